@@ -1,0 +1,33 @@
+# zerudaro_library(NAME name DIR src/folder [DEPS lib...] [PACKAGES target...])
+#
+# A static library of every .cpp file in DIR. Its headers are reached as
+# "<name>/header.h" through a private include root that holds only a link to
+# DIR, so a library can include only itself and the libraries it depends on.
+function(zerudaro_library)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS;PACKAGES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  set(includeRoot "${CMAKE_BINARY_DIR}/include/${ARG_NAME}")
+  file(MAKE_DIRECTORY "${includeRoot}")
+  if(NOT EXISTS "${includeRoot}/${ARG_NAME}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${ARG_DIR}" "${includeRoot}/${ARG_NAME}" SYMBOLIC)
+  endif()
+  add_library(${ARG_NAME} STATIC ${sources})
+  target_include_directories(${ARG_NAME} PUBLIC "${includeRoot}")
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} ${ARG_PACKAGES})
+endfunction()
+
+# zerudaro_tests(NAME name DIR tests/folder DEPS lib...)
+# One test executable of every *_test.cpp in DIR.
+function(zerudaro_tests)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  target_include_directories(${ARG_NAME} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+                       PROPERTIES ENVIRONMENT "ZERUDARO_BUILD=${CMAKE_BINARY_DIR};ZERUDARO_SOURCE=${CMAKE_SOURCE_DIR}"
+                       DISCOVERY_TIMEOUT 30)
+endfunction()
