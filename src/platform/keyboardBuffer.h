@@ -1,0 +1,49 @@
+// The BIOS keyboard as the program sees it: a queue of bytes (a character, or
+// 0 followed by a scan code for an extended key) and the shift flags
+// (right Shift 1, left Shift 2, Ctrl 4, Alt 8). Input sources fill it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace platform {
+
+namespace shift {
+inline constexpr uint8_t kRightShift = 1;
+inline constexpr uint8_t kLeftShift = 2;
+inline constexpr uint8_t kCtrl = 4;
+inline constexpr uint8_t kAlt = 8;
+}  // namespace shift
+
+class KeyboardBuffer {
+ public:
+  static constexpr size_t kCapacityKeys = 64;  // far more than the BIOS's 15
+
+  void PushCharacter(uint8_t character) { Push(character, 0, character == 0); }
+  void PushExtended(uint8_t scanCode) { Push(0, scanCode, true); }
+
+  bool Waiting() const noexcept { return !bytes_.empty(); }
+  // The next byte, or 0 when none is waiting.
+  uint8_t Read() noexcept {
+    if (bytes_.empty()) return 0;
+    const uint8_t b = bytes_.front();
+    bytes_.pop_front();
+    return b;
+  }
+  void Flush() noexcept { bytes_.clear(); }
+
+  uint8_t ShiftFlags() const noexcept { return shiftFlags_; }
+  void SetShiftFlags(uint8_t flags) noexcept { shiftFlags_ = flags; }
+
+ private:
+  void Push(uint8_t first, uint8_t second, bool extended) {
+    if (bytes_.size() >= kCapacityKeys * 2) return;  // a full buffer drops keys
+    bytes_.push_back(first);
+    if (extended) bytes_.push_back(second);
+  }
+
+  std::deque<uint8_t> bytes_;
+  uint8_t shiftFlags_ = 0;
+};
+
+}  // namespace platform

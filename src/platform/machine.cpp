@@ -1,0 +1,36 @@
+#include "machine.h"
+
+#include "stop.h"
+
+namespace platform {
+namespace {
+constexpr int kInputExhaustedError = 162;  // DOS "hardware failure": no keyboard left
+}
+
+void Machine::Present() {
+  if (display) display->Present(video, mouse);
+}
+
+bool Machine::KeyWaiting() {
+  Present();
+  if (input) input->Poll(0, keyboard, mouse);
+  return keyboard.Waiting();
+}
+
+void Machine::WaitForInput(int timeoutMs) {
+  Present();
+  if (input && !keyboard.Waiting()) input->Poll(timeoutMs, keyboard, mouse);
+  if (input && input->Exhausted() && !keyboard.Waiting()) RuntimeErrorStop(kInputExhaustedError);
+}
+
+uint8_t Machine::ReadKeyByte() {
+  while (!keyboard.Waiting()) WaitForInput(50);
+  return keyboard.Read();
+}
+
+uint8_t Machine::ShiftFlags() {
+  if (input) input->Poll(0, keyboard, mouse);
+  return keyboard.ShiftFlags();
+}
+
+}  // namespace platform

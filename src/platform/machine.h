@@ -1,0 +1,41 @@
+// The machine under the program: video memory, keyboard, mouse, speaker,
+// clock, heap and (added by their own files) the DOS services. One instance
+// per run; tests build one with test services.
+#pragma once
+
+#include <memory>
+
+#include "clock.h"
+#include "display.h"
+#include "heapBudget.h"
+#include "inputSource.h"
+#include "keyboardBuffer.h"
+#include "mouseDriver.h"
+#include "speaker.h"
+#include "videoMemory.h"
+
+namespace platform {
+
+struct Machine {
+  VideoMemory video;
+  KeyboardBuffer keyboard;
+  MouseDriver mouse;
+  HeapBudget heap;
+  std::unique_ptr<Display> display;
+  std::unique_ptr<InputSource> input;
+  std::unique_ptr<Speaker> speaker;
+  std::unique_ptr<Clock> clock;
+
+  // BIOS keyboard. KeyWaiting presents the screen and takes in what has
+  // arrived without waiting; WaitForInput presents and waits up to timeoutMs.
+  bool KeyWaiting();
+  void WaitForInput(int timeoutMs);
+  // The next keyboard byte, waiting for one. A finished input source stops
+  // the program (run-time error stop), since no key can come any more.
+  uint8_t ReadKeyByte();
+  uint8_t ShiftFlags();
+  // Presents video memory now (for explicit points during long work).
+  void Present();
+};
+
+}  // namespace platform
