@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and runs the system on the bundled sample
+# programs through the root program.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/setup.sh build
+exec bash scripts/run-samples.sh build "$@"
