@@ -34,6 +34,7 @@ int RowWidth(const Toolkit& tk) { return tk.display.window.right; }
 
 void InitToolkit(Toolkit& tk) {
   tk.mousePresent = tk.machine.mouse.Reset();
+  tk.mouseRows.Clear();
   SelectScheme(tk, false);
   ClearList(tk.list);
 }

@@ -4,9 +4,11 @@
 // these, over the machine it was made for.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "countedString.h"
+#include "keySet.h"
 #include "stringList.h"
 #include "platform/machine.h"
 
@@ -34,6 +36,19 @@ struct Toolkit {
   DisplayState display;
   bool mousePresent = false;
   StringList list;
+
+  // Mouse: the cell under the pointer at the last poll, and the rows on
+  // which a click is read as a key name. The member 255 makes a click on any
+  // other row give key 0, for screens that place the click themselves.
+  int16_t mouseColumn = 0;
+  int16_t mouseRow = 0;
+  KeySet mouseRows;
+
+  // Shift display while a key is awaited; the legends are the data entry
+  // editor's Alt and Ctrl combinations, for rows 24 and 25.
+  bool shiftDisplayOn = false;
+  std::array<CountedString<80>, 2> altLegend;
+  std::array<CountedString<80>, 2> ctrlLegend;
 };
 
 }  // namespace ui
