@@ -11,6 +11,7 @@
 #include "inputSource.h"
 #include "keyboardBuffer.h"
 #include "mouseDriver.h"
+#include "rootMemory.h"
 #include "speaker.h"
 #include "videoMemory.h"
 
@@ -25,6 +26,9 @@ struct Machine {
   std::unique_ptr<InputSource> input;
   std::unique_ptr<Speaker> speaker;
   std::unique_ptr<Clock> clock;
+  // The memory shared with the root; a private block of zeros (PSP word
+  // 0xFE reads 0) until main control attaches the real one.
+  RootMemory rootMemory;
 
   // BIOS keyboard. KeyWaiting presents the screen and takes in what has
   // arrived without waiting; WaitForInput presents and waits up to timeoutMs.

@@ -1,0 +1,121 @@
+// The RootBlock's layout: every field at its fixed offset in the shared
+// memory, taking exactly its bytes, and texts read safely.
+#include "control/rootBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace control {
+namespace {
+
+using platform::RootMemory;
+
+constexpr size_t kBlockStart = RootMemory::kRootBlockSegment * 16;
+
+struct LayoutCase {
+  const char* name;
+  size_t offset;
+  std::function<void(RootBlock&)> write;
+  std::string bytes;  // what the write leaves at the offset
+};
+
+std::string Counted(size_t capacity, std::string_view text) {
+  std::string bytes(1, static_cast<char>(text.size()));
+  bytes.append(text);
+  bytes.resize(capacity + 1, '\0');
+  return bytes;
+}
+
+template <typename Field>
+LayoutCase Word(const char* name, size_t offset, Field field) {
+  return {name, offset, [field](RootBlock& b) { b.Set(field, 0xBEEF); }, "\xEF\xBE"};
+}
+template <size_t N>
+LayoutCase Text(const char* name, size_t offset, TextField<N> field) {
+  const std::string text = std::string(name).substr(0, N);
+  return {name, offset, [field, text](RootBlock& b) { b.Set(field, text); }, Counted(N, text)};
+}
+
+TEST(RootBlockTest, EveryFieldAtItsOffsetTakesOnlyItsBytes) {
+  const std::vector<LayoutCase> cases = {
+      Word("positionRequest", 0, RootBlock::positionRequest),
+      Word("positionLine", 2, RootBlock::positionLine),
+      Word("currentField", 4, RootBlock::currentField),
+      Text("message", 6, RootBlock::message),
+      Word("returnMarker", 87, RootBlock::returnMarker),
+      Text("programName", 89, RootBlock::programName),
+      Text("dataFileName", 154, RootBlock::dataFileName),
+      Text("programDirectory", 235, RootBlock::programDirectory),
+      Text("dataDirectory", 322, RootBlock::dataDirectory),
+      Word("runAgainRequest", 430, RootBlock::runAgainRequest),
+      Word("editorRunMarker", 432, RootBlock::editorRunMarker),
+      Text("handBackTime", 434, RootBlock::handBackTime),
+      Text("handBackDate", 445, RootBlock::handBackDate),
+      Word("autoPrint", 467, RootBlock::autoPrint),
+      Word("currentAlternative", 469, RootBlock::currentAlternative),
+      Word("handBackScreen", 471, RootBlock::handBackScreen),
+      Word("handBackAlternative", 473, RootBlock::handBackAlternative),
+      Word("handBackPage", 475, RootBlock::handBackPage),
+      {"metricUnits", 477, [](RootBlock& b) { b.Set(RootBlock::metricUnits, 1); }, "\x01"},
+  };
+  for (const LayoutCase& c : cases) {
+    RootMemory memory;
+    RootBlock block(memory, RootMemory::kRootBlockSegment);
+    c.write(block);
+    const std::string all = memory.Read(0, 0, RootMemory::kSize);
+    std::string expected(RootMemory::kSize, '\0');
+    expected.replace(kBlockStart + c.offset, c.bytes.size(), c.bytes);
+    EXPECT_EQ(all, expected) << c.name << " at " << c.offset;
+  }
+}
+
+TEST(RootBlockTest, FieldsReadBackAndTextsKeepTheirCapacity) {
+  RootMemory memory;
+  RootBlock block(memory, RootMemory::kRootBlockSegment);
+  block.Set(RootBlock::message, std::string(100, 'm'));
+  block.Set(RootBlock::handBackDate, "03/05/91");
+  block.Set(RootBlock::currentAlternative, 7);
+  block.Set(RootBlock::returnMarker, kMarkerSet);
+  EXPECT_EQ(block.Get(RootBlock::message).View(), std::string(80, 'm'));
+  EXPECT_EQ(block.Get(RootBlock::returnMarker), kMarkerSet);
+  EXPECT_EQ(block.Get(RootBlock::handBackDate), "03/05/91");
+  EXPECT_EQ(block.Get(RootBlock::currentAlternative), 7);
+  EXPECT_TRUE(block.IsSet(RootBlock::returnMarker));
+  EXPECT_FALSE(block.IsSet(RootBlock::autoPrint));
+  // The byte after the message's room is returnMarker, untouched by the long text.
+  EXPECT_EQ(memory.Byte(0, kBlockStart + 87), kMarkerSet & 0xFF);
+}
+
+TEST(RootBlockTest, StoredLengthAboveCapacityIsClamped) {
+  RootMemory memory;
+  RootBlock block(memory, RootMemory::kRootBlockSegment);
+  block.Set(RootBlock::handBackTime, "09:07:02");
+  memory.SetByte(RootMemory::kRootBlockSegment, RootBlock::handBackTime.offset, 200);
+  const auto time = block.Get(RootBlock::handBackTime);
+  EXPECT_EQ(time.Length(), 10u);
+  EXPECT_EQ(time.View().substr(0, 8), "09:07:02");
+}
+
+TEST(RootBlockTest, FoundThroughThePspWord) {
+  RootMemory memory;
+  EXPECT_FALSE(RootBlock::Find(memory)) << "word 0xFE at 0: not started by the root";
+  memory.SetWord(0, 0xFE, 16);
+  memory.SetWord(0, 256 + 4, 3);
+  const auto block = RootBlock::Find(memory);
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->Get(RootBlock::currentField), 3);
+  // A segment that names memory past the block reads zeros and drops writes.
+  memory.SetWord(0, 0xFE, 60);
+  auto far = RootBlock::Find(memory);
+  ASSERT_TRUE(far);
+  far->Set(RootBlock::dataDirectory, "C:\\X");
+  EXPECT_EQ(far->Get(RootBlock::dataDirectory), "");
+  EXPECT_EQ(far->Get(RootBlock::metricUnits), 0);
+}
+
+}  // namespace
+}  // namespace control
