@@ -1,0 +1,39 @@
+// Running one child at a time, directly (fork and exec, never a shell), and
+// the signals the root passes on to it: SIGTERM and SIGHUP always, SIGINT
+// when another process sent it (a terminal's interrupt already reaches the
+// whole foreground group). SIGTERM, SIGHUP and a sent SIGINT also end the
+// root once the child has ended.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vaduvoz {
+
+struct ChildStart {
+  std::string program;               // the path to execute
+  std::vector<std::string> arguments;  // argv, from argv[0]
+  std::vector<std::string> environment;
+  std::string workingDirectory;      // empty: the root's own
+};
+
+// How a start ended: the exit code (128 + the signal for a child killed by
+// one), or the error number that kept the program from starting.
+struct ChildResult {
+  std::optional<int> exitCode;
+  int startError = 0;
+};
+
+// Installs the handlers that forward signals to the running child.
+void InstallSignalForwarding();
+// The signal that asks the root to end, or 0.
+int EndSignal() noexcept;
+
+// Starts the child and waits for it to end.
+ChildResult RunChild(const ChildStart& start);
+
+// The process's environment with `name` set to `value`.
+std::vector<std::string> EnvironmentWith(const std::string& name, const std::string& value);
+
+}  // namespace vaduvoz

@@ -1,0 +1,88 @@
+// vaduvoz [PROGRAM [DATAFILE [DATADIR]]]: the root program. Keeps the shared
+// root memory, starts the input system, runs the command it hands back and
+// starts it again, until it ends without a command; then removes the memory
+// and ends with the input system's exit code.
+#include <signal.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "control/handBackArea.h"
+#include "control/rootBlock.h"
+#include "platform/rootMemory.h"
+#include "vaduvoz/childProcess.h"
+#include "vaduvoz/commandRun.h"
+#include "vaduvoz/hostPath.h"
+#include "vaduvoz/programSearch.h"
+
+namespace {
+
+using platform::RootMemory;
+
+constexpr int kMaxParameters = 3;
+constexpr int kCannotStart = 127;  // as a shell says of a program it cannot run
+
+// Starts the input system until it ends without a command and gives its exit
+// code. The same parameters go to every start: after a command the input
+// system takes the names from the RootBlock and ignores them.
+int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std::vector<std::string>& parameters) {
+  const std::vector<std::string> environment = vaduvoz::EnvironmentWith(platform::kRootMemoryVariable, memory.Path());
+  std::vector<std::string> arguments = {inputSystem};
+  arguments.insert(arguments.end(), parameters.begin(), parameters.end());
+  const vaduvoz::HostPathOf hostPathOf = vaduvoz::HostPathOfDos;
+  while (vaduvoz::EndSignal() == 0) {
+    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, environment, {}});
+    if (!run.exitCode) {
+      if (vaduvoz::EndSignal() != 0) break;
+      std::fprintf(stderr, "vaduvoz: cannot start %s: %s\n", inputSystem.c_str(), std::strerror(run.startError));
+      return kCannotStart;
+    }
+    // Read at once: the command text lies in memory the next start reuses.
+    const auto text = control::LeftCommandText(memory);
+    if (!text || vaduvoz::EndSignal() != 0) return *run.exitCode;
+    const control::HandBackCommand command = control::SplitCommandText(*text);
+    const auto block = control::RootBlock::Find(memory);
+    const std::string programDirectory = block ? block->Get(control::RootBlock::programDirectory).Str() : std::string();
+    const int returnCode = vaduvoz::RunHandedBackCommand(command, programDirectory, hostPathOf, environment);
+    memory.SetWord(RootMemory::kDosAreaSegment, RootMemory::kReturnCodeWord, static_cast<uint16_t>(returnCode));
+    control::ClearCommand(memory);
+  }
+  return 128 + vaduvoz::EndSignal();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vaduvoz::InstallSignalForwarding();
+  std::vector<std::string> parameters;
+  for (int i = 1; i < argc && i <= kMaxParameters; ++i) parameters.emplace_back(argv[i]);
+
+  const auto inputSystem = vaduvoz::FindInputSystemFromEnvironment();
+  if (!inputSystem) {
+    std::fprintf(stderr, "vaduvoz: zerudaro not found beside vaduvoz or on PATH\n");
+    return kCannotStart;
+  }
+  int exitCode = 0;
+  {
+    std::error_code error;
+    auto memory = RootMemory::Create(error);
+    if (!memory) {
+      std::fprintf(stderr, "vaduvoz: cannot create the root memory: %s\n", error.message().c_str());
+      return 1;
+    }
+    memory->SetWord(RootMemory::kPspSegment, RootMemory::kRootSegmentWord, RootMemory::kRootBlockSegment);
+    exitCode = RunInputSystem(*memory, *inputSystem, parameters);
+  }  // the memory's file and directory are removed here, on every way out
+  if (const int signalNumber = vaduvoz::EndSignal()) {
+    // End the way the signal would have ended us, now that all is cleaned up.
+    ::signal(signalNumber, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signalNumber);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(signalNumber);
+  }
+  return exitCode;
+}
