@@ -1,0 +1,20 @@
+// The one-line editor of fields and dialogues: overwrite and insert mode,
+// deleting, moving, and undo back to the text given at entry.
+#pragma once
+
+#include <string_view>
+
+#include "countedString.h"
+#include "keySet.h"
+#include "toolkit.h"
+
+namespace ui {
+
+// Edits text in columns column to column + width - 1 of row, between two
+// triangle delimiters, the cursor starting at startPosition (1-based). Ends
+// on a key of endKeys, which goes to lastKey (a printable end key is typed
+// first). Returns the text without trailing blanks.
+Text EditLine(Toolkit& tk, std::string_view text, int width, int column, int row, KeyCode& lastKey,
+              const KeySet& endKeys, int startPosition);
+
+}  // namespace ui
