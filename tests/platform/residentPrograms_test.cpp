@@ -2,25 +2,20 @@
 #include "platform/residentPrograms.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "support/temporaryDirectory.h"
 
 namespace platform {
 namespace {
 
 class CompanionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/companion-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Block(size_t size) {
     const std::string path = dir_ + "/block";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(size, '#');
@@ -30,7 +25,8 @@ class CompanionTest : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  std::string dir_;
+  testing_support::TemporaryDirectory temporary_{"companion"};
+  const std::string dir_ = temporary_.Path();
 };
 
 TEST_F(CompanionTest, DataFileNameLandsAtOffset154AndNothingElseChanges) {

@@ -2,12 +2,13 @@
 #include "vaduvoz/programSearch.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/temporaryDirectory.h"
 
 namespace vaduvoz {
 namespace {
@@ -16,12 +17,6 @@ namespace fs = std::filesystem;
 
 class ProgramSearchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/program-search-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Make(const std::string& relative, bool executable = true) {
     const std::string path = dir_ + "/" + relative;
     fs::create_directories(fs::path(path).parent_path());
@@ -29,7 +24,8 @@ class ProgramSearchTest : public ::testing::Test {
     chmod(path.c_str(), executable ? 0755 : 0644);
     return path;
   }
-  std::string dir_;
+  testing_support::TemporaryDirectory temporary_{"program-search"};
+  const std::string dir_ = temporary_.Path();
 };
 
 TEST_F(ProgramSearchTest, ResolvesLikeDosWithoutRegardToCase) {

@@ -3,7 +3,6 @@
 // stand-in calculation program, and starts it again.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temporaryDirectory.h"
+
 extern char** environ;
 
 namespace {
@@ -26,16 +27,12 @@ namespace fs = std::filesystem;
 class VaduvozTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vaduvoz-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     programs_ = dir_ + "/programs";
     fs::create_directory(programs_);
     // A calculation program without an extension, in mixed case.
     fs::copy_file(STAND_IN_CALC, programs_ + "/DemoCalc");
     settings_ = {{"QEL_INPUT_SYSTEM", STAND_IN_INPUT_SYSTEM}, {"STAND_IN_LOG", dir_ + "/log"}};
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Starts vaduvoz in the program directory with the settings; gives its pid.
   pid_t Start(const std::vector<std::string>& parameters) {
@@ -83,7 +80,8 @@ class VaduvozTest : public ::testing::Test {
     return first.substr(at, first.find(' ', at) - at);
   }
 
-  std::string dir_;
+  testing_support::TemporaryDirectory temporary_{"vaduvoz"};
+  const std::string dir_ = temporary_.Path();
   std::string programs_;
   std::map<std::string, std::string> settings_;
 };
