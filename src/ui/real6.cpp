@@ -17,7 +17,11 @@ std::optional<Real6> Real6::FromDouble(double value) noexcept {
   }
   const int biased = exponent + 128;
   if (biased > 255) return std::nullopt;
-  if (biased < 1) return Real6{};
+  if (biased < 1) {
+    // Below the smallest six-byte real (2^-128): the nearer of it and 0.
+    if (biased < 0 || std::fabs(value) <= std::ldexp(1.0, -129)) return Real6{};
+    return value < 0 ? FromBytes({1, 0, 0, 0, 0, 0x80}) : FromBytes({1, 0, 0, 0, 0, 0});
+  }
   mantissa &= (uint64_t{1} << 39) - 1;
   if (value < 0) mantissa |= uint64_t{1} << 39;
   Real6 r;

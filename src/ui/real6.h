@@ -22,7 +22,8 @@ class Real6 {
     return r;
   }
   // The nearest six-byte real (ties to even); nullopt beyond the range or
-  // for a value that is not finite. Magnitudes below the range give 0.
+  // for a value that is not finite. Below the range: the nearer of 0 and the
+  // smallest six-byte real.
   static std::optional<Real6> FromDouble(double value) noexcept;
   // For values known to fit (limits of the program's own, small integers).
   static Real6 Of(double value) noexcept;

@@ -38,6 +38,9 @@ TEST(Real6, RoundsToNearestAndKeepsRange) {
   EXPECT_TRUE(Real6::FromDouble(1.7e38));
   EXPECT_FALSE(Real6::FromDouble(INFINITY));
   EXPECT_TRUE(Real6::FromDouble(1e-40)->IsZero());
+  // Below the smallest six-byte real (2^-128) the nearer of it and 0.
+  EXPECT_EQ(Real6::Of(-2.5e-39).ToDouble(), -std::ldexp(1.0, -128));
+  EXPECT_TRUE(Real6::Of(std::ldexp(1.0, -129)).IsZero());
   for (double v : {123456.789, -0.000123, 1.7e38, 3e-39, 99999999999.0}) {
     const double once = Real6::Of(v).ToDouble();
     EXPECT_EQ(Real6::Of(once).ToDouble(), once) << v;
