@@ -34,10 +34,12 @@ template <typename Field>
 LayoutCase Word(const char* name, size_t offset, Field field) {
   return {name, offset, [field](RootBlock& b) { b.Set(field, 0xBEEF); }, "\xEF\xBE"};
 }
+// Each text is written 5 characters longer than its capacity, to show where it is cut.
 template <size_t N>
 LayoutCase Text(const char* name, size_t offset, TextField<N> field) {
-  const std::string text = std::string(name).substr(0, N);
-  return {name, offset, [field, text](RootBlock& b) { b.Set(field, text); }, Counted(N, text)};
+  std::string text = name;
+  text.resize(N + 5, '.');
+  return {name, offset, [field, text](RootBlock& b) { b.Set(field, text); }, Counted(N, text.substr(0, N))};
 }
 
 TEST(RootBlockTest, EveryFieldAtItsOffsetTakesOnlyItsBytes) {
