@@ -1,0 +1,94 @@
+// The description reader: typed fields of the description file, read at the
+// current position or at an absolute offset through one 1000-byte buffer. A
+// field never straddles two fills: one that would cross the end of the buffer
+// reloads it from the field's first byte. Reading past the end of the file or
+// a failed file access is recorded (the first one) and delivers zeros, so the
+// loader can stop and say so instead of building screens from garbage.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "descriptionFile.h"
+#include "platform/dosError.h"
+#include "ui/countedString.h"
+#include "ui/real6.h"
+
+namespace description {
+
+// Position arguments of the read operations: above 0 an absolute file
+// offset; 0 the current position; -1 the current position with the packed
+// blanks of a text left as stored (for texts that are skipped). Any other
+// negative value counts as 0.
+inline constexpr int32_t kAtCurrent = 0;
+inline constexpr int32_t kAsStored = -1;
+
+struct ReadFailure {
+  enum class Kind { kPastEnd, kFileError };
+  Kind kind = Kind::kPastEnd;
+  platform::DosError error = platform::DosError::kNone;
+  int32_t position = 0;  // where the field that failed begins
+  friend bool operator==(const ReadFailure&, const ReadFailure&) = default;
+};
+
+class DescriptionReader {
+ public:
+  static constexpr int kBufferSize = 1000;
+
+  DescriptionReader() = default;
+  // Takes over the opened file; `name` (the DOS file name) is for messages.
+  // The caller fills the buffer at offset 0 before the first read.
+  void Open(std::unique_ptr<DescriptionFile> file, std::string name);
+  void Close() noexcept;
+  bool IsOpen() const noexcept { return file_ != nullptr; }
+  const std::string& Name() const noexcept { return name_; }
+
+  void FillBuffer(int32_t position);
+
+  uint8_t ReadByte(int32_t position = kAtCurrent);
+  int16_t ReadInteger(int32_t position = kAtCurrent);
+  int32_t ReadLong(int32_t position = kAtCurrent);
+  ui::Real6 ReadReal(int32_t position = kAtCurrent);
+  // A field of raw bytes (the kind whose code is its length).
+  void ReadRaw(std::span<uint8_t> destination, int32_t position = kAtCurrent);
+  // A counted string: packed blanks expanded unless the position is -1.
+  ui::Text ReadText(int32_t position = kAtCurrent);
+  // A counted string as stored, at an absolute offset or the current position.
+  ui::Text ReadStoredText(int32_t position = kAtCurrent);
+  // Into a destination of capacity N: what does not fit is cut off.
+  template <size_t N>
+  void ReadText(ui::CountedString<N>& destination, int32_t position = kAtCurrent) {
+    destination.Assign(ReadText(position).View());
+  }
+
+  int32_t CurrentPosition() const noexcept { return static_cast<int32_t>(bufferStart_ + bufferIndex_); }
+  // The size of the open file (0 when it cannot be told).
+  int32_t FileSize();
+
+  // The first failure since opening or since the last ClearFailure.
+  const std::optional<ReadFailure>& Failure() const noexcept { return failure_; }
+  void ClearFailure() noexcept { failure_.reset(); }
+
+  // The buffer's state, for tests of its reload rules.
+  int32_t BufferStart() const noexcept { return bufferStart_; }
+  int BufferCount() const noexcept { return bufferCount_; }
+  int BufferIndex() const noexcept { return bufferIndex_; }
+
+ private:
+  void ReadBytes(uint8_t* destination, int n, int32_t position);
+  void Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position);
+
+  std::unique_ptr<DescriptionFile> file_;
+  std::string name_;
+  std::array<uint8_t, kBufferSize> buffer_{};
+  int32_t bufferStart_ = 0;
+  int bufferCount_ = 0;
+  int bufferIndex_ = 0;
+  std::optional<ReadFailure> failure_;
+};
+
+}  // namespace description

@@ -1,0 +1,150 @@
+#include "descriptionRecords.h"
+
+#include "descriptionNumber.h"
+#include "packedBlanks.h"
+
+namespace description {
+
+bool IsCurrentLayout(const HeaderImage& header) {
+  return DescriptionNumber(ExpandedText(header.firstText.View()).View()).ToDouble() >= kCurrentLayoutNumber;
+}
+
+RecordLayout LayoutOf(const HeaderImage& header) {
+  RecordLayout layout;
+  layout.current = IsCurrentLayout(header);
+  layout.hasMetricValues = header.hasMetricValues != 0;
+  layout.hasWarningLimits = header.hasWarningLimits != 0;
+  layout.offsetBase = layout.current ? header.offsetBase : 0;
+  return layout;
+}
+
+HeaderImage ReadHeaderRecord(DescriptionReader& reader) {
+  HeaderImage h;
+  h.firstText = reader.ReadStoredText();
+  const bool current = IsCurrentLayout(h);
+  if (current) {
+    h.screenCountWord = reader.ReadInteger();
+    h.offsetBase = reader.ReadLong();
+    h.title = reader.ReadStoredText();
+  }
+  h.versionText = reader.ReadStoredText();
+  h.freeFormatKind = reader.ReadByte();
+  h.hasMetricValues = reader.ReadByte();
+  h.hasWarningLimits = reader.ReadByte();
+  h.firstFieldLetterM = reader.ReadByte();
+  h.writeEmptyCards = reader.ReadByte();
+  h.dataExtension = reader.ReadStoredText();
+  h.runProgram = reader.ReadStoredText();
+  h.pauseAfterRun = reader.ReadByte();
+  for (auto& line : h.descriptionLines) line = reader.ReadStoredText();
+  if (current) {
+    for (auto& name : h.unitsNames) name = reader.ReadStoredText();
+    h.copyDefaultData = reader.ReadByte();
+  }
+  return h;
+}
+
+ScreenImage ReadScreenHead(DescriptionReader& reader, const RecordLayout& layout, uint8_t& fieldCount) {
+  ScreenImage s;
+  s.maxPages = reader.ReadInteger();
+  s.maxAlternatives = reader.ReadInteger();
+  fieldCount = reader.ReadByte();
+  s.sectionName = reader.ReadStoredText();
+  s.interleavePages = reader.ReadByte();
+  for (auto& card : s.cards) {
+    card.id = reader.ReadStoredText();
+    card.fieldCount = reader.ReadByte();
+  }
+  s.alternativeLabel = reader.ReadStoredText();
+  s.pageLabel = reader.ReadStoredText();
+  for (auto& slot : s.texts) {
+    slot.text = reader.ReadStoredText();
+    slot.column = reader.ReadByte();
+    slot.row = reader.ReadByte();
+  }
+  const uint8_t ruleCount = reader.ReadByte();
+  s.rules.resize(ruleCount);
+  for (auto& rule : s.rules) reader.ReadRaw(rule);
+  if (layout.current) s.shortInputCount = reader.ReadInteger();
+  return s;
+}
+
+FieldImage ReadFieldRecord(DescriptionReader& reader, const RecordLayout& layout, FieldPlaces& places) {
+  FieldImage f;
+  f.name = reader.ReadStoredText();
+  f.widthAndRequired = reader.ReadByte();
+  f.highLimit = reader.ReadReal();
+  f.lowLimit = reader.ReadReal();
+  if (layout.hasMetricValues) {
+    f.highLimitMetric = reader.ReadReal();
+    f.lowLimitMetric = reader.ReadReal();
+  }
+  if (layout.hasWarningLimits) {
+    f.warningHigh = reader.ReadReal();
+    f.warningLow = reader.ReadReal();
+    if (layout.hasMetricValues) {
+      f.warningHighMetric = reader.ReadReal();
+      f.warningLowMetric = reader.ReadReal();
+    }
+  }
+  if (layout.current) {
+    f.unitsName = reader.ReadStoredText();
+    f.unitsNameMetric = reader.ReadStoredText();
+  }
+  f.defaultValue = reader.ReadStoredText();
+  places.choicesOffset = reader.CurrentPosition();
+  const uint8_t choiceCount = reader.ReadByte();
+  // The byte read first in ReadChoiceDescriptions is the one before them.
+  if (layout.current) places.choicesOffset = AddOffsets(AddOffsets(reader.ReadLong(), layout.offsetBase), -1);
+  f.choices.resize(choiceCount);
+  for (auto& choice : f.choices) {
+    choice.code = reader.ReadStoredText();
+    if (!layout.current) choice.description = reader.ReadStoredText();
+  }
+  f.column = reader.ReadByte();
+  f.row = reader.ReadByte();
+  f.prompt = reader.ReadStoredText();
+  places.helpOffset = reader.CurrentPosition();
+  if (layout.current) {
+    places.helpOffset = AddOffsets(reader.ReadLong(), layout.offsetBase);
+  } else {
+    for (auto& line : f.help) line = reader.ReadStoredText();
+  }
+  return f;
+}
+
+std::array<StoredText, 6> ReadStoredHelp(DescriptionReader& reader, int32_t helpOffset) {
+  std::array<StoredText, 6> lines;
+  lines[0] = reader.ReadStoredText(helpOffset);
+  for (size_t i = 1; i < lines.size(); ++i) lines[i] = reader.ReadStoredText();
+  return lines;
+}
+
+std::vector<StoredText> ReadStoredChoiceDescriptions(DescriptionReader& reader, bool currentLayout,
+                                                     int32_t choicesOffset, int choiceCount) {
+  std::vector<StoredText> descriptions;
+  reader.ReadByte(choicesOffset);  // only positions the reader
+  for (int i = 0; i < choiceCount; ++i) {
+    if (!currentLayout) reader.ReadStoredText();  // the code
+    descriptions.push_back(reader.ReadStoredText());
+  }
+  return descriptions;
+}
+
+}  // namespace description
+
+namespace description {
+
+bool EarlyScreenFollows(DescriptionReader& reader) {
+  const int64_t position = reader.CurrentPosition();
+  const int64_t size = reader.FileSize();
+  return position < size && position + 128 < size;
+}
+
+std::string InScreenWords(int screenNumber, int screenCount) {
+  std::string words = "in screen " + std::to_string(screenNumber);
+  if (screenCount > 0) words += " of " + std::to_string(screenCount);
+  return words;
+}
+
+}  // namespace description

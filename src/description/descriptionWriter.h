@@ -1,0 +1,28 @@
+// The description file written from its stored form, the exact inverse of
+// ReadDescriptionImage: every member in file order, the optional ones as the
+// layout and flags ask. In the current layout the choice descriptions and
+// help lines follow the last screen, field by field, at the offsets the field
+// records name (relative to offsetBase).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "descriptionError.h"
+#include "descriptionImage.h"
+
+namespace description {
+
+// What keeps an image from being a valid description, one sentence each,
+// naming the place ("screen 2, field 3: ..."); empty when it is valid.
+std::vector<std::string> ImageProblems(const DescriptionImage& image);
+
+// The bytes of a valid image; the first problem otherwise.
+DescriptionResult<std::vector<uint8_t>> WriteDescription(const DescriptionImage& image);
+
+// Early layout: sets the trailer to the fewest zero bytes after the last
+// screen that let it be read (none when it is long enough).
+void FitEarlyTrailer(DescriptionImage& image);
+
+}  // namespace description

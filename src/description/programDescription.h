@@ -1,0 +1,132 @@
+// The loaded description: header, screens and fields as every other part of
+// the input system reads them, from loading to the hand-back. Texts are
+// expanded and normalised here; help lines and choice descriptions stay in
+// the file and are read on demand at the offsets recorded (screenDefinitions.h).
+// Lists are vectors in file order: the n-th element is element n - 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "descriptionImage.h"
+#include "platform/heapBudget.h"
+#include "ui/countedString.h"
+#include "ui/real6.h"
+
+namespace description {
+
+using LongText = ui::CountedString<kLongTextCapacity>;
+using LineText = ui::CountedString<kLineCapacity>;
+using LabelText = ui::CountedString<kLabelCapacity>;
+
+struct ScreenText {
+  LineText text;
+  uint8_t column = 0;  // 0: centred on the row
+  uint8_t row = 0;
+  friend bool operator==(const ScreenText&, const ScreenText&) = default;
+};
+
+// The column a centred text starts at.
+int CentredColumn(const ScreenText& text);
+
+struct InputRule {
+  RuleBytes ruleBytes{};
+  friend bool operator==(const InputRule&, const InputRule&) = default;
+};
+
+struct FieldChoice {
+  ui::CountedString<kChoiceCodeCapacity> code;
+  friend bool operator==(const FieldChoice&, const FieldChoice&) = default;
+};
+
+struct FieldDef {
+  LongText prompt;
+  LongText name;
+  LongText defaultValue;
+  uint8_t widthAndRequired = 0;
+  ui::Real6 highLimit, lowLimit;
+  ui::Real6 highLimitMetric, lowLimitMetric;      // 0 when the description has none
+  ui::Real6 warningHigh, warningLow;              // 0 when the description has none
+  ui::Real6 warningHighMetric, warningLowMetric;  // 0 when the description has none
+  LabelText unitsName, unitsNameMetric;
+  uint8_t choiceCount = 0;
+  int32_t choicesOffset = 0;  // where ReadChoiceDescriptions starts (one byte before them)
+  std::vector<FieldChoice> choices;
+  uint8_t column = 0;
+  uint8_t row = 0;
+  int32_t helpOffset = 0;  // the first help line
+
+  int Width() const noexcept { return widthAndRequired & 0x7F; }
+  bool Required() const noexcept { return (widthAndRequired & 0x80) != 0; }
+  friend bool operator==(const FieldDef&, const FieldDef&) = default;
+};
+
+// The screen's data (alternatives and pages) is kept by the screen data
+// beside these records, by screen number.
+struct ScreenDef {
+  std::vector<ScreenText> texts;
+  int16_t maxPages = 0;
+  int16_t maxAlternatives = 0;
+  uint8_t fieldCount = 0;
+  std::vector<FieldDef> fields;
+  uint8_t screenNumber = 0;
+  LabelText sectionName;
+  uint8_t interleavePages = 0;
+  std::array<ui::CountedString<kCardIdCapacity>, 10> cardIds;
+  std::array<uint8_t, 10> cardFieldCounts{};
+  LabelText alternativeLabel;  // small letters, always 6 characters
+  LabelText pageLabel;         // small letters, always 6 characters
+  std::vector<InputRule> rules;
+  uint8_t ruleCount = 0;
+  int16_t shortInputCount = kAllFieldsShort;
+  friend bool operator==(const ScreenDef&, const ScreenDef&) = default;
+};
+
+struct Section {
+  uint8_t firstScreen = 1;
+  uint8_t lastScreen = 1;
+  friend bool operator==(const Section&, const Section&) = default;
+};
+
+struct ProgramDescription {
+  ui::CountedString<kTitleCapacity> title;
+  ui::Real6 layoutNumber;
+  uint8_t screenCount = 0;
+  int32_t offsetBase = 0;
+  ui::CountedString<kTitleCapacity> versionText;
+  uint8_t freeFormatKind = 0;
+  uint8_t hasMetricValues = 0;
+  uint8_t hasWarningLimits = 0;
+  uint8_t firstFieldLetterM = 0;
+  uint8_t writeEmptyCards = 0;
+  ui::CountedString<kExtensionCapacity> dataExtension;  // capitals
+  ui::CountedString<kRunProgramCapacity> runProgram;
+  uint8_t pauseAfterRun = 0;
+  std::array<LineText, 6> descriptionLines;
+  std::array<LabelText, 2> unitsNames{LabelText("English"), LabelText("SI Metric")};
+  uint8_t copyDefaultData = 1;
+
+  std::vector<ScreenDef> screens;  // the ring: after the last comes the first
+  std::array<Section, kMaxSections> sections{};
+  uint8_t sectionCount = 1;
+  uint8_t currentSection = 1;
+  int16_t maxAlternativeLimit = 1;
+
+  // The heap that the loaded records take, as they would on the program's
+  // heap: released when the description goes.
+  std::vector<platform::HeapBlock> heapBlocks;
+
+  bool IsCurrentLayout() const noexcept;
+  bool HasFreeFormatFile() const noexcept { return freeFormatKind == 'V' || freeFormatKind == 'Y'; }
+};
+
+// The n-th screen (from 1) and the n-th field (from 1) of a screen; nothing
+// outside the range.
+const ScreenDef* ScreenAt(const ProgramDescription& description, int n);
+ScreenDef* ScreenAt(ProgramDescription& description, int n);
+const FieldDef* FieldAt(const ScreenDef& screen, int n);
+// The screen after this one in the ring.
+const ScreenDef& NextScreen(const ProgramDescription& description, const ScreenDef& screen);
+
+}  // namespace description

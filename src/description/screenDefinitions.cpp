@@ -1,0 +1,231 @@
+#include "screenDefinitions.h"
+
+#include <cmath>
+
+#include "descriptionHeader.h"
+#include "descriptionNumber.h"
+#include "descriptionRecords.h"
+#include "packedBlanks.h"
+
+namespace description {
+namespace {
+
+// What the records take on the program's heap (links, fields and texts as
+// the program lays them out); heap copies of texts take length + 1.
+constexpr size_t kScreenDefBytes = 167;
+constexpr size_t kScreenTextBytes = 10;
+constexpr size_t kInputRuleBytes = 24;
+constexpr size_t kFieldDefBytes = 122;
+constexpr size_t kFieldChoiceBytes = 15;
+
+template <size_t N>
+ui::CountedString<N> Expanded(const StoredText& stored) {
+  return ui::CountedString<N>(ExpandedText(stored.View()).View());
+}
+
+size_t HeapCopyBytes(const ui::Text& expanded) { return expanded.Length() + 1; }
+
+// A sixth early help line "_n" names an earlier field of the screen whose
+// help this one shares; anything else leaves the field its own.
+int SharedHelpField(const StoredText& sixthLine, int fieldNumber) {
+  if (sixthLine.Empty() || sixthLine.At(0) != '_') return 0;
+  const double n = std::trunc(DescriptionNumber(sixthLine.View().substr(1)).ToDouble());
+  return n >= 1 && n < fieldNumber ? static_cast<int>(n) : 0;
+}
+
+FieldDef MakeFieldDef(const FieldImage& f, const FieldPlaces& places, size_t& heapBytes) {
+  FieldDef d;
+  const ui::Text name = ExpandedText(f.name.View());
+  const ui::Text defaultValue = ExpandedText(f.defaultValue.View());
+  const ui::Text prompt = ExpandedText(f.prompt.View());
+  heapBytes += kFieldDefBytes + HeapCopyBytes(name) + HeapCopyBytes(defaultValue) + HeapCopyBytes(prompt);
+  d.name.Assign(name.View());
+  d.defaultValue.Assign(defaultValue.View());
+  d.prompt.Assign(prompt.View());
+  d.widthAndRequired = f.widthAndRequired;
+  d.highLimit = f.highLimit;
+  d.lowLimit = f.lowLimit;
+  d.highLimitMetric = f.highLimitMetric;
+  d.lowLimitMetric = f.lowLimitMetric;
+  d.warningHigh = f.warningHigh;
+  d.warningLow = f.warningLow;
+  d.warningHighMetric = f.warningHighMetric;
+  d.warningLowMetric = f.warningLowMetric;
+  d.unitsName = Expanded<kLabelCapacity>(f.unitsName);
+  d.unitsNameMetric = Expanded<kLabelCapacity>(f.unitsNameMetric);
+  d.choiceCount = static_cast<uint8_t>(f.choices.size());
+  d.choicesOffset = places.choicesOffset;
+  d.choices.reserve(f.choices.size());
+  for (const auto& choice : f.choices) {
+    d.choices.push_back(FieldChoice{Expanded<kChoiceCodeCapacity>(choice.code)});
+    heapBytes += kFieldChoiceBytes;
+  }
+  d.column = f.column;
+  d.row = f.row;
+  d.helpOffset = places.helpOffset;
+  return d;
+}
+
+ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNumber, size_t& heapBytes) {
+  ScreenDef d;
+  heapBytes += kScreenDefBytes;
+  for (const auto& slot : s.texts) {
+    if (slot.text.Empty()) continue;
+    const ui::Text text = ExpandedText(slot.text.View());
+    d.texts.push_back(ScreenText{LineText(text.View()), slot.column, slot.row});
+    heapBytes += kScreenTextBytes + HeapCopyBytes(text);
+  }
+  d.maxPages = s.maxPages;
+  d.maxAlternatives = s.maxAlternatives;
+  d.fieldCount = fieldCount;
+  d.screenNumber = static_cast<uint8_t>(screenNumber);
+  d.sectionName = Expanded<kLabelCapacity>(s.sectionName);
+  d.interleavePages = s.interleavePages;
+  for (size_t i = 0; i < s.cards.size(); ++i) {
+    d.cardIds[i] = Expanded<kCardIdCapacity>(s.cards[i].id);
+    d.cardFieldCounts[i] = s.cards[i].fieldCount;
+  }
+  d.alternativeLabel = NormaliseLabel(ExpandedText(s.alternativeLabel.View()).View(), "Alt");
+  d.pageLabel = NormaliseLabel(ExpandedText(s.pageLabel.View()).View(), "Page");
+  for (const auto& rule : s.rules) d.rules.push_back(InputRule{rule});
+  heapBytes += kInputRuleBytes * s.rules.size();
+  d.ruleCount = static_cast<uint8_t>(s.rules.size());
+  return d;
+}
+
+}  // namespace
+
+LabelText NormaliseLabel(std::string_view label, std::string_view whenEmpty) {
+  std::string text(label.empty() ? whenEmpty : label);
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  text.append(6, ' ');
+  return LabelText(std::string_view(text).substr(0, 6));
+}
+
+int CentredColumn(const ScreenText& text) {
+  return 40 - (static_cast<int>(text.text.Length()) - 1) / 2;
+}
+
+const ScreenDef* ScreenAt(const ProgramDescription& description, int n) {
+  if (n < 1 || n > static_cast<int>(description.screens.size())) return nullptr;
+  return &description.screens[static_cast<size_t>(n - 1)];
+}
+
+ScreenDef* ScreenAt(ProgramDescription& description, int n) {
+  return const_cast<ScreenDef*>(ScreenAt(static_cast<const ProgramDescription&>(description), n));
+}
+
+const FieldDef* FieldAt(const ScreenDef& screen, int n) {
+  if (n < 1 || n > static_cast<int>(screen.fields.size())) return nullptr;
+  return &screen.fields[static_cast<size_t>(n - 1)];
+}
+
+const ScreenDef& NextScreen(const ProgramDescription& description, const ScreenDef& screen) {
+  const ScreenDef* next = ScreenAt(description, screen.screenNumber + 1);
+  return next != nullptr ? *next : description.screens.front();
+}
+
+DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& description,
+                             platform::HeapBudget& heap, int screenNumber) {
+  const int count = description.IsCurrentLayout() ? description.screenCount : 0;
+  const auto failed = [&] { return ReadFailureError(reader, InScreenWords(screenNumber, count)); };
+  const std::string damaged = reader.Name() + " is damaged: screen " + std::to_string(screenNumber);
+  const RecordLayout layout{description.IsCurrentLayout(), description.hasMetricValues != 0,
+                            description.hasWarningLimits != 0, description.offsetBase};
+
+  uint8_t fieldCount = 0;
+  const ScreenImage head = ReadScreenHead(reader, layout, fieldCount);
+  if (reader.Failure()) return failed();
+  if (fieldCount > kMaxFieldsPerScreen) {
+    return DescriptionError{damaged + " has " + std::to_string(fieldCount) + " fields; a screen holds at most " +
+                            std::to_string(kMaxFieldsPerScreen)};
+  }
+  if (!head.sectionName.Empty() && screenNumber != 1) {
+    if (description.sectionCount >= kMaxSections) {
+      return DescriptionError{damaged + " begins a section beyond the " + std::to_string(kMaxSections) +
+                              " a description may have"};
+    }
+    description.sections[description.sectionCount - 1].lastScreen = static_cast<uint8_t>(screenNumber - 1);
+    ++description.sectionCount;
+    description.sections[description.sectionCount - 1] = Section{static_cast<uint8_t>(screenNumber), 0};
+  }
+  if (head.maxAlternatives > description.maxAlternativeLimit) description.maxAlternativeLimit = head.maxAlternatives;
+
+  size_t heapBytes = 0;
+  ScreenDef screen = MakeScreenHead(head, fieldCount, screenNumber, heapBytes);
+  screen.shortInputCount = layout.current ? head.shortInputCount : kAllFieldsShort;
+  description.heapBlocks.emplace_back(heap, heapBytes);
+
+  std::array<int32_t, kMaxFieldsPerScreen + 1> helpOffsets{};
+  screen.fields.reserve(fieldCount);
+  for (int i = 1; i <= fieldCount; ++i) {
+    FieldPlaces places;
+    const FieldImage image = ReadFieldRecord(reader, layout, places);
+    if (reader.Failure()) return failed();
+    if (!layout.current) {
+      if (const int shared = SharedHelpField(image.help[5], i); shared != 0) places.helpOffset = helpOffsets[shared];
+    }
+    helpOffsets[static_cast<size_t>(i)] = places.helpOffset;
+    heapBytes = 0;
+    screen.fields.push_back(MakeFieldDef(image, places, heapBytes));
+    description.heapBlocks.emplace_back(heap, heapBytes);
+  }
+  description.screens.push_back(std::move(screen));
+  return DescriptionOk();
+}
+
+DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& description,
+                              platform::HeapBudget& heap) {
+  description.screens.clear();
+  description.sections = {};
+  description.sections[0] = Section{1, 1};
+  description.sectionCount = 1;
+  description.currentSection = 1;
+  if (description.IsCurrentLayout()) {
+    for (int n = 1; n <= description.screenCount; ++n) {
+      if (auto status = ReadScreen(reader, description, heap, n); !status) return status;
+    }
+  } else {
+    int n = 0;
+    while (EarlyScreenFollows(reader)) {
+      if (n == 255) return DescriptionError{reader.Name() + " is damaged: it holds more than 255 screens"};
+      if (auto status = ReadScreen(reader, description, heap, ++n); !status) return status;
+    }
+    description.screenCount = static_cast<uint8_t>(n);
+  }
+  if (description.screenCount == 0) return DescriptionError{reader.Name() + " is damaged: it has no screens"};
+  description.sections[description.sectionCount - 1].lastScreen = description.screenCount;
+  return DescriptionOk();
+}
+
+DescriptionResult<ProgramDescription> LoadDescription(DescriptionReader& reader, platform::HeapBudget& heap) {
+  reader.FillBuffer(0);
+  auto description = ReadDescriptionHeader(reader);
+  if (!description) return description;
+  if (auto status = ReadScreens(reader, description.Value(), heap); !status) return status.Error();
+  return description;
+}
+
+DescriptionResult<HelpLines> ReadFieldHelp(DescriptionReader& reader, const FieldDef& field) {
+  reader.ClearFailure();
+  const auto stored = ReadStoredHelp(reader, field.helpOffset);
+  if (reader.Failure()) return ReadFailureError(reader, "before the help of a field");
+  HelpLines lines;
+  for (size_t i = 0; i < lines.size(); ++i) lines[i] = Expanded<kLineCapacity>(stored[i]);
+  return lines;
+}
+
+DescriptionResult<std::vector<ui::Text>> ReadChoiceDescriptions(DescriptionReader& reader,
+                                                                const ProgramDescription& description,
+                                                                const FieldDef& field) {
+  reader.ClearFailure();
+  auto descriptions =
+      ReadStoredChoiceDescriptions(reader, description.IsCurrentLayout(), field.choicesOffset, field.choiceCount);
+  if (reader.Failure()) return ReadFailureError(reader, "before the choices of a field");
+  for (auto& text : descriptions) ExpandPackedBlanks(text);
+  return descriptions;
+}
+
+}  // namespace description

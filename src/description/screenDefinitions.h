@@ -1,0 +1,42 @@
+// The screens of a description: reading the screen records into the loaded
+// view (labels normalised, sections built, shared help references resolved),
+// the whole load, and the texts read on demand: a field's help lines and the
+// descriptions of its choices.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "descriptionError.h"
+#include "descriptionReader.h"
+#include "programDescription.h"
+#include "platform/heapBudget.h"
+
+namespace description {
+
+// Reads screen `screenNumber` (the one after those read) from the current
+// position and appends it. Its records are counted against the heap; running
+// out is run-time error 203.
+DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& description,
+                             platform::HeapBudget& heap, int screenNumber);
+// All screens after the header: screenCount of them (current layout), or
+// while more than 128 bytes follow (early layout, which then sets
+// screenCount); then the last section ends at the last screen.
+DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& description,
+                              platform::HeapBudget& heap);
+// The whole load of an opened description: buffer at offset 0, header,
+// screens. The file stays open for the reads on demand.
+DescriptionResult<ProgramDescription> LoadDescription(DescriptionReader& reader, platform::HeapBudget& heap);
+
+using HelpLines = std::array<LineText, 6>;
+// The six help lines: the first at the field's helpOffset, the rest after it.
+DescriptionResult<HelpLines> ReadFieldHelp(DescriptionReader& reader, const FieldDef& field);
+// One description per choice, in the order of the choices.
+DescriptionResult<std::vector<ui::Text>> ReadChoiceDescriptions(DescriptionReader& reader,
+                                                                const ProgramDescription& description,
+                                                                const FieldDef& field);
+
+// "Alt" becomes "alt" and three blanks: small letters, six characters.
+LabelText NormaliseLabel(std::string_view label, std::string_view whenEmpty);
+
+}  // namespace description
