@@ -6,6 +6,20 @@
 #include "numberText.h"
 
 namespace ui {
+namespace {
+
+Text Joined(std::string_view a, char separator, std::string_view b, std::string_view c) {
+  Text result(a);
+  result.Append(separator);
+  result.Append(b);
+  result.Append(separator);
+  result.Append(c);
+  return result;
+}
+
+Text Part(int n) { return TwoDigits(static_cast<int16_t>(n)); }
+
+}  // namespace
 
 Text TwoDigits(int16_t n) {
   Text result;
@@ -16,24 +30,14 @@ Text TwoDigits(int16_t n) {
 
 Text TimeText(platform::Clock& clock) {
   const platform::DateTime now = clock.Now();
-  Text result = TwoDigits(static_cast<int16_t>(now.hour));
-  result.Append(':');
-  result.Append(TwoDigits(static_cast<int16_t>(now.minute)).View());
-  result.Append(':');
-  result.Append(TwoDigits(static_cast<int16_t>(now.second)).View());
-  return result;
+  return Joined(Part(now.hour), ':', Part(now.minute), Part(now.second));
 }
 
 Text DateText(platform::Clock& clock) {
   const platform::DateTime now = clock.Now();
-  Text result = TwoDigits(static_cast<int16_t>(now.month));
-  result.Append('/');
-  result.Append(TwoDigits(static_cast<int16_t>(now.day)).View());
-  result.Append('/');
   // The third and fourth characters of the four-digit year.
   const Text year = FormatNumber(Real6::Of(now.year), 4, 0);
-  result.Append(year.View().substr(std::min<size_t>(2, year.Length()), 2));
-  return result;
+  return Joined(Part(now.month), '/', Part(now.day), year.View().substr(std::min<size_t>(2, year.Length()), 2));
 }
 
 }  // namespace ui

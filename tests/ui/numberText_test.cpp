@@ -86,7 +86,9 @@ TEST(TextToNumber, AcceptedForms) {
     SCOPED_TRACE(c.text);
     const Real6 r = ui::TextToNumber(c.text);
     EXPECT_EQ(r, Real6::Of(c.value)) << Show(r);
-    if (std::string(c.text).find_first_of("eE") == std::string::npos) EXPECT_TRUE(IsNearest(c.text[0] ? c.text : "0", r));
+    if (std::string(c.text).find_first_of("eE") == std::string::npos) {
+      EXPECT_TRUE(IsNearest(c.text[0] ? c.text : "0", r));
+    }
   }
 }
 

@@ -18,31 +18,20 @@ TEST(TimeText, TwoDigits) {
 }
 
 TEST(TimeText, TimeAndDateFromTheClock) {
-  testing_support::TestMachine test;
-  platform::DateTime now;
-  now.year = 2026;
-  now.month = 1;
-  now.day = 3;
-  now.hour = 9;
-  now.minute = 5;
-  now.second = 3;
-  now.hundredths = 99;
-  test.clock->Set(now);
-  EXPECT_EQ(ui::TimeText(*test.machine.clock).Str(), "09:05:03");
-  EXPECT_EQ(ui::DateText(*test.machine.clock).Str(), "01/03/26");
-
-  now.year = 1999;
-  now.month = 12;
-  now.day = 31;
-  now.hour = 23;
-  now.minute = 59;
-  now.second = 58;
-  test.clock->Set(now);
-  EXPECT_EQ(ui::TimeText(*test.machine.clock).Str(), "23:59:58");
-  EXPECT_EQ(ui::DateText(*test.machine.clock).Str(), "12/31/99");
-  now.year = 2005;
-  test.clock->Set(now);
-  EXPECT_EQ(ui::DateText(*test.machine.clock).Str(), "12/31/05");
+  struct Case {
+    platform::DateTime now;
+    const char* time;
+    const char* date;
+  };
+  // year, month, day, day of week, hour, minute, second, hundredths
+  for (const Case& c : {Case{{2026, 1, 3, 6, 9, 5, 3, 99}, "09:05:03", "01/03/26"},
+                        Case{{1999, 12, 31, 5, 23, 59, 58, 0}, "23:59:58", "12/31/99"},
+                        Case{{2005, 7, 14, 4, 0, 0, 0, 0}, "00:00:00", "07/14/05"}}) {
+    testing_support::TestMachine test;
+    test.clock->Set(c.now);
+    EXPECT_EQ(ui::TimeText(*test.machine.clock).Str(), c.time);
+    EXPECT_EQ(ui::DateText(*test.machine.clock).Str(), c.date);
+  }
 }
 
 }  // namespace
