@@ -263,7 +263,9 @@ Text FormatNumberPadded(Real6 value, int width, int decimals) {
     digits.insert(digits.size() - places, 1, '.');
   }
   if (value.Negative()) digits.insert(0, 1, '-');
-  if (width > 0 && digits.size() < static_cast<size_t>(width)) digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
+  // Padding stops where a text ends, so that a wide field never loses digits.
+  const auto padTo = static_cast<size_t>(std::clamp(width, 0, static_cast<int>(Text::kCapacity)));
+  if (digits.size() < padTo) digits.insert(0, padTo - digits.size(), ' ');
   return Text(digits);
 }
 

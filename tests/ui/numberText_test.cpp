@@ -196,10 +196,12 @@ TEST(FormatNumber, Examples) {
            Case{0.9996, 0, 3, "1.000", "1"},
            Case{-12, 6, -1, "   -12", "-12"},
            Case{1234.5, 2, 1, "1234.5", "1234.5"},  // never cut
+           Case{-1.5, 300, 1, "", "-1.5"},  // padded up to a whole text, the digits kept
        }) {
     const Real6 value = Real6::Of(c.value);
     SCOPED_TRACE(testing::Message() << c.value << " width " << c.width << " decimals " << c.decimals);
-    EXPECT_EQ(ui::FormatNumberPadded(value, c.width, c.decimals).Str(), c.padded);
+    const std::string padded = c.width > 255 ? std::string(251, ' ') + c.trimmed : c.padded;
+    EXPECT_EQ(ui::FormatNumberPadded(value, c.width, c.decimals).Str(), padded);
     EXPECT_EQ(ui::FormatNumber(value, c.width, c.decimals).Str(), c.trimmed);
   }
 }
