@@ -1,0 +1,81 @@
+// The display on a terminal: presents video memory by comparing it with a
+// shadow copy of what the terminal shows and writing only the cells that
+// changed, in runs, with the cheapest cursor moves and SGR changes. Every byte
+// goes through three primitives (move, write cells, flush) and one buffer,
+// flushed once per present; a repaint also erases the screen first, so that
+// nothing is left outside the 80 columns and the rows of video memory.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "display.h"
+#include "terminalPen.h"
+#include "terminalSession.h"
+
+namespace platform {
+
+class TerminalDisplay final : public Display {
+ public:
+  // Presents on the session's terminal, following its size; the session must
+  // outlive the display.
+  explicit TerminalDisplay(TerminalSession& session);
+  // Presents to any descriptor as if it were a terminal of a fixed size
+  // (tests, benchmarks).
+  TerminalDisplay(int fd, TerminalSize size);
+
+  void Present(const VideoMemory& video, const MouseDriver& mouse) override;
+  int AvailableRows() const override;
+
+  // The next present repaints everything.
+  void Invalidate() noexcept { repaint_ = true; }
+  uint64_t BytesWritten() const noexcept { return bytesWritten_; }
+
+ private:
+  static constexpr int kColumns = VideoMemory::kColumns;
+  static constexpr uint32_t kUnknownCell = 0xFFFFFFFF;
+  // A cell as shown: attribute << 8 | character, after the mouse pointer and
+  // with the invisible and alike monochrome attributes folded together.
+  using ShownCell = uint16_t;
+
+  void PresentFrame(const VideoMemory& video, const MouseDriver& mouse) noexcept;
+  void ShowSizeMessage(TerminalSize size, int rowsNeeded) noexcept;
+  void RenderRow(int row, const ShownCell* wanted) noexcept;
+  int GapCost(const ShownCell* wanted, int from, int to, int limit) const noexcept;
+  int MoveCost(int row, int column) const noexcept;
+
+  // The primitives.
+  void MoveTo(int row, int column) noexcept;
+  void WriteCells(int row, int column, const ShownCell* cells, int count) noexcept;
+  void EraseAll() noexcept;
+  void Flush() noexcept;
+
+  void Append(std::string_view bytes) noexcept;
+  const TerminalPen& PenOf(ShownCell cell) const noexcept { return (*pens_)[cell >> 8]; }
+
+  TerminalSession* session_ = nullptr;  // not owned; none for a fixed size
+  int fd_ = -1;
+  TerminalSize size_{};
+  bool repaint_ = true;
+  uint32_t layoutGeneration_ = 0;
+  int mode_ = 3;
+  const std::array<TerminalPen, 256>* pens_ = nullptr;
+  std::array<uint32_t, kColumns * VideoMemory::kMaxRows> shadow_{};
+  // What the terminal is known to be in: cursor (0 = unknown) and pen.
+  int cursorRow_ = 0;
+  int cursorColumn_ = 0;
+  TerminalPen pen_{};
+  bool penKnown_ = false;
+  // The size message on the screen, so a present while it shows sends nothing.
+  bool showingMessage_ = false;
+  TerminalSize messageSize_{};
+  int messageRows_ = 0;
+
+  std::vector<char> buffer_;
+  size_t bufferLength_ = 0;
+  uint64_t bytesWritten_ = 0;
+};
+
+}  // namespace platform
