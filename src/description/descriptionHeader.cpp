@@ -1,8 +1,9 @@
 #include "descriptionHeader.h"
 
-#include "descriptionNumber.h"
+#include "ui/numberText.h"
 #include "descriptionRecords.h"
 #include "packedBlanks.h"
+#include "ui/textRoutines.h"
 
 namespace description {
 namespace {
@@ -29,7 +30,7 @@ DescriptionError ReadFailureError(const DescriptionReader& reader, const std::st
 ProgramDescription HeaderFromImage(const HeaderImage& h) {
   ProgramDescription d;
   const ui::Text first = ExpandedText(h.firstText.View());
-  d.layoutNumber = DescriptionNumber(first.View());
+  d.layoutNumber = ui::TextToNumber(first.View());
   const bool current = d.IsCurrentLayout();
   d.title.Assign(current ? ExpandedText(h.title.View()).View() : first.View());
   if (current) {
@@ -42,11 +43,7 @@ ProgramDescription HeaderFromImage(const HeaderImage& h) {
   d.hasWarningLimits = h.hasWarningLimits;
   d.firstFieldLetterM = h.firstFieldLetterM;
   d.writeEmptyCards = h.writeEmptyCards;
-  std::string extension(ExpandedText(h.dataExtension.View()).View());
-  for (char& c : extension) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  d.dataExtension.Assign(extension);
+  d.dataExtension.Assign(ui::UpperCase(ExpandedText(h.dataExtension.View()).View()).View());
   d.runProgram = Expanded<kRunProgramCapacity>(h.runProgram);
   d.pauseAfterRun = h.pauseAfterRun;
   for (size_t i = 0; i < d.descriptionLines.size(); ++i) {

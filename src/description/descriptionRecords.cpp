@@ -1,12 +1,12 @@
 #include "descriptionRecords.h"
 
-#include "descriptionNumber.h"
+#include "ui/numberText.h"
 #include "packedBlanks.h"
 
 namespace description {
 
 bool IsCurrentLayout(const HeaderImage& header) {
-  return DescriptionNumber(ExpandedText(header.firstText.View()).View()).ToDouble() >= kCurrentLayoutNumber;
+  return ui::TextToNumber(ExpandedText(header.firstText.View()).View()).ToDouble() >= kCurrentLayoutNumber;
 }
 
 RecordLayout LayoutOf(const HeaderImage& header) {

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "descriptionHeader.h"
-#include "descriptionNumber.h"
+#include "ui/numberText.h"
 #include "descriptionRecords.h"
 #include "packedBlanks.h"
+#include "ui/textRoutines.h"
 
 namespace description {
 namespace {
@@ -29,7 +30,7 @@ size_t HeapCopyBytes(const ui::Text& expanded) { return expanded.Length() + 1; }
 // help this one shares; anything else leaves the field its own.
 int SharedHelpField(const StoredText& sixthLine, int fieldNumber) {
   if (sixthLine.Empty() || sixthLine.At(0) != '_') return 0;
-  const double n = std::trunc(DescriptionNumber(sixthLine.View().substr(1)).ToDouble());
+  const double n = std::trunc(ui::TextToNumber(sixthLine.View().substr(1)).ToDouble());
   return n >= 1 && n < fieldNumber ? static_cast<int>(n) : 0;
 }
 
@@ -96,10 +97,7 @@ ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNum
 }  // namespace
 
 LabelText NormaliseLabel(std::string_view label, std::string_view whenEmpty) {
-  std::string text(label.empty() ? whenEmpty : label);
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  std::string text = ui::LowerCase(label.empty() ? whenEmpty : label).Str();
   text.append(6, ' ');
   return LabelText(std::string_view(text).substr(0, 6));
 }
