@@ -25,7 +25,7 @@ struct ListTest : ToolkitTest {
   void Fill(int count) {
     ui::ClearList(tk.list);
     for (int i = 1; i <= count; ++i) {
-      char text[16];
+      char text[32];
       std::snprintf(text, sizeof text, "Entry %02d", i);
       ui::AddToList(tk.list, test.machine.heap, text);
     }
@@ -48,7 +48,7 @@ struct ListTest : ToolkitTest {
   static std::string Entries(int first, int last) {
     std::string page;
     for (int i = first; i <= last; ++i) {
-      char text[16];
+      char text[32];
       std::snprintf(text, sizeof text, "Entry %02d", i);
       page += (page.empty() ? "" : "|") + std::string(text);
     }
@@ -200,7 +200,7 @@ TEST_F(ListTest, ClickBelowTheLastEntryDoesNothing) {
 
 TEST_F(ListTest, MarkedAndMarkerEntries) {
   ui::ClearList(tk.list);
-  for (const std::string t : {std::string("SUB"), std::string("\0..", 3), std::string("\xFF[ C: ]"),
+  for (const std::string& t : {std::string("SUB"), std::string("\0..", 3), std::string("\xFF[ C: ]"),
                               std::string("B"), std::string("\0\xFF" "both", 6)})
     ui::AddToList(tk.list, test.machine.heap, t);
   input->Check([&] {

@@ -29,8 +29,12 @@ TEST_F(ToolkitTest, DescriptionBoxPlacement) {
     EXPECT_EQ(Text(c.top + 1, 3, 10), "Line one");
     EXPECT_EQ(Attrs(c.top + 1, 3, 10), std::string(8, 'B'));
     EXPECT_EQ(Text(c.top + 5, 3, 11), "Line five");
-    if (c.top > 1) EXPECT_EQ(Text(c.top - 1), std::string(80, ' '));
-    if (c.top + 8 <= 25) EXPECT_EQ(Text(c.top + 8), std::string(80, ' '));
+    if (c.top > 1) {
+      EXPECT_EQ(Text(c.top - 1), std::string(80, ' '));
+    }
+    if (c.top + 8 <= 25) {
+      EXPECT_EQ(Text(c.top + 8), std::string(80, ' '));
+    }
   }
 }
 
