@@ -1,0 +1,146 @@
+// inpc: compiles the TOML source of a program description to its .INP file
+// and back, prints a description in words, and builds member files.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "dumpDescription.h"
+#include "inpcCommands.h"
+#include "outputFile.h"
+#include "sourceTable.h"
+
+namespace {
+
+constexpr int kSourceError = 1;
+constexpr int kUsageError = 2;
+
+constexpr const char* kHelp = R"(usage:
+  inpc compile SOURCE.toml -o NAME.INP [--early]   the source to a description file
+  inpc decompile NAME.INP [-o SOURCE.toml]         a description file back to its source
+  inpc dump NAME.INP                               a description in words
+  inpc member SOURCE.toml -o NAME.FIL              a member file of choices
+  inpc --help
+
+compile writes the current layout unless the source says layout = "early" or
+--early is given. On an error nothing is written: the message names the file,
+the line and the member, and inpc exits with 1 (2 for a wrong command line).
+
+The source is TOML (UTF-8 texts, stored in code page 437):
+
+  [program]                       the header
+  title = "BUILDING LOADS"        version, dataExtension, runProgram, freeFormat,
+  metricValues = true             warningLimits, description = [6 lines], ...
+  [[screen]]                      one per screen: section, maxPages,
+  cards = [{ id = "B1", fields = 4 }]   maxAlternatives, labels, shortInput
+  [[screen.text]]                 up to 10 fixed texts: text, column (0 centres), row
+  [[screen.rule]]                 require = [4, 5], exclude = [6]; separator = true
+  [[screen.field]]                up to 125: name, width, required, column, row,
+  high = 100                      low, highMetric, ..., units, default, prompt,
+  choices = [{ code = "A", description = "..." }]  or memberFile = "WALLS",
+  help = ["line 1", "line 2"]     up to 6 lines, or sameHelpAs = 3
+
+Every member is described in docs/description-format.md.
+)";
+
+int Usage(const std::string& problem) {
+  std::cerr << "inpc: " << problem << "\n" << "Try 'inpc --help'.\n";
+  return kUsageError;
+}
+
+struct Arguments {
+  std::string command;
+  std::string input;
+  std::string output;
+  bool early = false;
+};
+
+bool Parse(int argc, char** argv, Arguments& a, std::string& problem) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    problem = "no command given";
+    return false;
+  }
+  a.command = args[0];
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "-o" || arg == "--output") {
+      if (i + 1 >= args.size()) {
+        problem = arg + " needs a file name";
+        return false;
+      }
+      a.output = args[++i];
+    } else if (arg == "--early" && a.command == "compile") {
+      a.early = true;
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      problem = "unknown option " + arg + " for " + a.command;
+      return false;
+    } else if (a.input.empty()) {
+      a.input = arg;
+    } else {
+      problem = "one input file only (" + a.input + " and " + arg + ")";
+      return false;
+    }
+  }
+  if (a.input.empty()) {
+    problem = a.command + " needs an input file";
+    return false;
+  }
+  if ((a.command == "compile" || a.command == "member") && a.output.empty()) {
+    problem = a.command + " needs -o OUTPUT";
+    return false;
+  }
+  return true;
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "inpc: " << message << "\n";
+  return kSourceError;
+}
+
+int Write(const std::string& path, const std::string& bytes) {
+  if (path.empty() || path == "-") {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : Fail("cannot write to the standard output");
+  }
+  const std::string error = inpc::WriteWholeFile(path, bytes);
+  return error.empty() ? 0 : Fail(error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h" || std::string(argv[1]) == "help")) {
+    std::cout << kHelp;
+    return 0;
+  }
+  Arguments a;
+  std::string problem;
+  if (!Parse(argc, argv, a, problem)) return Usage(problem);
+
+  std::string input;
+  if (!inpc::ReadWholeFile(a.input, input, problem)) return Fail(problem);
+  try {
+    if (a.command == "compile") {
+      const auto bytes = inpc::CompileToBytes(input, a.input, inpc::CompileOptions{a.early});
+      return Write(a.output, std::string(bytes.begin(), bytes.end()));
+    }
+    if (a.command == "member") {
+      const auto bytes = inpc::CompileMemberFile(input, a.input);
+      return Write(a.output, std::string(bytes.begin(), bytes.end()));
+    }
+    if (a.command == "decompile") {
+      const auto source = inpc::DecompileBytes(input, a.input);
+      if (!source) return Fail(source.Error().message);
+      return Write(a.output, source.Value());
+    }
+    if (a.command == "dump") {
+      const auto image = inpc::ReadImage(input, a.input);
+      if (!image) return Fail(image.Error().message);
+      return Write(a.output, inpc::DumpDescription(image.Value(), a.input));
+    }
+  } catch (const inpc::SourceFailure& failure) {
+    return Fail(failure.error.Text());
+  }
+  return Usage("unknown command " + a.command);
+}
