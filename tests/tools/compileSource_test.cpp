@@ -1,0 +1,159 @@
+// The compiler over the sample family (every source compiles, loads, and
+// comes back byte for byte through decompile and compile) and over broken
+// sources (one message with file, line and member for each fault).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "inpc/compileSource.h"
+#include "inpc/dumpDescription.h"
+#include "inpc/inpcCommands.h"
+#include "inpc/sourceTable.h"
+#include "inpcTestFiles.h"
+
+namespace inpc_test {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(SampleSources, CompileLoadAndComeBackByteForByte) {
+  const auto sources = SampleSources();
+  ASSERT_GE(sources.size(), 6u);
+  for (const auto& path : sources) {
+    SCOPED_TRACE(path.filename().string());
+    const auto bytes = inpc::CompileToBytes(ReadText(path), path.filename().string());
+    const auto loaded = Load(bytes);
+    ASSERT_TRUE(loaded->description.Ok()) << loaded->description.Error().message;
+    EXPECT_GE(loaded->description.Value().screens.size(), 2u);
+
+    const std::string asRead(bytes.begin(), bytes.end());
+    const auto source = inpc::DecompileBytes(asRead, "SAMPLE.INP");
+    ASSERT_TRUE(source.Ok()) << source.Error().message;
+    const auto again = inpc::CompileToBytes(source.Value(), "decompiled.toml");
+    EXPECT_EQ(again, bytes) << source.Value();
+
+    const auto image = inpc::ReadImage(asRead, "SAMPLE.INP");
+    ASSERT_TRUE(image.Ok());
+    const std::string dump = inpc::DumpDescription(image.Value(), "SAMPLE.INP");
+    EXPECT_NE(dump.find("SCREEN 2"), std::string::npos);
+  }
+}
+
+// What the main sample promises the editor: sections, pages, alternatives,
+// a member file, rules with a separator, short input, both unit systems.
+TEST(SampleSources, MainSampleExercisesTheEditor) {
+  const auto bytes = inpc::CompileToBytes(ReadText(ExamplesDir() + "/LOADS.toml"), "LOADS.toml");
+  const auto loaded = Load(bytes);
+  ASSERT_TRUE(loaded->description.Ok());
+  const auto& d = loaded->description.Value();
+  EXPECT_GE(d.sectionCount, 2);
+  EXPECT_TRUE(d.hasMetricValues && d.hasWarningLimits);
+  EXPECT_EQ(d.runProgram.View(), "DEMOCALC");
+  bool pages = false, singleAlternative = false, member = false, separator = false, shortInput = false, splitCards = false;
+  for (const auto& s : d.screens) {
+    pages |= s.maxPages > 1;
+    singleAlternative |= s.maxAlternatives == 1 && &s != &d.screens.front();
+    shortInput |= s.shortInputCount < s.fieldCount;
+    splitCards |= s.cardFieldCounts[1] > 0;
+    for (const auto& r : s.rules) separator |= r.ruleBytes == description::RuleBytes{};
+    for (const auto& f : s.fields) {
+      member |= f.choiceCount == 1 && f.choices[0].code.At(0) == '[';
+      const auto help = description::ReadFieldHelp(*loaded->reader, f);
+      ASSERT_TRUE(help.Ok());
+      EXPECT_FALSE(help.Value()[0].Empty()) << "no help for " << f.name.Str();
+      if (f.Required()) {
+        EXPECT_FALSE(f.defaultValue.Empty()) << f.name.Str() << " is required but has no default";
+      }
+    }
+  }
+  EXPECT_TRUE(pages && singleAlternative && member && separator && shortInput && splitCards);
+}
+
+struct BadSource {
+  const char* what;
+  std::string source;
+  uint32_t line;
+  const char* member;   // in the message
+  const char* message;  // in the message
+};
+
+const std::string kHeader = "[program]\ntitle = \"T\"\n";
+const std::string kScreen = "[[screen]]\n";
+const std::string kField = "[[screen.field]]\nname = \"F\"\nwidth = 4\n";
+
+std::string Fields(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += kField;
+  return s;
+}
+
+TEST(CompileErrors, NameFileLineAndMember) {
+  const std::vector<BadSource> cases = {
+      {"text over capacity", "[program]\ntitle = \"" + std::string(65, 'A') + "\"\n" + kScreen, 2, "program, title",
+       "65 characters is over the capacity of 64"},
+      {"width over 127", kHeader + kScreen + "[[screen.field]]\nname = \"Area\"\nwidth = 130\n", 6,
+       "screen 1, field 1 (Area), width", "outside the range 0 to 127"},
+      {"more than 125 fields", kHeader + kScreen + Fields(126), 3 + 3 * 125 + 1, "screen 1, field",
+       "126 fields are more than a screen holds (125)"},
+      {"rule above field 80", kHeader + kScreen + "[[screen.rule]]\nrequire = [2, 90]\n" + Fields(2), 5,
+       "screen 1, rule 1, require", "field 90 is above 80"},
+      {"rule beyond the fields", kHeader + kScreen + "[[screen.rule]]\nexclude = [3]\n" + Fields(2), 5,
+       "screen 1, rule 1, exclude", "the screen has 2 fields"},
+      {"required and excluded", kHeader + kScreen + "[[screen.rule]]\nrequire = [1]\nexclude = [1]\n" + Fields(2), 6,
+       "exclude", "both required and excluded"},
+      {"seven sections",
+       kHeader + "[[screen]]\nsection = \"A\"\n[[screen]]\nsection = \"B\"\n[[screen]]\nsection = \"C\"\n"
+                 "[[screen]]\nsection = \"D\"\n[[screen]]\nsection = \"E\"\n[[screen]]\nsection = \"F\"\n"
+                 "[[screen]]\nsection = \"G\"\n",
+       16, "screen 7, section", "at most 6 sections"},
+      {"help of a later field", kHeader + kScreen + kField + "sameHelpAs = 2\n" + kField, 7,
+       "screen 1, field 1 (F), sameHelpAs", "not an earlier field"},
+      {"early help line naming a later field",
+       "[program]\nlayout = \"early\"\n" + kScreen + kField + kField + "help = [\"\", \"\", \"\", \"\", \"\", \"_4\"]\n", 10,
+       "field 2 (F), help line 6", "not an earlier field"},
+      {"metric limit without metric values", kHeader + kScreen + kField + "highMetric = 5\n", 7, "highMetric",
+       "metricValues = true"},
+      {"units in the early layout", "[program]\nlayout = \"early\"\n" + kScreen + kField + "units = \"ft\"\n", 7, "units",
+       "early layout"},
+      {"misspelt key", kHeader + kScreen + kField + "hihg = 5\n", 7, "screen 1, field 1 (F), hihg",
+       "unknown member; allowed here: name, width"},
+      {"wrong type", kHeader + kScreen + kField + "row = \"5\"\n", 7, "row", "must be a whole number 0 to 255"},
+      {"high character inside a text", kHeader + kScreen + "[[screen.field]]\nname = \"\xC2\xB0" "F\"\n", 5, "name",
+       "can only be the last of a text"},
+      {"character outside the code page", kHeader + kScreen + "[[screen.field]]\nname = \"\xE2\x82\xAC\"\n", 5, "name",
+       "not in code page 437"},
+      {"number beyond a six-byte real", kHeader + kScreen + kField + "high = 1e39\n", 7, "high", "outside the range"},
+      {"TOML syntax", kHeader + "title = \n", 3, "", ""},
+      {"no screens", kHeader, 1, "", "at least one [[screen]]"},
+      {"member file and choices", kHeader + kScreen + kField + "memberFile = \"W\"\nchoices = []\n", 7, "memberFile",
+       "not both"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      inpc::CompileToBytes(c.source, "BAD.toml");
+      ADD_FAILURE() << "compiled";
+    } catch (const inpc::SourceFailure& f) {
+      EXPECT_EQ(f.error.file, "BAD.toml");
+      EXPECT_EQ(f.error.line, c.line) << f.error.Text();
+      EXPECT_NE(f.error.where.find(c.member), std::string::npos) << f.error.Text();
+      EXPECT_NE(f.error.message.find(c.message), std::string::npos) << f.error.Text();
+      EXPECT_EQ(f.error.Text().rfind("BAD.toml:" + std::to_string(c.line) + ":", 0), 0u) << f.error.Text();
+    }
+  }
+}
+
+TEST(CompileErrors, EarlyOptionRefusesWhatOnlyTheCurrentLayoutStores) {
+  const std::string source = kHeader + kScreen + "shortInput = 2\n" + Fields(2);
+  EXPECT_NO_THROW(inpc::CompileToBytes(source, "S.toml"));
+  EXPECT_THROW(inpc::CompileToBytes(source, "S.toml", inpc::CompileOptions{true}), inpc::SourceFailure);
+}
+
+}  // namespace
+}  // namespace inpc_test
