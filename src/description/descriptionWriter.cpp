@@ -292,6 +292,8 @@ DescriptionResult<std::vector<uint8_t>> WriteDescription(const DescriptionImage&
   return Encode(image).bytes;
 }
 
+std::vector<uint8_t> EncodeDescription(const DescriptionImage& image) { return Encode(image).bytes; }
+
 void FitEarlyTrailer(DescriptionImage& image) {
   if (IsCurrentLayout(image.header)) return;
   image.trailer.clear();

@@ -21,6 +21,10 @@ std::vector<std::string> ImageProblems(const DescriptionImage& image);
 // The bytes of a valid image; the first problem otherwise.
 DescriptionResult<std::vector<uint8_t>> WriteDescription(const DescriptionImage& image);
 
+// The bytes of any image, valid or not, counts cut to their width: for
+// damaged files built on purpose (tests, the fuzzer's seeds).
+std::vector<uint8_t> EncodeDescription(const DescriptionImage& image);
+
 // Early layout: sets the trailer to the fewest zero bytes after the last
 // screen that let it be read (none when it is long enough).
 void FitEarlyTrailer(DescriptionImage& image);
