@@ -24,6 +24,8 @@ enum class DosError : uint16_t {
   kWriteProtected = 19,
   kWriteFault = 29,
   kReadFault = 30,
+  kGeneralFailure = 31,
+  kFileExists = 80,
   kDiskFull = 101,  // the language run time's "disk write error"
 };
 

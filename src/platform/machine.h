@@ -7,6 +7,7 @@
 
 #include "clock.h"
 #include "display.h"
+#include "dosFileSystem.h"
 #include "heapBudget.h"
 #include "inputSource.h"
 #include "keyboardBuffer.h"
@@ -29,6 +30,9 @@ struct Machine {
   // The memory shared with the root; a private block of zeros (PSP word
   // 0xFE reads 0) until main control attaches the real one.
   RootMemory rootMemory;
+  // The DOS file services: drive C at the host root until main control
+  // sets the drives of QEL_DRIVES; tests map drives to temporary trees.
+  DosFileSystem files;
 
   // BIOS keyboard. KeyWaiting presents the screen and takes in what has
   // arrived without waiting; WaitForInput presents and waits up to timeoutMs.

@@ -1,0 +1,38 @@
+// Which host directory each drive letter stands for, from the setting
+// QEL_DRIVES ("C=/home/ann;D=/mnt/data"; default "C=/"), as the mount
+// command of DOS emulators does it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+inline constexpr const char* kDrivesVariable = "QEL_DRIVES";
+inline constexpr std::string_view kDefaultDrives = "C=/";
+
+struct DriveMap {
+  // Host directory of A (0) to Z (25): absolute, without a trailing "/" (the
+  // host root is "/"); empty for a letter that is not mapped.
+  std::array<std::string, 26> roots{};
+
+  bool Mapped(char letter) const noexcept;
+  // The host directory of the drive, when the letter is mapped.
+  std::optional<std::string> Root(char letter) const;
+};
+
+struct DriveMapError {
+  std::string message;  // in words, naming the entry at fault
+};
+
+// Entries are separated by ";" and read LETTER=ABSOLUTE-PATH (the letter in
+// either case, blanks around an entry ignored, empty entries skipped). Each
+// letter once; at least one drive.
+std::variant<DriveMap, DriveMapError> ParseDriveMap(std::string_view setting);
+// The map from QEL_DRIVES, or the default when it is not set.
+std::variant<DriveMap, DriveMapError> DriveMapFromEnvironment();
+
+}  // namespace platform

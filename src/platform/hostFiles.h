@@ -1,0 +1,98 @@
+// The thin set of host primitives under the DOS file services. They take
+// host paths and answer in DOS error codes, so the DOS semantics above them
+// (drives, names, attributes) are the same over the real file system and
+// over a test implementation that fails where a test wants it to.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dosError.h"
+
+namespace platform {
+
+enum class HostKind : uint8_t { kFile, kDirectory, kOther };
+
+struct HostEntryInfo {
+  HostKind kind = HostKind::kFile;
+  uint64_t size = 0;
+  std::time_t modified = 0;
+  // Whether this user may write it. For root, who may write anything, the
+  // mode bits decide, so that a file marked read-only stays read-only.
+  bool writable = true;
+};
+
+struct HostDiskSpace {
+  uint64_t totalBytes = 0;
+  uint64_t freeBytes = 0;
+};
+
+enum class HostAccess : uint8_t { kRead, kWrite, kReadWrite };
+enum class HostCreation : uint8_t {
+  kExisting,     // the file must exist
+  kTruncate,     // created, or emptied when it exists
+  kNew,          // created; refused when it exists
+};
+enum class SeekOrigin : uint8_t { kStart, kCurrent, kEnd };
+
+// An open host file; closed when it goes.
+class HostStream {
+ public:
+  virtual ~HostStream() = default;
+  // Up to destination.size() bytes; 0 at the end of the file.
+  virtual DosResult<size_t> Read(std::span<uint8_t> destination) = 0;
+  // All of `source`, or an error (disk full is kDiskFull).
+  virtual DosStatus Write(std::span<const uint8_t> source) = 0;
+  // The new position from the start.
+  virtual DosResult<uint64_t> Seek(int64_t offset, SeekOrigin origin) = 0;
+  // Pushes what was written to the disk or device.
+  virtual DosStatus Commit() = 0;
+  // Closes and says whether the close went well; later calls give kInvalidHandle.
+  virtual DosStatus Close() = 0;
+};
+
+class HostFiles {
+ public:
+  virtual ~HostFiles() = default;
+  // Symbolic links are followed.
+  virtual DosResult<HostEntryInfo> Inspect(const std::string& path) = 0;
+  // The names in a directory, without "." and "..".
+  virtual DosResult<std::vector<std::string>> ListNames(const std::string& directory) = 0;
+  virtual DosResult<std::unique_ptr<HostStream>> Open(const std::string& path, HostAccess access,
+                                                      HostCreation creation) = 0;
+  // Refused with access denied when `to` exists.
+  virtual DosStatus Rename(const std::string& from, const std::string& to) = 0;
+  virtual DosStatus RemoveFile(const std::string& path) = 0;
+  virtual DosStatus MakeDirectory(const std::string& path) = 0;
+  virtual DosStatus RemoveDirectory(const std::string& path) = 0;
+  virtual DosResult<HostDiskSpace> DiskSpace(const std::string& path) = 0;
+  // The host process's current directory, and a directory's path with
+  // links resolved (realpath).
+  virtual DosResult<std::string> CurrentDirectory() = 0;
+  virtual DosResult<std::string> ResolveDirectory(const std::string& path) = 0;
+};
+
+// The real file system (POSIX).
+class PosixHostFiles final : public HostFiles {
+ public:
+  DosResult<HostEntryInfo> Inspect(const std::string& path) override;
+  DosResult<std::vector<std::string>> ListNames(const std::string& directory) override;
+  DosResult<std::unique_ptr<HostStream>> Open(const std::string& path, HostAccess access,
+                                              HostCreation creation) override;
+  DosStatus Rename(const std::string& from, const std::string& to) override;
+  DosStatus RemoveFile(const std::string& path) override;
+  DosStatus MakeDirectory(const std::string& path) override;
+  DosStatus RemoveDirectory(const std::string& path) override;
+  DosResult<HostDiskSpace> DiskSpace(const std::string& path) override;
+  DosResult<std::string> CurrentDirectory() override;
+  DosResult<std::string> ResolveDirectory(const std::string& path) override;
+};
+
+// The DOS code for a host errno value.
+DosError DosErrorFromErrno(int error) noexcept;
+
+}  // namespace platform
