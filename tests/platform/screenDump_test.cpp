@@ -75,18 +75,22 @@ TEST(ScreenDumpTest, MalformedDumpsAreRefused) {
   ASSERT_TRUE(ParseScreenDump(good));
   const size_t legend = good.find("attributes a=07");
   ASSERT_NE(legend, std::string::npos);
+  const auto replaced = [&](size_t at, size_t count, const std::string& with) {
+    return good.substr(0, at) + with + good.substr(at + count);
+  };
+  const size_t firstRow = good.find('\n') + 1;
   struct Case {
     const char* what;
     std::string text;
   };
   const Case cases[] = {
-      {"no header", good.substr(good.find('\n') + 1)},
+      {"no header", good.substr(firstRow)},
       {"rows out of range", "screen mode 3, 51 rows\n"},
       {"cut short", good.substr(0, good.size() - 100)},
-      {"unknown symbol", std::string(good).replace(legend + 16, 1, "z")},
-      {"bad legend", std::string(good).replace(legend + 13, 2, "xy")},
-      {"character outside the code page", std::string(good).replace(good.find('\n') + 1, 0, "\xE2\x82\xAC")},
-      {"row too long", std::string(good).replace(good.find('\n') + 1, 0, std::string(81, 'x'))},
+      {"unknown symbol", replaced(legend + 16, 1, "z")},
+      {"bad legend", replaced(legend + 13, 2, "xy")},
+      {"character outside the code page", replaced(firstRow, 0, "\xE2\x82\xAC")},
+      {"row too long", replaced(firstRow, 0, std::string(81, 'x'))},
   };
   for (const Case& c : cases) EXPECT_FALSE(ParseScreenDump(c.text)) << c.what;
 }
