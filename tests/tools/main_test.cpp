@@ -1,0 +1,121 @@
+// The inpc command itself: exit codes, messages on standard error, and an
+// output that appears only when the whole input compiled.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "inpc/inpcCommands.h"
+#include "inpcTestFiles.h"
+#include "support/temporaryDirectory.h"
+
+namespace inpc_test {
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Runs inpc with the arguments, directly (no shell), capturing both outputs.
+RunResult Inpc(const testing_support::TemporaryDirectory& dir, std::vector<std::string> args) {
+  const std::string outPath = dir / "stdout", errPath = dir / "stderr";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, 1);
+    dup2(err, 2);
+    args.insert(args.begin(), InpcExecutable());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(outPath), Slurp(errPath)};
+}
+
+TEST(InpcCommand, ErrorExitsWithOneAndWritesNothing) {
+  testing_support::TemporaryDirectory dir;
+  const std::string source = dir / "BAD.toml";
+  Put(source, "[program]\ntitle = \"T\"\n[[screen]]\n[[screen.field]]\nname = \"Area\"\nwidth = 200\n");
+  const RunResult fresh = Inpc(dir, {"compile", source, "-o", dir / "NEW.INP"});
+  EXPECT_EQ(fresh.exitCode, 1);
+  EXPECT_NE(fresh.err.find("BAD.toml:6:9: screen 1, field 1 (Area), width: 200 is outside the range 0 to 127"),
+            std::string::npos)
+      << fresh.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "NEW.INP"));
+
+  // An older output stays as it was, and no temporary file is left behind.
+  Put(dir / "OLD.INP", "old bytes");
+  EXPECT_EQ(Inpc(dir, {"compile", source, "-o", dir / "OLD.INP"}).exitCode, 1);
+  EXPECT_EQ(Slurp(dir / "OLD.INP"), "old bytes");
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
+  EXPECT_EQ(files, 4);  // the source, the old output, stdout, stderr
+
+  const RunResult damaged = Inpc(dir, {"decompile", dir / "OLD.INP", "-o", dir / "OLD.toml"});
+  EXPECT_EQ(damaged.exitCode, 1);
+  EXPECT_NE(damaged.err.find("OLD.INP"), std::string::npos) << damaged.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "OLD.toml"));
+}
+
+TEST(InpcCommand, CommandLineFaultsExitWithTwo) {
+  testing_support::TemporaryDirectory dir;
+  Put(dir / "A.toml", "");
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {}, {"compile", dir / "A.toml"}, {"frobnicate", dir / "A.toml"}, {"dump", dir / "A.toml", "--early"}}) {
+    const RunResult r = Inpc(dir, args);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("inpc --help"), std::string::npos);
+  }
+  const RunResult help = Inpc(dir, {"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("docs/description-format.md"), std::string::npos);
+}
+
+// Compile, decompile and dump of every sample, as the build and a user run them.
+TEST(InpcCommand, EverySampleCompilesDecompilesAndDumps) {
+  testing_support::TemporaryDirectory dir;
+  for (const auto& path : SampleSources()) {
+    SCOPED_TRACE(path.filename().string());
+    const std::string inp = dir / (path.stem().string() + ".INP");
+    ASSERT_EQ(Inpc(dir, {"compile", path.string(), "-o", inp}).exitCode, 0);
+    const RunResult source = Inpc(dir, {"decompile", inp});
+    ASSERT_EQ(source.exitCode, 0) << source.err;
+    Put(dir / "again.toml", source.out);
+    ASSERT_EQ(Inpc(dir, {"compile", dir / "again.toml", "-o", dir / "again.INP"}).exitCode, 0);
+    EXPECT_EQ(Slurp(dir / "again.INP"), Slurp(inp));
+    const RunResult dump = Inpc(dir, {"dump", inp});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_NE(dump.out.find("field 1:"), std::string::npos);
+  }
+}
+
+TEST(InpcCommand, EarlyOptionWritesTheEarlyLayout) {
+  testing_support::TemporaryDirectory dir;
+  Put(dir / "S.toml", "[program]\ntitle = \"PLAIN\"\n[[screen]]\n[[screen.field]]\nname = \"A\"\nwidth = 3\n");
+  ASSERT_EQ(Inpc(dir, {"compile", dir / "S.toml", "--early", "-o", dir / "S.INP"}).exitCode, 0);
+  const RunResult dump = Inpc(dir, {"dump", dir / "S.INP"});
+  EXPECT_NE(dump.out.find("layout              early"), std::string::npos) << dump.out;
+}
+
+}  // namespace
+}  // namespace inpc_test
