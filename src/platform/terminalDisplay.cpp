@@ -308,6 +308,9 @@ void TerminalDisplay::EraseAll() noexcept {
   penKnown_ = true;
   Append("\x1b[2J");
   shadow_.fill(kUnknownCell);
+  // A resize may have moved the cursor, and the first move of a repaint is
+  // absolute anyway.
+  cursorRow_ = cursorColumn_ = 0;
 }
 
 void TerminalDisplay::Append(std::string_view bytes) noexcept {
@@ -318,8 +321,13 @@ void TerminalDisplay::Append(std::string_view bytes) noexcept {
 
 void TerminalDisplay::Flush() noexcept {
   if (bufferLength_ == 0) return;
-  // A terminal that has gone away is not an error here: the hang-up ends the run.
-  (void)WriteFully(fd_, {buffer_.data(), bufferLength_});
+  // What did not arrive is unknown on the screen, so the next present repaints.
+  // A terminal that has gone away is no error here: the hang-up ends the run.
+  if (!WriteFully(fd_, {buffer_.data(), bufferLength_})) {
+    repaint_ = true;
+    penKnown_ = false;
+    cursorRow_ = cursorColumn_ = 0;
+  }
   bytesWritten_ += bufferLength_;
   bufferLength_ = 0;
 }

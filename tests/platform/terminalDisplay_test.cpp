@@ -1,6 +1,7 @@
 #include "platform/terminalDisplay.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -114,6 +115,19 @@ TEST_F(TerminalDisplayTest, LayoutChangeRepaintsEverything) {
   EXPECT_EQ(bytes.find("\x1b[44H"), std::string::npos);
   display.Invalidate();
   EXPECT_EQ(Present().substr(0, 8), "\x1b[0m\x1b[2J");
+}
+
+TEST(TerminalDisplayWriteTest, OutputThatDidNotArriveIsSentAgainWhole) {
+  const int fd = open("/dev/null", O_RDONLY);  // every write fails
+  ASSERT_GE(fd, 0);
+  VideoMemory video;
+  platform::MouseDriver mouse;
+  TerminalDisplay display{fd, {80, 25}};
+  display.Present(video, mouse);
+  const uint64_t first = display.BytesWritten();
+  display.Present(video, mouse);  // unchanged, but the screen is unknown
+  EXPECT_EQ(display.BytesWritten(), 2 * first);
+  close(fd);
 }
 
 TEST(TerminalDisplaySizeTest, TooSmallATerminalShowsOneLineUntilItIsBigEnough) {
