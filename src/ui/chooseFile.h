@@ -1,0 +1,39 @@
+// The full-screen chooser that walks drives and directories with the
+// keyboard or the mouse and ends on a file, or (with directories only) on
+// the directory itself.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "countedString.h"
+#include "directoryList.h"
+#include "keySet.h"
+#include "toolkit.h"
+
+namespace ui {
+
+// Key code a handler sets to have the list shown again without a new search.
+inline constexpr KeyCode kShowListAgain = 254;
+
+// Called for each exit key other than F3 and Esc, with the number of the
+// entry under the bar.
+using ChooserHandler = std::function<void(KeyCode& key, int entry)>;
+
+struct ChooseFileRequest {
+  CountedString<10> extension;  // without the point; empty: all files
+  ListingMode mode = ListingMode::kEverything;  // kEverything or kDrivesAndDirectories
+  Text title;
+  KeySet exitKeys;  // must hold F3 and Esc
+  Text legend;      // centred on row 24
+  Text prompt;      // on the message line
+  ChooserHandler handler;
+};
+
+// directory: in, where to start; out, where the user ended, as a full path
+// with drive (the process stays there). fileName: the chosen file, without
+// its extension when one was asked for. cancelled: Esc, or no memory for
+// the screen copy.
+void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, const ChooseFileRequest& request);
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+#include "quietFiles.h"
+
+namespace ui {
+
+bool FileExists(Toolkit& tk, std::string_view name) {
+  platform::DosSearch search;
+  return tk.machine.files.FindFirst(name, platform::dosAttribute::kAnyFile, search).Ok();
+}
+
+void CloseQuietly(platform::DosFile& file) {
+  if (file.IsOpen()) static_cast<void>(file.Close());
+}
+
+}  // namespace ui
