@@ -1,0 +1,44 @@
+// Headless or terminal, from the settings.
+#include "displayChoice.h"
+
+#include <cstdlib>
+
+#include "headlessDisplay.h"
+#include "startupVideoMode.h"
+#include "terminalDisplay.h"
+
+namespace platform {
+namespace {
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+DisplaySettings DisplaySettingsFromEnvironment() {
+  DisplaySettings settings;
+  if (const char* headless = std::getenv("QEL_HEADLESS")) settings.headless = headless;
+  settings.noColor = Variable("NO_COLOR");
+  settings.term = Variable("TERM");
+  return settings;
+}
+
+DisplayChoice ChooseDisplay(const DisplaySettings& settings) {
+  DisplayChoice choice;
+  if (settings.headless) {
+    // No terminal to ask: colour unless the user says otherwise.
+    choice.videoMode = StartupVideoMode(settings.noColor, "headless");
+    choice.display = std::make_unique<HeadlessDisplay>(VideoMemory::kMaxRows, *settings.headless);
+    return choice;
+  }
+  choice.videoMode = StartupVideoMode(settings.noColor, settings.term);
+  auto session = std::make_unique<TerminalSession>(settings.terminalFd);
+  if (!session->Begin()) return choice;
+  choice.display = std::make_unique<TerminalDisplay>(*session);
+  choice.session = std::move(session);
+  return choice;
+}
+
+}  // namespace platform
