@@ -27,6 +27,9 @@ enum class DosError : uint16_t {
   kGeneralFailure = 31,
   kFileExists = 80,
   kDiskFull = 101,  // the language run time's "disk write error"
+  kFileNotOpen = 103,  // the run time's text-file errors
+  kNotOpenForInput = 104,
+  kNotOpenForOutput = 105,
 };
 
 template <typename T>
