@@ -347,7 +347,10 @@ TEST(TerminalPtyTest, ResizingTooSmallShowsTheMessageAndBackRepaints) {
 }
 
 TEST(TerminalPtyTest, TerminalIsRestoredOnEveryWayOut) {
-  const std::string restore = "\x18" + std::string(platform::TerminalRestoreSequence());
+  std::string restore = "\x18";  // CAN, then the session's own sequence
+  restore += platform::TerminalRestoreSequence();
+  std::string popFirst = "\x18\x1b[<u";  // the added sequence goes first
+  popFirst += platform::TerminalRestoreSequence();
   struct Case {
     const char* how;
     std::string tail;  // the last bytes the terminal must see
@@ -361,8 +364,9 @@ TEST(TerminalPtyTest, TerminalIsRestoredOnEveryWayOut) {
       {"stop 42", restore + "Runtime error 42\r\r\n", false, 42},
       {"SIGTERM", restore, true, SIGTERM},
       {"SIGHUP", restore, true, SIGHUP},
+      {"SIGINT", restore, true, SIGINT},
       {"abort", restore, true, SIGABRT},
-      {"extra", "\x18\x1b[<u" + std::string(platform::TerminalRestoreSequence()), false, 0},
+      {"extra", popFirst, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -374,9 +378,9 @@ TEST(TerminalPtyTest, TerminalIsRestoredOnEveryWayOut) {
     terminal.Present();
     ASSERT_TRUE(terminal.altScreen);
     const std::string how = c.how;
-    if (how == "SIGTERM" || how == "SIGHUP") {
+    if (c.signalled && how != "abort") {
       EXPECT_EQ(terminal.Send("wait"), "waiting");
-      terminal.Signal(how == "SIGTERM" ? SIGTERM : SIGHUP);
+      terminal.Signal(c.code);
     } else if (how == "extra") {
       EXPECT_EQ(terminal.Send("extra"), "ok");
       EXPECT_EQ(terminal.Send("quit"), "ok");
