@@ -188,14 +188,14 @@ TEST_F(DosFileSystemTest, FoundEntriesCarryAttributesSizeAndDate) {
   ASSERT_EQ(utimensat(AT_FDCWD, (tree / "README.TXT").c_str(), times, 0), 0);
 
   const struct {
-    const char* path;
+    std::string path;
     uint8_t attributes;
   } cases[] = {
       {"C:\\README.TXT", dosAttribute::kArchive},
       // Read-only from the mode bits, also for root, who could write it.
       {"C:\\RO.DAT", dosAttribute::kArchive | dosAttribute::kReadOnly},
       {"C:\\SUB", dosAttribute::kDirectory},
-      {("C:\\" + ShortAlias(".hidden", 1)).c_str(), dosAttribute::kArchive | dosAttribute::kHidden},
+      {"C:\\" + ShortAlias(".hidden", 1), dosAttribute::kArchive | dosAttribute::kHidden},
   };
   for (const auto& c : cases) {
     DosSearch search;
