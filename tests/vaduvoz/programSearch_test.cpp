@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/temporaryDirectory.h"
 
@@ -28,42 +29,21 @@ class ProgramSearchTest : public ::testing::Test {
   const std::string dir_ = temporary_.Path();
 };
 
-TEST_F(ProgramSearchTest, ResolvesLikeDosWithoutRegardToCase) {
-  Make("democalc");
-  Make("Scriblet.com");
-  Make("runner.bat");
-  Make("both");
-  Make("BOTH");
-  Make("data.txt");
-  fs::create_directory(dir_ + "/folder.exe");
+TEST(ProgramCandidatesTest, WithAndWithoutTheProgramExtensions) {
+  using Names = std::vector<std::string>;
   struct Case {
     const char* name;
-    const char* found;  // nullptr: not found
+    Names candidates;
   } const cases[] = {
-      {"DEMOCALC", "democalc"},
-      {"DEMOCALC.EXE", "democalc"},     // the extension the host file lacks
-      {"democalc.com", "democalc"},
-      {"SCRIBLET", "Scriblet.com"},     // the extension the command lacks
-      {"SCRIBLET.COM", "Scriblet.com"},
-      {"RUNNER", "runner.bat"},
-      {"BOTH", "BOTH"},                 // an exact match wins over another case
-      {"both", "both"},
-      {"DATA.TXT", "data.txt"},
-      {"DATA", nullptr},                // .TXT is not a program extension
-      {"DEMOCALC.TXT", nullptr},
-      {"FOLDER", nullptr},              // directories are not programs
-      {"NOSUCH", nullptr},
-      {"../democalc", nullptr},
-      {"", nullptr},
+      {"DEMOCALC", {"DEMOCALC", "DEMOCALC.COM", "DEMOCALC.EXE", "DEMOCALC.BAT"}},
+      {"DEMOCALC.EXE", {"DEMOCALC.EXE", "DEMOCALC"}},
+      {"democalc.bat", {"democalc.bat", "democalc"}},
+      {"DEMOCALC.TXT", {"DEMOCALC.TXT"}},
+      {"C:\\HOME\\SCRIBLET.COM", {"C:\\HOME\\SCRIBLET.COM", "C:\\HOME\\SCRIBLET"}},
+      // A dot in a directory name is not the program's extension.
+      {"C:\\V1.0\\RUN", {"C:\\V1.0\\RUN", "C:\\V1.0\\RUN.COM", "C:\\V1.0\\RUN.EXE", "C:\\V1.0\\RUN.BAT"}},
   };
-  for (const Case& c : cases) {
-    const auto found = ResolveProgram(dir_, c.name);
-    if (c.found == nullptr) {
-      EXPECT_FALSE(found) << c.name << " found " << found.value_or("");
-    } else {
-      EXPECT_EQ(found.value_or("(none)"), dir_ + "/" + c.found) << c.name;
-    }
-  }
+  for (const Case& c : cases) EXPECT_EQ(ProgramCandidates(c.name), c.candidates) << c.name;
 }
 
 TEST_F(ProgramSearchTest, InputSystemBesideTheRootThenOnPath) {

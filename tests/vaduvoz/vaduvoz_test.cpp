@@ -28,6 +28,7 @@ class VaduvozTest : public ::testing::Test {
  protected:
   void SetUp() override {
     programs_ = dir_ + "/programs";
+    startDirectory_ = programs_;
     fs::create_directory(programs_);
     // A calculation program without an extension, in mixed case.
     fs::copy_file(STAND_IN_CALC, programs_ + "/DemoCalc");
@@ -51,7 +52,7 @@ class VaduvozTest : public ::testing::Test {
       for (auto& e : environment) envp.push_back(e.data());
       argv.push_back(nullptr);
       envp.push_back(nullptr);
-      if (chdir(programs_.c_str()) == 0) execve(argv[0], argv.data(), envp.data());
+      if (chdir(startDirectory_.c_str()) == 0) execve(argv[0], argv.data(), envp.data());
       _exit(126);
     }
     return pid;
@@ -83,6 +84,7 @@ class VaduvozTest : public ::testing::Test {
   testing_support::TemporaryDirectory temporary_{"vaduvoz"};
   const std::string dir_ = temporary_.Path();
   std::string programs_;
+  std::string startDirectory_;  // where vaduvoz is started: the programs unless a test says
   std::map<std::string, std::string> settings_;
 };
 
@@ -95,7 +97,7 @@ TEST_F(VaduvozTest, RunsTheHandedBackCommandWithItsArgumentAloneAndStartsAgain) 
 
   const std::vector<std::string> expected = {
       "start memory=" + MemoryPath() + " args=[PUMP][case1] returnCode=0 returnMarker=0 message= flag=0",
-      "calc argc=2",
+      "calc program=" + programs_ + "/DemoCalc argc=2",
       "calc arg=" + argument,
       "calc cwd=" + programs_,
       "start memory=" + MemoryPath() +
@@ -107,6 +109,39 @@ TEST_F(VaduvozTest, RunsTheHandedBackCommandWithItsArgumentAloneAndStartsAgain) 
   ASSERT_FALSE(MemoryPath().empty());
   EXPECT_FALSE(fs::exists(MemoryPath()));
   EXPECT_FALSE(fs::exists(fs::path(MemoryPath()).parent_path()));
+}
+
+TEST_F(VaduvozTest, DosPathsOfTheCommandAreTheHostPathsTheyName) {
+  const std::string root = fs::canonical(dir_).string();
+  fs::create_directories(dir_ + "/data");
+  std::ofstream(dir_ + "/data/pump.dat") << "card\r\n";
+  fs::create_directories(dir_ + "/home");
+  fs::copy_file(STAND_IN_CALC, dir_ + "/home/scriblet");
+  settings_["QEL_DRIVES"] = "C=" + dir_;
+  settings_["STAND_IN_PROGRAM_DIRECTORY"] = "C:\\PROGRAMS";
+  startDirectory_ = dir_;  // the program directory comes from the RootBlock alone
+  struct Case {
+    const char* program;
+    const char* argument;
+    std::string ran, argumentGiven;
+  } const cases[] = {
+      {"DEMOCALC.EXE", "C:\\DATA\\PUMP.DAT", root + "/programs/DemoCalc", root + "/data/pump.dat"},
+      {"DEMOCALC", "..\\DATA\\PUMP.DAT", root + "/programs/DemoCalc", root + "/data/pump.dat"},
+      // The editor at its DOS path, on a file yet to be made in the program directory.
+      {"C:\\HOME\\SCRIBLET.COM", "NEW.DAT", root + "/home/scriblet", root + "/programs/NEW.DAT"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir_ + "/log");
+    settings_["STAND_IN_PROGRAM"] = c.program;
+    settings_["STAND_IN_ARGUMENT"] = c.argument;
+    EXPECT_EQ(Run({}), 0);
+    const auto log = Log();
+    ASSERT_EQ(log.size(), 5u) << c.program;
+    EXPECT_EQ(log[1], "calc program=" + c.ran + " argc=2") << c.program;
+    EXPECT_EQ(log[2], "calc arg=" + c.argumentGiven) << c.program;
+    EXPECT_EQ(log[3], "calc cwd=" + root + "/programs") << c.program;
+    EXPECT_NE(log[4].find(" returnCode=3 "), std::string::npos) << log[4];
+  }
 }
 
 TEST_F(VaduvozTest, MissingProgramLeavesFileNotFoundAndTheLoopGoesOn) {

@@ -1,7 +1,10 @@
 #include "vaduvoz/commandRun.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/programSearch.h"
@@ -9,63 +12,70 @@
 namespace vaduvoz {
 namespace {
 
+using platform::DosError;
+using platform::PathUse;
+
+int ReturnCode(DosError error) { return static_cast<int>(error); }
+
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
 
-int ReturnCodeOfStartError(int error) {
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+DosError StartError(int error) {
   switch (error) {
-    case ENOENT: return kFileNotFound;
-    case ENOTDIR: return kPathNotFound;
+    case ENOENT: return DosError::kFileNotFound;
+    case ENOTDIR: return DosError::kPathNotFound;
     case EACCES:
-    case EPERM: return kAccessDenied;
+    case EPERM: return DosError::kAccessDenied;
     case ENOMEM:
-    case E2BIG: return kInsufficientMemory;
-    case ENOEXEC: return kInvalidFormat;
-    default: return kFileNotFound;
+    case E2BIG: return DosError::kInsufficientMemory;
+    default: return DosError::kFileNotFound;
   }
 }
 
 }  // namespace
 
-bool IsDosPath(std::string_view text) {
-  return text.find('\\') != std::string_view::npos || (text.size() >= 2 && text[1] == ':');
-}
-
 int RunHandedBackCommand(const control::HandBackCommand& command, std::string_view programDirectory,
-                         const HostPathOf& hostPathOf, const std::vector<std::string>& environment) {
+                         platform::DosFileSystem& files, const std::vector<std::string>& environment) {
   std::string workingDirectory;
   if (!programDirectory.empty()) {
-    const auto host = hostPathOf(programDirectory);
-    if (!host) return kPathNotFound;
-    workingDirectory = *host;
+    if (const auto entered = files.ChangeDirectory(programDirectory); !entered) return ReturnCode(entered.Error());
+    auto host = files.HostPathOf(programDirectory, PathUse::kDirectory);
+    if (!host) return ReturnCode(host.Error());
+    workingDirectory = std::move(host).Value();
   }
 
   const std::string_view program = TrimBlanks(command.program);
-  if (program.empty()) return kFileNotFound;
-  std::string searchDirectory = workingDirectory;
-  std::string name(program);
-  if (IsDosPath(program)) {
-    const auto host = hostPathOf(program);
-    if (!host) return kPathNotFound;
-    const std::filesystem::path path(*host);
-    searchDirectory = path.parent_path().string();
-    name = path.filename().string();
+  if (program.empty()) return ReturnCode(DosError::kFileNotFound);
+  std::optional<std::string> found;
+  DosError notFound = DosError::kFileNotFound;
+  for (const std::string& candidate : ProgramCandidates(program)) {
+    auto host = files.HostPathOf(candidate, PathUse::kExisting);
+    if (host && IsRegularFile(host.Value())) {
+      found = std::move(host).Value();
+      break;
+    }
+    // A missing directory on the way is what to report, not the missing name.
+    if (!host && host.Error() == DosError::kPathNotFound) notFound = DosError::kPathNotFound;
   }
-  const auto resolved = ResolveProgram(searchDirectory, name);
-  if (!resolved) return kFileNotFound;
+  if (!found) return ReturnCode(notFound);
 
-  // The argument is one argument, whatever it holds; a DOS path in it is
-  // given as the host path it names, anything else as it stands.
-  std::vector<std::string> arguments = {*resolved};
+  // The argument is one argument, whatever it holds: a DOS path in it is
+  // given as the host path it names, any other text as it stands.
+  std::vector<std::string> arguments = {*found};
   if (!command.argument.empty()) {
-    const auto host = IsDosPath(command.argument) ? hostPathOf(command.argument) : std::nullopt;
-    arguments.push_back(host ? *host : command.argument);
+    auto host = files.HostPathOf(command.argument, PathUse::kCreate);
+    arguments.push_back(host ? std::move(host).Value() : command.argument);
   }
-  const ChildResult result = RunChild({*resolved, arguments, environment, workingDirectory});
-  return result.exitCode ? *result.exitCode : ReturnCodeOfStartError(result.startError);
+  const ChildResult result = RunChild({*found, arguments, environment, workingDirectory});
+  return result.exitCode ? *result.exitCode : ReturnCode(StartError(result.startError));
 }
 
 }  // namespace vaduvoz

@@ -7,14 +7,15 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "control/handBackArea.h"
 #include "control/rootBlock.h"
+#include "platform/dosFileSystem.h"
 #include "platform/rootMemory.h"
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
-#include "vaduvoz/hostPath.h"
 #include "vaduvoz/programSearch.h"
 
 namespace {
@@ -31,7 +32,6 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
   const std::vector<std::string> environment = vaduvoz::EnvironmentWith(platform::kRootMemoryVariable, memory.Path());
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
-  const vaduvoz::HostPathOf hostPathOf = vaduvoz::HostPathOfDos;
   while (vaduvoz::EndSignal() == 0) {
     const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, environment, {}});
     if (!run.exitCode) {
@@ -45,7 +45,12 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
     const control::HandBackCommand command = control::SplitCommandText(*text);
     const auto block = control::RootBlock::Find(memory);
     const std::string programDirectory = block ? block->Get(control::RootBlock::programDirectory).Str() : std::string();
-    const int returnCode = vaduvoz::RunHandedBackCommand(command, programDirectory, hostPathOf, environment);
+    // The drives and their current directories as a fresh start of DOS sees them.
+    auto files = platform::DosFileSystem::FromEnvironment();
+    const int returnCode = std::holds_alternative<platform::DosFileSystem>(files)
+                               ? vaduvoz::RunHandedBackCommand(command, programDirectory,
+                                                               std::get<platform::DosFileSystem>(files), environment)
+                               : static_cast<int>(platform::DosError::kInvalidDrive);
     memory.SetWord(RootMemory::kDosAreaSegment, RootMemory::kReturnCodeWord, static_cast<uint16_t>(returnCode));
     control::ClearCommand(memory);
   }

@@ -1,64 +1,29 @@
 #include "vaduvoz/programSearch.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include "platform/dosName.h"
 
 namespace vaduvoz {
 namespace {
 
 constexpr std::array<std::string_view, 3> kProgramExtensions = {".COM", ".EXE", ".BAT"};
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  }
-  return true;
-}
-
-bool IsRegularFile(const std::string& path) {
+bool IsExecutableFile(const std::string& path) {
   struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
-
-bool IsExecutableFile(const std::string& path) { return IsRegularFile(path) && ::access(path.c_str(), X_OK) == 0; }
 
 std::string Absolute(const std::string& path) {
   std::error_code error;
   const auto absolute = std::filesystem::absolute(path, error);
   return error ? path : absolute.lexically_normal().string();
-}
-
-std::vector<std::string> Candidates(std::string_view name) {
-  std::vector<std::string> names = {std::string(name)};
-  const size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) {
-    for (std::string_view extension : kProgramExtensions) names.push_back(std::string(name) + std::string(extension));
-  } else {
-    for (std::string_view extension : kProgramExtensions) {
-      if (SameIgnoringCase(name.substr(dot), extension)) names.emplace_back(name.substr(0, dot));
-    }
-  }
-  return names;
-}
-
-std::vector<std::string> DirectoryEntries(const std::string& directory) {
-  std::vector<std::string> entries;
-  DIR* dir = ::opendir(directory.c_str());
-  if (dir == nullptr) return entries;
-  while (const dirent* entry = ::readdir(dir)) entries.emplace_back(entry->d_name);
-  ::closedir(dir);
-  std::sort(entries.begin(), entries.end());  // the same choice in every run
-  return entries;
 }
 
 }  // namespace
@@ -90,18 +55,18 @@ std::optional<std::string> FindInputSystemFromEnvironment() {
   return FindInputSystem(override ? override : "", error ? std::string() : self.string(), path ? path : "");
 }
 
-std::optional<std::string> ResolveProgram(const std::string& directory, std::string_view name) {
-  if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") return std::nullopt;
-  const std::string base = directory.empty() ? std::string(".") : directory;
-  const std::vector<std::string> entries = DirectoryEntries(base);
-  for (const std::string& candidate : Candidates(name)) {
-    // An exact match first, so that of two names differing in case the one asked for wins.
-    if (IsRegularFile(base + "/" + candidate)) return Absolute(base + "/" + candidate);
-    for (const std::string& entry : entries) {
-      if (SameIgnoringCase(entry, candidate) && IsRegularFile(base + "/" + entry)) return Absolute(base + "/" + entry);
-    }
+std::vector<std::string> ProgramCandidates(std::string_view dosName) {
+  std::vector<std::string> names = {std::string(dosName)};
+  const size_t nameStart = dosName.find_last_of("\\/:") + 1;  // npos + 1 is 0
+  const size_t dot = dosName.rfind('.');
+  if (dot == std::string_view::npos || dot < nameStart) {
+    for (std::string_view extension : kProgramExtensions) names.push_back(std::string(dosName) + std::string(extension));
+    return names;
   }
-  return std::nullopt;
+  for (std::string_view extension : kProgramExtensions) {
+    if (platform::UpperAscii(dosName.substr(dot)) == extension) names.emplace_back(dosName.substr(0, dot));
+  }
+  return names;
 }
 
 }  // namespace vaduvoz

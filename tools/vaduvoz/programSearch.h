@@ -1,11 +1,12 @@
-// Finding programs on the host: the input system that the root starts, and a
-// program named in a command, looked up in a directory the way DOS would
-// find it, without regard to case and with or without its extension.
+// Finding programs: the input system that the root starts, on the host, and
+// the names under which a program named in a command is looked for, the way
+// DOS finds a program with or without its extension.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vaduvoz {
 
@@ -21,11 +22,11 @@ std::optional<std::string> FindInputSystem(std::string_view override, std::strin
 // FindInputSystem with QEL_INPUT_SYSTEM, /proc/self/exe and PATH.
 std::optional<std::string> FindInputSystemFromEnvironment();
 
-// The regular file in `directory` that `name` names: the name itself; for a
-// name ending in .COM, .EXE or .BAT also the name without it; for a name
-// without an extension also the name with .COM, .EXE or .BAT, in that order.
-// Each is matched without regard to case, an exact match first. The result is
-// an absolute path.
-std::optional<std::string> ResolveProgram(const std::string& directory, std::string_view name);
+// The names under which DOS would look for the program `dosName` (a name
+// or a DOS path): the name itself; for a name ending in .COM, .EXE or .BAT
+// also the name without it; for a name without an extension also the name
+// with .COM, .EXE or .BAT, in that order. Case is left to the translation of
+// DOS paths, which matches names without regard to it.
+std::vector<std::string> ProgramCandidates(std::string_view dosName);
 
 }  // namespace vaduvoz

@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
   const char* logPath = std::getenv("STAND_IN_LOG");
   std::ofstream log(logPath ? logPath : "", std::ios::app);
-  log << "calc argc=" << argc << std::endl;
+  log << "calc program=" << argv[0] << " argc=" << argc << std::endl;
   for (int i = 1; i < argc; ++i) log << "calc arg=" << argv[i] << std::endl;
   log << "calc cwd=" << std::filesystem::current_path().string() << std::endl;
   tools::CalcRoot root = tools::CalcRoot::Attach();
