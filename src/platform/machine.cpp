@@ -19,8 +19,11 @@ bool Machine::KeyWaiting() {
 
 void Machine::WaitForInput(int timeoutMs) {
   Present();
-  if (input && !keyboard.Waiting()) input->Poll(timeoutMs, keyboard, mouse);
-  if (input && input->Exhausted() && !keyboard.Waiting()) RuntimeErrorStop(kInputExhaustedError);
+  if (!input || keyboard.Waiting()) return;
+  // Only a wait after the last input has been acted upon finds nothing more
+  // to come: the program would wait for ever.
+  if (input->Exhausted()) RuntimeErrorStop(kInputExhaustedError);
+  input->Poll(timeoutMs, keyboard, mouse);
 }
 
 uint8_t Machine::ReadKeyByte() {

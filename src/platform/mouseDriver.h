@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
+#include <deque>
 
 namespace platform {
 
@@ -15,12 +17,16 @@ struct MouseStatus {
 
 class MouseDriver {
  public:
+  static constexpr size_t kMaxPendingReports = 32;
+
   // Function 0: true when a driver is present; hides the pointer and resets
   // the limits to the full screen.
   bool Reset() noexcept;
   void ShowPointer() noexcept { ++showCount_; }                 // function 1
   void HidePointer() noexcept { --showCount_; }                 // function 2
-  MouseStatus Status() const noexcept { return status_; }       // function 3
+  // Function 3. Reports that came in together are handed out one per call,
+  // so a press and its release read in one go are both seen.
+  MouseStatus Status() noexcept;
   void SetVerticalLimits(int16_t minY, int16_t maxY) noexcept;  // function 8
   // Function 10, software cursor: the cell under the pointer is shown as
   // (cell AND screenMask) XOR cursorMask.
@@ -37,15 +43,18 @@ class MouseDriver {
 
   // For the displays.
   bool PointerVisible() const noexcept { return installed_ && showCount_ > 0; }
-  int PointerColumn() const noexcept { return status_.x / 8 + 1; }
-  int PointerRow() const noexcept { return status_.y / 8 + 1; }
+  int PointerColumn() const noexcept { return Latest().x / 8 + 1; }
+  int PointerRow() const noexcept { return Latest().y / 8 + 1; }
   uint16_t ScreenMask() const noexcept { return screenMask_; }
   uint16_t CursorMask() const noexcept { return cursorMask_; }
 
  private:
+  const MouseStatus& Latest() const noexcept { return pending_.empty() ? status_ : pending_.back(); }
+
   bool installed_ = false;
   int showCount_ = 0;  // the pointer shows while this is above 0
   MouseStatus status_{};
+  std::deque<MouseStatus> pending_;  // reports not yet read by Status
   int16_t minY_ = 0;
   int16_t maxY_ = 8 * 49;
   uint16_t screenMask_ = 0x77FF;

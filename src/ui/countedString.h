@@ -21,6 +21,7 @@ class CountedString {
   constexpr CountedString() noexcept = default;
   constexpr CountedString(std::string_view text) noexcept { Assign(text); }  // NOLINT: implicit on purpose
   constexpr CountedString(const char* text) noexcept : CountedString(std::string_view(text)) {}  // NOLINT
+  CountedString(const std::string& text) noexcept : CountedString(std::string_view(text)) {}  // NOLINT
   template <size_t M>
   constexpr CountedString(const CountedString<M>& other) noexcept { Assign(other.View()); }  // NOLINT
 

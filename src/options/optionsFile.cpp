@@ -1,0 +1,86 @@
+#include "optionsFile.h"
+
+#include <cstdlib>
+
+#include "platform/dosExpand.h"
+#include "platform/residentPrograms.h"
+#include "ui/textRoutines.h"
+
+namespace options {
+
+OptionsEnvironment OptionsEnvironment::FromProcess() {
+  OptionsEnvironment environment;
+  if (const char* qel = std::getenv("QEL")) environment.qel = qel;
+  environment.netUser = platform::NetworkUserNameFromEnvironment();
+  return environment;
+}
+
+std::string HomeDirectory(platform::DosFileSystem& files, const OptionsEnvironment& environment) {
+  std::string path = environment.qel.empty() ? std::string("\\QEL") : environment.qel;
+  if (!path.empty() && path.back() == '\\') path.pop_back();
+  auto expanded = platform::ExpandDosPath(files, path);
+
+  auto remembered = files.CurrentDirectory();
+  std::string home;
+  if (expanded && files.ChangeDirectory(expanded.Value())) {
+    home = expanded.Value();
+  } else if (remembered) {
+    home = remembered.Value();
+  }
+  if (remembered) (void)files.ChangeDirectory(remembered.Value());
+
+  if (home.size() == 3 && home[1] == ':') home.clear();
+  return home;
+}
+
+std::string OptionsFileName(platform::DosFileSystem& files, const OptionsEnvironment& environment) {
+  std::string name = HomeDirectory(files, environment) + "\\";
+  if (environment.netUser) {
+    name += *environment.netUser;
+    name = ui::TrimRight(name, ' ').Str();
+  } else {
+    name += "ZERUDARO";
+  }
+  return ui::CountedString<80>(name).Str() + ".DEF";
+}
+
+void LoadOptions(platform::DosFileSystem& files, const OptionsEnvironment& environment, ProgramOptions& options,
+                 std::string_view programDirectory) {
+  const std::string name = OptionsFileName(files, environment);
+  OptionsRecord record{};
+  if (auto file = files.Open(name, platform::DosAccess::kRead)) {
+    size_t filled = 0;
+    while (filled < record.size()) {
+      auto n = file->Read(std::span<uint8_t>(record).subspan(filled));
+      if (!n || n.Value() == 0) break;
+      filled += n.Value();
+    }
+    (void)file->Close();
+  }
+  options = DecodeOptions(record);
+
+  if (options.optionsFileName != std::string_view(ui::CountedString<80>(name)) ||
+      options.defaultDataDirectory.Empty()) {
+    options.defaultDataDirectory = programDirectory;
+    SaveOptions(files, environment, options);
+  }
+}
+
+void SaveOptions(platform::DosFileSystem& files, const OptionsEnvironment& environment, ProgramOptions& options) {
+  const std::string name = OptionsFileName(files, environment);
+  options.optionsFileName = name;
+  const OptionsRecord record = EncodeOptions(options);
+
+  const std::string temporary = name.substr(0, name.size() - 4) + ".$$$";
+  auto file = files.Create(temporary);
+  if (!file) return;
+  const bool written = file->Write(std::span<const uint8_t>(record)) && file->Commit() && file->Close();
+  if (!written) {
+    (void)files.Delete(temporary);
+    return;
+  }
+  (void)files.Delete(name);
+  if (!files.Rename(temporary, name)) (void)files.Delete(temporary);
+}
+
+}  // namespace options
