@@ -65,7 +65,10 @@ class DescriptionReader {
     destination.Assign(ReadText(position).View());
   }
 
-  int32_t CurrentPosition() const noexcept { return static_cast<int32_t>(bufferStart_ + bufferIndex_); }
+  // 32 bits that wrap, as the file's offsets do (only a damaged file gets there).
+  int32_t CurrentPosition() const noexcept {
+    return static_cast<int32_t>(static_cast<uint32_t>(bufferStart_) + static_cast<uint32_t>(bufferIndex_));
+  }
   // The size of the open file (0 when it cannot be told).
   int32_t FileSize();
 

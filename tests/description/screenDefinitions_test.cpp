@@ -257,6 +257,22 @@ TEST(ScreenDefinitions, HelpBeyondTheEndIsReportedWhenRead) {
   EXPECT_TRUE(ReadFieldHelp(*reader, s.fields[0]).Ok()) << "a failed read does not spoil the next";
 }
 
+TEST(ScreenDefinitions, OffsetsFarBeyondTheEndAreReportedWhenRead) {
+  const std::vector<uint8_t> bytes = Bytes(CurrentImage(1, 1));
+  for (int32_t offset : {INT32_MAX, INT32_MAX - 3, static_cast<int32_t>(bytes.size())}) {
+    auto reader = ReaderOn(bytes);
+    platform::HeapBudget heap;
+    auto loaded = LoadDescription(*reader, heap);
+    ASSERT_TRUE(loaded.Ok());
+    FieldDef field = loaded.Value().screens[0].fields[0];
+    field.helpOffset = offset;
+    field.choicesOffset = offset;
+    field.choiceCount = 3;
+    EXPECT_FALSE(ReadFieldHelp(*reader, field).Ok()) << offset;
+    EXPECT_FALSE(ReadChoiceDescriptions(*reader, loaded.Value(), field).Ok()) << offset;
+  }
+}
+
 TEST(ScreenDefinitions, ReadsOnDemandInAFileLargerThanTheBuffer) {
   DescriptionImage image = CurrentImage(4, 12);
   for (auto& s : image.screens) {
