@@ -307,8 +307,8 @@ description::ScreenImage CompileScreen(const SourceTable& s, const HeaderFlags& 
   s.AllowOnly({"section", "maxPages", "maxAlternatives", "interleavePages", "cards", "alternativeLabel", "pageLabel",
                "shortInput", "text", "rule", "field"});
   description::ScreenImage d;
-  d.maxPages = static_cast<int16_t>(s.Integer("maxPages", 0, INT16_MAX, 1));
-  d.maxAlternatives = static_cast<int16_t>(s.Integer("maxAlternatives", 0, INT16_MAX, 1));
+  d.maxPages = static_cast<int16_t>(s.Integer("maxPages", INT16_MIN, INT16_MAX, 1));
+  d.maxAlternatives = static_cast<int16_t>(s.Integer("maxAlternatives", INT16_MIN, INT16_MAX, 1));
   d.sectionName = StoredMember(s, "section", description::kLabelCapacity);
   d.interleavePages = s.Switch("interleavePages", 0);
   if (const toml::array* cards = s.Array("cards")) {

@@ -168,7 +168,8 @@ void WriteField(Out& out, const description::FieldImage& f, size_t number, bool 
 }
 
 void WriteScreen(Out& out, const description::ScreenImage& s, size_t number, bool current, bool metric, bool warning) {
-  const std::string title = s.texts[0].text.Empty() ? "" : " " + Cp437ToUtf8(description::ExpandedText(s.texts[0].text.View()).View());
+  std::string title = s.texts[0].text.Empty() ? "" : " " + Cp437ToUtf8(description::ExpandedText(s.texts[0].text.View()).View());
+  std::replace(title.begin(), title.end(), '\0', ' ');  // a comment may hold no control character
   out.Line("# ---------------------------------------------------------------- screen " + std::to_string(number) + title);
   out.Line("[[screen]]");
   out.Text("section", s.sectionName);
