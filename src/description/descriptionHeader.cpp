@@ -6,15 +6,6 @@
 #include "ui/textRoutines.h"
 
 namespace description {
-namespace {
-
-template <size_t N>
-ui::CountedString<N> Expanded(const StoredText& stored) {
-  return ui::CountedString<N>(ExpandedText(stored.View()).View());
-}
-
-}  // namespace
-
 bool ProgramDescription::IsCurrentLayout() const noexcept {
   return layoutNumber.ToDouble() >= kCurrentLayoutNumber;
 }
@@ -37,20 +28,22 @@ ProgramDescription HeaderFromImage(const HeaderImage& h) {
     d.screenCount = static_cast<uint8_t>(h.screenCountWord & 0xFF);
     d.offsetBase = h.offsetBase;
   }
-  d.versionText = Expanded<kTitleCapacity>(h.versionText);
+  d.versionText = ExpandedAs<kTitleCapacity>(h.versionText.View());
   d.freeFormatKind = h.freeFormatKind;
   d.hasMetricValues = h.hasMetricValues;
   d.hasWarningLimits = h.hasWarningLimits;
   d.firstFieldLetterM = h.firstFieldLetterM;
   d.writeEmptyCards = h.writeEmptyCards;
   d.dataExtension.Assign(ui::UpperCase(ExpandedText(h.dataExtension.View()).View()).View());
-  d.runProgram = Expanded<kRunProgramCapacity>(h.runProgram);
+  d.runProgram = ExpandedAs<kRunProgramCapacity>(h.runProgram.View());
   d.pauseAfterRun = h.pauseAfterRun;
   for (size_t i = 0; i < d.descriptionLines.size(); ++i) {
-    d.descriptionLines[i] = Expanded<kLineCapacity>(h.descriptionLines[i]);
+    d.descriptionLines[i] = ExpandedAs<kLineCapacity>(h.descriptionLines[i].View());
   }
   if (current) {
-    for (size_t i = 0; i < d.unitsNames.size(); ++i) d.unitsNames[i] = Expanded<kLabelCapacity>(h.unitsNames[i]);
+    for (size_t i = 0; i < d.unitsNames.size(); ++i) {
+      d.unitsNames[i] = ExpandedAs<kLabelCapacity>(h.unitsNames[i].View());
+    }
     d.copyDefaultData = h.copyDefaultData;
   }
   return d;

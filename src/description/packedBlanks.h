@@ -13,6 +13,11 @@ namespace description {
 // Unpacks in place; a character pushed beyond 255 is lost.
 void ExpandPackedBlanks(ui::Text& text);
 ui::Text ExpandedText(std::string_view stored);
+// Expanded into a text of capacity N, cut there.
+template <size_t N>
+ui::CountedString<N> ExpandedAs(std::string_view stored) {
+  return ui::CountedString<N>(ExpandedText(stored).View());
+}
 
 // The stored form of a text as it shows: with pack, every character below
 // 128 followed by a blank becomes one byte (except where that byte would be

@@ -19,11 +19,6 @@ constexpr size_t kInputRuleBytes = 24;
 constexpr size_t kFieldDefBytes = 122;
 constexpr size_t kFieldChoiceBytes = 15;
 
-template <size_t N>
-ui::CountedString<N> Expanded(const StoredText& stored) {
-  return ui::CountedString<N>(ExpandedText(stored.View()).View());
-}
-
 size_t HeapCopyBytes(const ui::Text& expanded) { return expanded.Length() + 1; }
 
 // A sixth early help line "_n" names an earlier field of the screen whose
@@ -52,13 +47,13 @@ FieldDef MakeFieldDef(const FieldImage& f, const FieldPlaces& places, size_t& he
   d.warningLow = f.warningLow;
   d.warningHighMetric = f.warningHighMetric;
   d.warningLowMetric = f.warningLowMetric;
-  d.unitsName = Expanded<kLabelCapacity>(f.unitsName);
-  d.unitsNameMetric = Expanded<kLabelCapacity>(f.unitsNameMetric);
+  d.unitsName = ExpandedAs<kLabelCapacity>(f.unitsName.View());
+  d.unitsNameMetric = ExpandedAs<kLabelCapacity>(f.unitsNameMetric.View());
   d.choiceCount = static_cast<uint8_t>(f.choices.size());
   d.choicesOffset = places.choicesOffset;
   d.choices.reserve(f.choices.size());
   for (const auto& choice : f.choices) {
-    d.choices.push_back(FieldChoice{Expanded<kChoiceCodeCapacity>(choice.code)});
+    d.choices.push_back(FieldChoice{ExpandedAs<kChoiceCodeCapacity>(choice.code.View())});
     heapBytes += kFieldChoiceBytes;
   }
   d.column = f.column;
@@ -80,10 +75,10 @@ ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNum
   d.maxAlternatives = s.maxAlternatives;
   d.fieldCount = fieldCount;
   d.screenNumber = static_cast<uint8_t>(screenNumber);
-  d.sectionName = Expanded<kLabelCapacity>(s.sectionName);
+  d.sectionName = ExpandedAs<kLabelCapacity>(s.sectionName.View());
   d.interleavePages = s.interleavePages;
   for (size_t i = 0; i < s.cards.size(); ++i) {
-    d.cardIds[i] = Expanded<kCardIdCapacity>(s.cards[i].id);
+    d.cardIds[i] = ExpandedAs<kCardIdCapacity>(s.cards[i].id.View());
     d.cardFieldCounts[i] = s.cards[i].fieldCount;
   }
   d.alternativeLabel = NormaliseLabel(ExpandedText(s.alternativeLabel.View()).View(), "Alt");
@@ -211,7 +206,7 @@ DescriptionResult<HelpLines> ReadFieldHelp(DescriptionReader& reader, const Fiel
   const auto stored = ReadStoredHelp(reader, field.helpOffset);
   if (reader.Failure()) return ReadFailureError(reader, "before the help of a field");
   HelpLines lines;
-  for (size_t i = 0; i < lines.size(); ++i) lines[i] = Expanded<kLineCapacity>(stored[i]);
+  for (size_t i = 0; i < lines.size(); ++i) lines[i] = ExpandedAs<kLineCapacity>(stored[i].View());
   return lines;
 }
 
