@@ -32,7 +32,8 @@ int MinimalBytes(const VideoMemory& before, const VideoMemory& after) {
   for (int row = 1; row <= after.Rows(); ++row) {
     bool inRun = false;
     for (int c = 1; c <= VideoMemory::kColumns; ++c) {
-      const bool changed = before.CharAt(c, row) != after.CharAt(c, row) || before.AttrAt(c, row) != after.AttrAt(c, row);
+      const bool changed =
+          before.CharAt(c, row) != after.CharAt(c, row) || before.AttrAt(c, row) != after.AttrAt(c, row);
       if (changed && !inRun) bytes += 4 + DigitCount(row) + DigitCount(c);
       if (changed) ++bytes;
       inRun = changed;
@@ -46,7 +47,8 @@ void DrawInputScreen(VideoMemory& video) {
   video.SetMode(3);
   for (int row = 2; row <= 22; row += 2) {
     const std::string label = "Label of field " + std::to_string(row / 2) + ":";
-    for (size_t i = 0; i < label.size(); ++i) video.Put(static_cast<int>(i) + 5, row, static_cast<uint8_t>(label[i]), kLabel);
+    for (size_t i = 0; i < label.size(); ++i)
+      video.Put(static_cast<int>(i) + 5, row, static_cast<uint8_t>(label[i]), kLabel);
   }
   for (int i = 0; i < kFieldWidth; ++i) video.Put(kFieldColumn + i, kFieldRow, ' ', kValue);
   video.Put(kFieldColumn, kFieldRow, ' ', kCursor);

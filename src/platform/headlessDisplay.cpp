@@ -20,8 +20,10 @@ void HeadlessDisplay::WriteDumpFile() const {
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return;
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) == 0 && written) std::rename(temporary.c_str(), dumpPath_.c_str());
-  else std::remove(temporary.c_str());
+  if (std::fclose(file) == 0 && written)
+    std::rename(temporary.c_str(), dumpPath_.c_str());
+  else
+    std::remove(temporary.c_str());
 }
 
 }  // namespace platform

@@ -59,7 +59,8 @@ std::string FormatScreenDump(const ScreenDump& dump) {
   const size_t cells = static_cast<size_t>(dump.rows) * kColumns;
   for (int row = 0; row < dump.rows; ++row) {
     std::string line;
-    for (int c = 0; c < kColumns; ++c) line += Cp437ToUtf8(Blanked(dump.characters[static_cast<size_t>(row * kColumns + c)]));
+    for (int c = 0; c < kColumns; ++c)
+      line += Cp437ToUtf8(Blanked(dump.characters[static_cast<size_t>(row * kColumns + c)]));
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + '\n';
   }
@@ -72,15 +73,18 @@ std::string FormatScreenDump(const ScreenDump& dump) {
     int& symbol = symbolOf[dump.attributes[i]];
     if (symbol >= 0) continue;
     symbol = used++;
-    if (symbol < static_cast<int>(kSymbols.size())) legend += std::string(" ") + kSymbols[static_cast<size_t>(symbol)] + "=" + Hex(dump.attributes[i]);
+    if (symbol < static_cast<int>(kSymbols.size()))
+      legend += std::string(" ") + kSymbols[static_cast<size_t>(symbol)] + "=" + Hex(dump.attributes[i]);
   }
   const bool hex = used > static_cast<int>(kSymbols.size());
   out += hex ? "attributes hex\n" : "attributes" + legend + "\n";
   for (int row = 0; row < dump.rows; ++row) {
     for (int c = 0; c < kColumns; ++c) {
       const uint8_t attr = dump.attributes[static_cast<size_t>(row * kColumns + c)];
-      if (hex) out += Hex(attr);
-      else out += kSymbols[static_cast<size_t>(symbolOf[attr])];
+      if (hex)
+        out += Hex(attr);
+      else
+        out += kSymbols[static_cast<size_t>(symbolOf[attr])];
     }
     out += '\n';
   }
@@ -92,7 +96,8 @@ std::optional<ScreenDump> ParseScreenDump(std::string_view text) {
   {
     const std::string header(NextLine(text));
     char tail = 0;
-    if (std::sscanf(header.c_str(), "screen mode %d, %d rows%c", &dump.mode, &dump.rows, &tail) != 2) return std::nullopt;
+    if (std::sscanf(header.c_str(), "screen mode %d, %d rows%c", &dump.mode, &dump.rows, &tail) != 2)
+      return std::nullopt;
     if (dump.rows < 1 || dump.rows > VideoMemory::kMaxRows) return std::nullopt;
   }
   const size_t cells = static_cast<size_t>(dump.rows) * kColumns;
@@ -136,7 +141,8 @@ std::optional<ScreenDump> ParseScreenDump(std::string_view text) {
     for (int c = 0; c < kColumns; ++c) {
       int attr = -1;
       if (hex) {
-        const int high = HexValue(line[static_cast<size_t>(2 * c)]), low = HexValue(line[static_cast<size_t>(2 * c + 1)]);
+        const int high = HexValue(line[static_cast<size_t>(2 * c)]),
+                  low = HexValue(line[static_cast<size_t>(2 * c + 1)]);
         if (high >= 0 && low >= 0) attr = high * 16 + low;
       } else {
         const unsigned char symbol = static_cast<unsigned char>(line[static_cast<size_t>(c)]);
@@ -152,7 +158,8 @@ std::optional<ScreenDump> ParseScreenDump(std::string_view text) {
 std::string CompareScreens(const ScreenDump& expected, const ScreenDump& actual, int maxLines) {
   if (expected.mode != actual.mode || expected.rows != actual.rows) {
     return "expected mode " + std::to_string(expected.mode) + " with " + std::to_string(expected.rows) +
-           " rows, got mode " + std::to_string(actual.mode) + " with " + std::to_string(actual.rows) + " rows\n";
+           " rows, got mode " + std::to_string(actual.mode) + " with " + std::to_string(actual.rows) +
+           " rows\n";
   }
   std::string out;
   int differences = 0;
@@ -163,7 +170,8 @@ std::string CompareScreens(const ScreenDump& expected, const ScreenDump& actual,
     if (ec == ac && ea == aa) continue;
     if (++differences > maxLines) continue;
     out += "row " + std::to_string(i / kColumns + 1) + " column " + std::to_string(i % kColumns + 1) +
-           ": expected '" + Printable(ec) + "' " + Hex(ea) + ", got '" + Printable(ac) + "' " + Hex(aa) + "\n";
+           ": expected '" + Printable(ec) + "' " + Hex(ea) + ", got '" + Printable(ac) + "' " + Hex(aa) +
+           "\n";
   }
   if (differences > maxLines) out += std::to_string(differences) + " cells differ in all\n";
   return out;

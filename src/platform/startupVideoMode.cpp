@@ -10,7 +10,8 @@ int StartupVideoMode(std::string_view noColor, std::string_view term) noexcept {
   if (!noColor.empty()) return 7;
   // Terminals known to have no colour; anything else is taken to have the
   // eight colours and their bright forms (every emulator in use has them).
-  constexpr std::array<std::string_view, 8> kMonochrome = {"", "dumb", "vt52", "vt100", "vt102", "vt220", "vt320", "vt420"};
+  constexpr std::array<std::string_view, 8> kMonochrome = {"",      "dumb",  "vt52",  "vt100",
+                                                           "vt102", "vt220", "vt320", "vt420"};
   for (std::string_view mono : kMonochrome) {
     if (term == mono) return 7;
   }

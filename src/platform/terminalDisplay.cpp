@@ -212,8 +212,10 @@ void TerminalDisplay::RenderRow(int row, const ShownCell* wanted) noexcept {
   // A cursor already on this row a little before the change may get there
   // cheaper by rewriting what lies between.
   int column = first;
-  if (cursorRow_ == row && cursorColumn_ > 0 && cursorColumn_ < first) column = cursorColumn_;
-  else MoveTo(row, first);
+  if (cursorRow_ == row && cursorColumn_ > 0 && cursorColumn_ < first)
+    column = cursorColumn_;
+  else
+    MoveTo(row, first);
   while (column <= last) {
     if (changed(column)) {
       int end = column;
@@ -264,7 +266,8 @@ void TerminalDisplay::ShowSizeMessage(TerminalSize size, int rowsNeeded) noexcep
                               kColumns, rowsNeeded, size.columns, size.rows);
   std::array<ShownCell, sizeof text> cells{};
   const int length = std::min({n, size.columns, static_cast<int>(sizeof text) - 1});
-  for (int i = 0; i < length; ++i) cells[static_cast<size_t>(i)] = static_cast<ShownCell>(0x0700 | static_cast<uint8_t>(text[i]));
+  for (int i = 0; i < length; ++i)
+    cells[static_cast<size_t>(i)] = static_cast<ShownCell>(0x0700 | static_cast<uint8_t>(text[i]));
   WriteCells(1, 1, cells.data(), length);
   // The cursor may have stopped at a narrow terminal's edge.
   cursorRow_ = cursorColumn_ = 0;

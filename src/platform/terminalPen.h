@@ -69,7 +69,6 @@ struct SgrBuffer {
   size_t length = 0;
   std::string_view View() const noexcept { return {bytes.data(), length}; }
 };
-void SgrTransition(const TerminalPen& from, bool fromKnown, const TerminalPen& to,
-                   SgrBuffer& out) noexcept;
+void SgrTransition(const TerminalPen& from, bool fromKnown, const TerminalPen& to, SgrBuffer& out) noexcept;
 
 }  // namespace platform

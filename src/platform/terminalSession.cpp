@@ -30,8 +30,7 @@ constexpr std::string_view kEnter =
     "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1002l\x1b[?1003l\x1b[?1000h\x1b[?1006h";
 // CAN first: it ends any escape sequence the display was cut off in.
 constexpr std::string_view kCancel = "\x18";
-constexpr std::string_view kRestore =
-    "\x1b[0m\x1b[?1006l\x1b[?1000l\x1b[?7h\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kRestore = "\x1b[0m\x1b[?1006l\x1b[?1000l\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};

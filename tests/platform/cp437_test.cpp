@@ -16,11 +16,12 @@ TEST(Cp437Test, GlyphsOfTheControlRangeBoxesAndLetters) {
     char32_t glyph;
     std::string_view utf8;
   };
-  for (const Case& c : {Case{0x00, U' ', " "}, Case{0x01, U'☺', "\xE2\x98\xBA"}, Case{0x0F, U'☼', "\xE2\x98\xBC"},
-                        Case{0x18, U'↑', "\xE2\x86\x91"}, Case{0x1F, U'▼', "\xE2\x96\xBC"}, Case{'A', U'A', "A"},
-                        Case{0x7F, U'⌂', "\xE2\x8C\x82"}, Case{0x81, U'ü', "\xC3\xBC"}, Case{0xB3, U'│', "\xE2\x94\x82"},
-                        Case{0xC9, U'╔', "\xE2\x95\x94"}, Case{0xDB, U'█', "\xE2\x96\x88"}, Case{0xE1, U'ß', "\xC3\x9F"},
-                        Case{0xFF, U'\u00A0', "\xC2\xA0"}}) {
+  for (const Case& c :
+       {Case{0x00, U' ', " "}, Case{0x01, U'☺', "\xE2\x98\xBA"}, Case{0x0F, U'☼', "\xE2\x98\xBC"},
+        Case{0x18, U'↑', "\xE2\x86\x91"}, Case{0x1F, U'▼', "\xE2\x96\xBC"}, Case{'A', U'A', "A"},
+        Case{0x7F, U'⌂', "\xE2\x8C\x82"}, Case{0x81, U'ü', "\xC3\xBC"}, Case{0xB3, U'│', "\xE2\x94\x82"},
+        Case{0xC9, U'╔', "\xE2\x95\x94"}, Case{0xDB, U'█', "\xE2\x96\x88"}, Case{0xE1, U'ß', "\xC3\x9F"},
+        Case{0xFF, U'\u00A0', "\xC2\xA0"}}) {
     SCOPED_TRACE(int{c.byte});
     EXPECT_EQ(Cp437ToUnicode(c.byte), c.glyph);
     EXPECT_EQ(Cp437ToUtf8(c.byte), c.utf8);
@@ -52,8 +53,8 @@ TEST(Cp437Test, TypedLookAlikesAndStrangers) {
 }
 
 TEST(Cp437Test, Utf8DecodingRejectsMalformedInput) {
-  for (std::string_view bad : {"", "\x80", "\xC3", "\xC0\xAF", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                               "\xE2\x28\xA1"}) {
+  for (std::string_view bad :
+       {"", "\x80", "\xC3", "\xC0\xAF", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x28\xA1"}) {
     EXPECT_FALSE(platform::DecodeUtf8(bad)) << testing::PrintToString(bad);
   }
   const auto four = platform::DecodeUtf8("\xF0\x9F\x98\x80x");

@@ -46,7 +46,8 @@ TEST(ScreenDumpTest, TextAndAttributeMapReadBack) {
 TEST(ScreenDumpTest, ManyAttributesFallBackToHex) {
   VideoMemory video;
   video.SetRows(43);
-  for (int i = 0; i < 256; ++i) video.Put(i % 80 + 1, i / 80 + 1, static_cast<uint8_t>(i), static_cast<uint8_t>(i));
+  for (int i = 0; i < 256; ++i)
+    video.Put(i % 80 + 1, i / 80 + 1, static_cast<uint8_t>(i), static_cast<uint8_t>(i));
   const std::string dump = platform::DumpScreen(video);
   EXPECT_NE(dump.find("\nattributes hex\n000102030405"), std::string::npos);
   const auto parsed = ParseScreenDump(dump);

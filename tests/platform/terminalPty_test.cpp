@@ -94,7 +94,8 @@ class PtyTerminal {
   // so that a large frame never blocks the helper.
   std::string Send(const std::string& command) {
     const std::string line = command + "\n";
-    if (write(commands_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "write failed";
+    if (write(commands_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+      return "write failed";
     std::string answer;
     const auto deadline = Clock::now() + kPatience;
     while (Clock::now() < deadline) {
@@ -253,8 +254,8 @@ TEST(TerminalPtyTest, AttributesOfBothSchemesArriveAsWritten) {
       {3, 0x60, {.foreground = 0, .background = 3}},
       {3, 0x1F, {.foreground = 15, .background = 4}},
       {3, 0x8E, {.foreground = 11, .background = 0, .blink = true}},
-      {3, 0x04, {.foreground = 1, .background = 0}},   // CGA red
-      {3, 0x40, {.foreground = 0, .background = 1}},   // the colour mouse cursor
+      {3, 0x04, {.foreground = 1, .background = 0}},  // CGA red
+      {3, 0x40, {.foreground = 0, .background = 1}},  // the colour mouse cursor
       // Monochrome scheme in mode 2 (a colour adapter) and on the monochrome adapter.
       {2, 15, {.foreground = 15, .background = 0}},
       {2, 7, {.foreground = 7, .background = 0}},
@@ -275,7 +276,8 @@ TEST(TerminalPtyTest, AttributesOfBothSchemesArriveAsWritten) {
     EXPECT_EQ(terminal.Send("mode " + std::to_string(mode)), "ok");
     int column = 1;
     for (const Case& c : cases) {
-      if (c.mode == mode) terminal.Send("put " + std::to_string(column++) + " 3 65 " + std::to_string(c.attr));
+      if (c.mode == mode)
+        terminal.Send("put " + std::to_string(column++) + " 3 65 " + std::to_string(c.attr));
     }
     terminal.Present();
     column = 1;
