@@ -172,6 +172,7 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
 DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& description,
                               platform::HeapBudget& heap) {
   description.screens.clear();
+  description.heapBlocks.clear();
   description.sections = {};
   description.sections[0] = Section{1, 1};
   description.sectionCount = 1;
