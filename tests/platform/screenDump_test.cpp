@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/headlessDisplay.h"
+#include "support/screenDumpPrinter.h"
 
 namespace {
 
