@@ -111,9 +111,8 @@ DosFileSystem::Drive* DosFileSystem::DriveOf(char letter) {
 }
 
 DosResult<char> DosFileSystem::DriveLetter(int driveNumber) const {
-  if (driveNumber == 0) return currentDrive_;
-  if (driveNumber < 1 || driveNumber > 26) return DosError::kInvalidDrive;
-  const char letter = static_cast<char>('A' + driveNumber - 1);
+  if (driveNumber < 0 || driveNumber > 26) return DosError::kInvalidDrive;
+  const char letter = driveNumber == 0 ? currentDrive_ : static_cast<char>('A' + driveNumber - 1);
   if (!drives_.Mapped(letter)) return DosError::kInvalidDrive;
   return letter;
 }
