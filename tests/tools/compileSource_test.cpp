@@ -11,6 +11,7 @@
 #include "inpc/inpcCommands.h"
 #include "inpc/sourceTable.h"
 #include "inpcTestFiles.h"
+#include "ui/numberText.h"
 
 namespace inpc_test {
 namespace {
@@ -73,6 +74,73 @@ TEST(SampleSources, MainSampleExercisesTheEditor) {
     }
   }
   EXPECT_TRUE(pages && singleAlternative && member && separator && shortInput && splitCards);
+}
+
+// A new page of each screen holds the defaults; they must pass what the
+// check before a run tests (limits in English units, choices, required
+// fields, rules) and stand on the screen, so that the samples run as they come.
+bool RuleMet(const description::InputRule& rule, const description::ScreenDef& s) {
+  for (size_t f = 0; f < s.fields.size() && f < 80; ++f) {
+    const int mark = (rule.ruleBytes[f / 4] >> (6 - 2 * (f % 4))) & 3;
+    const bool filled = !s.fields[f].defaultValue.Empty();
+    if ((mark & 2) && !filled) return false;
+    if (mark == 1 && filled) return false;
+  }
+  return true;
+}
+
+bool IsSeparator(const description::InputRule& rule, const description::ScreenDef& s) {
+  for (size_t f = 0; f < s.fields.size() && f < 80; ++f) {
+    if ((rule.ruleBytes[f / 4] >> (6 - 2 * (f % 4))) & 3) return false;
+  }
+  return true;
+}
+
+TEST(SampleSources, DefaultsPassTheChecksAndFitTheScreen) {
+  for (const auto& path : SampleSources()) {
+    SCOPED_TRACE(path.filename().string());
+    const auto loaded = Load(inpc::CompileToBytes(ReadText(path), path.filename().string()));
+    ASSERT_TRUE(loaded->description.Ok());
+    for (const auto& s : loaded->description.Value().screens) {
+      for (const auto& f : s.fields) {
+        SCOPED_TRACE("screen " + std::to_string(s.screenNumber) + ", " + f.name.Str());
+        const std::string value(f.defaultValue.View());
+        EXPECT_GE(f.column - static_cast<int>(f.name.Length()) - 3, 1) << "the label starts left of column 1";
+        EXPECT_LE(f.column + f.Width() - 1, 80);
+        EXPECT_GE(f.row, 5);
+        EXPECT_LE(f.row, 22);
+        EXPECT_LE(value.size(), static_cast<size_t>(f.Width()));
+        if (f.Required()) {
+          EXPECT_FALSE(value.empty());
+        }
+        if (value.empty()) continue;
+        if (!f.highLimit.IsZero() || !f.lowLimit.IsZero()) {
+          const double v = ui::TextToNumber(value).ToDouble();
+          EXPECT_FALSE(ui::TextToNumber(value) == ui::InvalidNumber);
+          EXPECT_GE(v, f.lowLimit.ToDouble());
+          EXPECT_LE(v, f.highLimit.ToDouble());
+        }
+        const bool member = f.choiceCount == 1 && f.choices[0].code.At(0) == '[';
+        if (f.choiceCount > 0 && !member) {
+          bool found = false;
+          for (const auto& c : f.choices) found |= c.code.View() == value;
+          EXPECT_TRUE(found) << value << " is not a choice";
+        }
+      }
+      // Every group of rules has a rule that the defaults meet.
+      bool groupMet = false;
+      for (size_t r = 0; r <= s.rules.size(); ++r) {
+        if (r == s.rules.size() || IsSeparator(s.rules[r], s)) {
+          if (!s.rules.empty()) {
+            EXPECT_TRUE(groupMet) << "screen " << int(s.screenNumber) << ", the group before rule " << r + 1;
+          }
+          groupMet = false;
+          continue;
+        }
+        groupMet |= RuleMet(s.rules[r], s);
+      }
+    }
+  }
 }
 
 struct BadSource {
