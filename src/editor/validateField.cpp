@@ -1,0 +1,144 @@
+// Field validation: the checks run in a fixed order, and a later number
+// message replaces an earlier one, as the user sees only one.
+#include "validateField.h"
+
+#include <string>
+
+#include "ui/numberText.h"
+#include "ui/quietFiles.h"
+#include "ui/textRoutines.h"
+
+namespace editor {
+
+namespace {
+
+using description::FieldDef;
+using description::ProgramDescription;
+using ui::Real6;
+
+std::string LongForm(Real6 value) { return ui::FormatNumber(value, 20, 10).Str(); }
+std::string ShortForm(Real6 value) { return ui::FormatNumber(value, 10, 3).Str(); }
+
+std::string EnglishHint(const FieldDef& field) {
+  return ShortForm(field.lowLimit) + " TO " + ShortForm(field.highLimit);
+}
+
+bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+// The file-name checks; true when the name cannot be used.
+bool FileNameFails(ui::Toolkit& tk, const ProgramDescription& description, RootLink& root, std::string_view name) {
+  if (name == root.DataFileName().View()) return false;
+  const std::string extension(description.dataExtension.View());
+  if (Contains(name, '.')) {
+    root.SetMessage("DO NOT ENTER AN EXTENSION.  PROGRAM USES ." + extension);
+    return true;
+  }
+  if (Contains(name, ' ')) {
+    root.SetMessage("DO NOT ENTER SPACES IN A FILE NAME.");
+    return true;
+  }
+  const std::string path = std::string(name) + "." + extension;
+  if (ui::FileExists(tk, path)) {
+    root.SetMessage("FILE ALREADY EXISTS.  LOAD BY PRESSING F3");
+    return true;
+  }
+  auto probe = tk.machine.files.Create(path);
+  if (!probe) {
+    root.SetMessage("INVALID FILE NAME.");
+    return true;
+  }
+  ui::CloseQuietly(probe.Value());
+  static_cast<void>(tk.machine.files.Delete(path));  // a probe left behind does no harm
+  return false;
+}
+
+// The number checks; true when the value is refused.
+bool NumberFails(const ProgramDescription& description, RootLink& root, const FieldDef& field,
+                 std::string_view text, bool interactive) {
+  const Real6 number = ui::TextToNumber(text);
+  if (number == ui::InvalidNumber) {
+    root.SetMessage("INVALID CHARACTER IN NUMERIC INPUT.    ENTER : " + EnglishHint(field));
+    return true;
+  }
+  const bool metric = UsesMetricLimits(description, root);
+  const double value = number.ToDouble();
+  Real6 low, high;
+  std::string lowText, highText, ending;
+  if (description.hasWarningLimits != 0 && interactive) {
+    low = metric ? field.warningLowMetric : field.warningLow;
+    high = metric ? field.warningHighMetric : field.warningHigh;
+    lowText = "WARNING LOW LIMIT OF ";
+    highText = "WARNING HIGH LIMIT OF ";
+    ending = " EXCEEDED.  PRESS <Tab> TO IGNORE.";
+  } else {
+    low = metric ? field.lowLimitMetric : field.lowLimit;
+    high = metric ? field.highLimitMetric : field.highLimit;
+    lowText = "LOW LIMIT OF ";
+    highText = "HIGH LIMIT OF ";
+    ending = " EXCEEDED.";
+  }
+  bool failed = false;
+  if (value < low.ToDouble()) {
+    root.SetMessage(lowText + LongForm(low) + ending);
+    failed = true;
+  }
+  if (value > high.ToDouble()) {
+    root.SetMessage(highText + LongForm(high) + ending);
+    failed = true;
+  }
+  return failed;
+}
+
+bool ChoiceFails(RootLink& root, const FieldDef& field, std::string_view text) {
+  // A single "[..." choice names a member file whose codes are not held here.
+  if (field.choices.size() == 1 && field.choices.front().code.View().starts_with('[')) return false;
+  for (const auto& choice : field.choices)
+    if (choice.code.View() == text) return false;
+  root.SetMessage("INVALID INPUT.  PRESS 'F3' FOR CHOICES.");
+  return true;
+}
+
+void SetRequiredMessage(const ProgramDescription& description, RootLink& root, const FieldDef& field) {
+  std::string message = std::string(field.name.View()) + " IS REQUIRED.";
+  if (field.choiceCount > 0 || IsFileNameField(description, field))
+    message += "  PRESS 'F3' FOR CHOICES.";
+  else if (!(field.lowLimit.IsZero() && field.highLimit.IsZero()))
+    message += "  ENTER : " + EnglishHint(field);
+  root.SetMessage(message);
+}
+
+}  // namespace
+
+bool IsFileNameField(const ProgramDescription& description, const FieldDef& field) {
+  const auto* first = description::ScreenAt(description, 1);
+  return first != nullptr && description::FieldAt(*first, 1) == &field;
+}
+
+bool UsesMetricLimits(const ProgramDescription& description, const RootLink& root) {
+  return root.MetricUnits() != 0 && description.hasMetricValues != 0;
+}
+
+bool ValidateField(ui::Toolkit& tk, const ProgramDescription& description, RootLink& root, const FieldDef& field,
+                   std::string_view typed, FieldCheck check) {
+  const ui::Text text = ui::UpperCase(typed);
+  const bool fileNameField = IsFileNameField(description, field);
+  if (description.firstFieldLetterM != 0 && check.fieldNumber == 1 && !text.Empty() && !fileNameField &&
+      Contains(text, 'M'))
+    return false;
+
+  bool failed = false;
+  if (fileNameField) {
+    failed = FileNameFails(tk, description, root, text);
+    if (!failed) root.SetDataFileName(text);
+  }
+  if (check.checkLimits && !(field.highLimit.IsZero() && field.lowLimit.IsZero()) && !text.Empty())
+    failed = NumberFails(description, root, field, text, check.interactive) || failed;
+  if (!failed && !text.Empty() && field.choiceCount > 0) failed = ChoiceFails(root, field, text);
+  if (!failed && text.Empty() && field.Required()) {
+    SetRequiredMessage(description, root, field);
+    failed = true;
+  }
+  return failed;
+}
+
+}  // namespace editor
