@@ -27,6 +27,8 @@ struct DisplayState {
   uint8_t barAttr = 0;
   uint8_t consoleAttr = 0;  // what ClearArea blanks with
   ConsoleWindow window;     // the full screen outside ClearArea
+  int cursorColumn = 1;     // where console output goes next
+  int cursorRow = 1;
 };
 
 struct Toolkit {

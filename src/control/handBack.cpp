@@ -1,0 +1,65 @@
+#include "handBack.h"
+
+#include "handBackArea.h"
+#include "platform/residentPrograms.h"
+#include "platform/stop.h"
+#include "ui/console.h"
+#include "ui/timeText.h"
+
+namespace control {
+namespace {
+
+void EnterDirectory(Program& program, std::string_view directory) {
+  const platform::DosStatus changed = program.machine.files.ChangeDirectory(directory);
+  if (!changed) platform::RuntimeErrorStop(static_cast<int>(changed.Error()));
+}
+
+}  // namespace
+
+void EnterProgramDirectory(Program& program) {
+  EnterDirectory(program, program.Root().Get(RootBlock::programDirectory));
+}
+
+void EnterDataDirectory(Program& program) { EnterDirectory(program, program.Root().Get(RootBlock::dataDirectory)); }
+
+void EndProgram(Program& program, int exitCode) {
+  program.machine.video.SetMode(program.toolkit.display.screenMode);
+  throw ProgramTermination{exitCode};
+}
+
+void HandBack(Program& program, int screenNumber, int pageNumber) {
+  RootBlock& root = program.Root();
+  const std::string companion = platform::CompanionPathFromEnvironment();
+  if (platform::CompanionPresent(companion))
+    platform::WriteCompanionDataFileName(companion, root.Get(RootBlock::dataFileName));
+
+  platform::Clock& clock = *program.machine.clock;
+  root.Set(RootBlock::handBackDate, ui::DateText(clock));
+  root.Set(RootBlock::handBackTime, ui::TimeText(clock));
+  root.Set(RootBlock::handBackScreen, static_cast<uint16_t>(screenNumber));
+  root.Set(RootBlock::handBackPage, static_cast<uint16_t>(pageNumber));
+  // handBackAlternative follows currentAlternative, which the screen data
+  // keeps in the block as it changes.
+  root.Set(RootBlock::handBackAlternative, root.Get(RootBlock::currentAlternative));
+
+  if (program.pendingCommand.empty()) {
+    EnterProgramDirectory(program);
+    program.reader.Close();
+    EndProgram(program, 0);
+  }
+
+  root.Set(RootBlock::returnMarker, kMarkerSet);
+  const std::string runProgram =
+      program.commandProgram.empty() ? program.description.runProgram.Str() : program.commandProgram;
+  program.reader.Close();
+  LeaveCommand(program.machine.rootMemory, runProgram, program.pendingCommand);
+  EndProgram(program, 0);
+}
+
+void HandBackEmpty(Program& program) {
+  ui::ClearScreen(program.toolkit);
+  program.pendingCommand.clear();
+  HandBack(program, 1, 1);
+}
+
+}  // namespace control

@@ -1,0 +1,31 @@
+#include "mainProgram.h"
+
+#include "commandLine.h"
+#include "handBack.h"
+#include "linkToRoot.h"
+#include "mainLoop.h"
+#include "ui/screenOutput.h"
+
+namespace control {
+namespace {
+
+[[noreturn]] void MainProgram(Program& program) {
+  ui::InitToolkit(program.toolkit);
+  LinkToRoot(program);
+  ReadCommandLine(program);
+  program.Root().Set(RootBlock::metricUnits, program.options.startInMetric);
+  RunMainLoop(program);
+  HandBackEmpty(program);
+}
+
+}  // namespace
+
+int RunProgram(Program& program) {
+  try {
+    MainProgram(program);
+  } catch (const ProgramTermination& termination) {
+    return termination.exitCode;
+  }
+}
+
+}  // namespace control
