@@ -155,7 +155,7 @@ DosResult<DosFileSystem::Translation> DosFileSystem::Translate(const DosPath& pa
 
   // The names that must be directories on the way, then the last one.
   for (size_t i = 0; i < path.names.size(); ++i) {
-    const std::string& name = path.names[i];
+    std::string name = path.names[i];
     const bool last = i + 1 == path.names.size();
     if (name == ".") continue;
     if (name == "..") {
@@ -163,6 +163,8 @@ DosResult<DosFileSystem::Translation> DosFileSystem::Translate(const DosPath& pa
       continue;
     }
     if (OnlyPoints(name)) return DosError::kPathNotFound;
+    // "NAME." is NAME, as in DOS.
+    if (name.back() == '.' && name.find('.') == name.size() - 1) name.pop_back();
     const std::string directory = HostPath(*drive, result.names, result.names.size());
     const auto match = LookUp(directory, name);
     if (!match) return match.Error() == DosError::kFileNotFound ? DosError::kPathNotFound : match.Error();

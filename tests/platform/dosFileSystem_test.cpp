@@ -91,6 +91,8 @@ TEST_F(DosFileSystemTest, TranslatesDosPathsNameByName) {
       {"C:\\long file name.txt", PathUse::kExisting, "long file name.txt"},  // the exact host name
       {"C:\\" + directoryAlias, PathUse::kDirectory, "Long Directory Name"},
       {"C:\\LOWER", PathUse::kDirectory, "lower"},
+      {"C:\\LOWER.", PathUse::kDirectory, "lower"},  // "NAME." is NAME
+      {"C:\\lower\\new.", PathUse::kCreate, "lower/NEW"},
       {"C:\\", PathUse::kDirectory, ""},
       {"C:\\SUB/INNER.INP", PathUse::kExisting, "SUB/inner.inp"},
       {"C:\\SUB\\DEEP\\..\\.\\INNER.INP", PathUse::kExisting, "SUB/inner.inp"},
