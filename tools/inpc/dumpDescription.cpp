@@ -142,6 +142,21 @@ std::string DumpDescription(const description::DescriptionImage& image, const st
       std::string place = "column " + std::to_string(f.column) + ", row " + std::to_string(f.row) + ", width " +
                           std::to_string(f.widthAndRequired & 0x7F);
       if (f.widthAndRequired & 0x80) place += ", required";
+      // The card that carries the field's value in the input data file;
+      // screen 1 writes each field from 2 on as a line of its first card.
+      if (i == 0) {
+        place += k == 0 ? ", the data file name (not written)" : ", own line of card " + Shown(s.cards[0].id);
+      } else {
+        size_t carried = 0;
+        for (const auto& card : s.cards) {
+          carried += card.fieldCount;
+          if (k < carried) {
+            place += ", card " + Shown(card.id);
+            break;
+          }
+        }
+        if (k >= carried) place += ", on no card";
+      }
       out.Item("  place", place);
       const bool numeric = !f.highLimit.IsZero() || !f.lowLimit.IsZero();
       out.Item("  limits", numeric ? Limits(f.lowLimit, f.highLimit, f.unitsName) : "none (any text)");
