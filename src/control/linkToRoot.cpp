@@ -14,17 +14,15 @@ void SetKeyLegends(ui::Toolkit& tk) {
 }
 
 std::string StartDirectory(Program& program) {
-  auto& files = program.machine.files;
-  const auto host = files.Host().CurrentDirectory();
-  if (host) {
-    const platform::DosPathLookup lookup = files.DosPathOfHost(host.Value());
-    if (!lookup.Ok()) {
-      program.farewell = lookup.problem + "\n";
-      EndProgram(program, 3);
-    }
+  const auto current = program.machine.files.CurrentDirectory();
+  const std::string directory = current ? ui::UpperCase(current.Value()).Str() : std::string();
+  if (directory.size() > platform::kDosDirectoryCapacity) {
+    program.farewell = "The current directory " + directory + " is longer than the " +
+                       std::to_string(platform::kDosDirectoryCapacity) +
+                       " characters the root keeps; map a drive to it (QEL_DRIVES) and start there.\n";
+    EndProgram(program, 3);
   }
-  const auto current = files.CurrentDirectory();
-  return current ? current.Value() : std::string();
+  return directory;
 }
 
 void LinkToRoot(Program& program) {
@@ -38,7 +36,7 @@ void LinkToRoot(Program& program) {
   RootBlock& root = program.Root();
 
   if (root.Get(RootBlock::programDirectory).Empty()) {
-    root.Set(RootBlock::programDirectory, ui::UpperCase(StartDirectory(program)));
+    root.Set(RootBlock::programDirectory, StartDirectory(program));
     program.firstStart = true;
   }
 

@@ -11,9 +11,8 @@ void LinkToRoot(Program& program);
 // The Alt and Ctrl legends the shift display shows on rows 24 and 25.
 void SetKeyLegends(ui::Toolkit& tk);
 
-// The DOS path of the host's current directory, as the program directory
-// of a first start; ends the program, saying why, when it has none that the
-// root's block can hold.
+// The current directory in capitals, as the program directory of a first
+// start; ends the program, saying why, when the root's block cannot hold it.
 std::string StartDirectory(Program& program);
 
 }  // namespace control
