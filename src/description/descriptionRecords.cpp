@@ -131,10 +131,6 @@ std::vector<StoredText> ReadStoredChoiceDescriptions(DescriptionReader& reader, 
   return descriptions;
 }
 
-}  // namespace description
-
-namespace description {
-
 bool EarlyScreenFollows(DescriptionReader& reader) {
   const int64_t position = reader.CurrentPosition();
   const int64_t size = reader.FileSize();

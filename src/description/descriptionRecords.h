@@ -45,10 +45,6 @@ inline int32_t AddOffsets(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-}  // namespace description
-
-namespace description {
-
 // Early layout: another screen record follows while more than 128 bytes
 // remain after the current position.
 bool EarlyScreenFollows(DescriptionReader& reader);
