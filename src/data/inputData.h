@@ -1,0 +1,150 @@
+// The user's data and the editor's position in one place: per screen its
+// alternatives, per alternative its pages, each page's values packed as text,
+// the value buffer one page is unpacked into, and the numbers of the current
+// screen, alternative, field and section. Every routine of the screen data,
+// the editor and the data files works on one InputData passed by reference.
+// Lists are vectors: the n-th element is element n - 1, and a pointer to a
+// page or an alternative holds only until pages or alternatives of that
+// screen are added or removed, so positions are kept as numbers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "description/programDescription.h"
+#include "options/programOptions.h"
+#include "platform/heapBudget.h"
+#include "ui/countedString.h"
+
+namespace data {
+
+// Entry n holds the value of field n; entry 0 is never used.
+inline constexpr size_t kValueEntries = 126;
+inline constexpr size_t kValueCapacity = 80;
+using Value = ui::CountedString<kValueCapacity>;
+using ValueBuffer = std::array<Value, kValueEntries>;
+
+// The heap the records take, as on the program's heap: a page is a link and
+// a length byte (its text is a block of its own), an alternative three links
+// and three numbers.
+inline constexpr size_t kPageRecordBytes = 5;
+inline constexpr size_t kAlternativeRecordBytes = 17;
+
+// One set of values for a screen's fields, packed: the values joined by "/"
+// with trailing empty ones dropped. A page of empty values has no text.
+class Page {
+ public:
+  explicit Page(platform::HeapBudget& heap) : record_(heap, kPageRecordBytes) {}
+
+  std::string_view Text() const noexcept { return text_; }
+  size_t TextLength() const noexcept { return text_.size(); }
+  // The text's block is counted on the heap; running out is run-time error 203.
+  void SetText(platform::HeapBudget& heap, std::string_view text);
+  void ClearText() noexcept;
+
+ private:
+  std::string text_;
+  platform::HeapBlock textBlock_;
+  platform::HeapBlock record_;
+};
+
+// One alternative of one screen: its pages, page 1 first (the last one is
+// pages.back()), and the page being shown.
+class Alternative {
+ public:
+  explicit Alternative(platform::HeapBudget& heap) : record_(heap, kAlternativeRecordBytes) {}
+
+  std::vector<Page> pages;
+  int currentPage = 1;  // 1 to PageCount()
+  // 1 when this screen's data of this alternative belongs to the saved input;
+  // 0 after the user deleted the section (the data stays and is shown).
+  uint8_t inUse = 0;
+
+  int PageCount() const noexcept { return static_cast<int>(pages.size()); }
+
+ private:
+  platform::HeapBlock record_;
+};
+
+// The data of one screen: alternative 1 first.
+struct ScreenData {
+  std::vector<Alternative> alternatives;
+  int AlternativeCount() const noexcept { return static_cast<int>(alternatives.size()); }
+};
+
+// The two names of the root's block that a new page of screen 1 starts
+// with. Main control answers them from the block, which lives above this
+// library.
+class RootNames {
+ public:
+  virtual ui::CountedString<80> DataFileName() const = 0;
+  virtual ui::CountedString<64> DataDirectory() const = 0;
+
+ protected:
+  ~RootNames() = default;
+};
+
+// The levels around the data are held by reference: the loaded description
+// (its screens and sections), the heap the records are counted on, the
+// user's options (autoAddPages, copyPreviousData) and the root's names. They
+// must outlive the InputData.
+struct InputData {
+  InputData(const description::ProgramDescription& description, platform::HeapBudget& heap,
+            const options::ProgramOptions& options, const RootNames& names)
+      : description(description), heap(heap), options(options), names(names),
+        screens(description.screens.size()) {}
+  InputData(const InputData&) = delete;
+  InputData& operator=(const InputData&) = delete;
+
+  const description::ProgramDescription& description;
+  platform::HeapBudget& heap;
+  const options::ProgramOptions& options;
+  const RootNames& names;
+
+  // Per screen, by screen number - 1.
+  std::vector<ScreenData> screens;
+  ValueBuffer values;
+
+  // Numbers across all screens: every screen holds the lower of
+  // alternativeCount and its maxAlternatives alternatives.
+  int alternativeCount = 0;
+  // The editor's position. Main control copies currentAlternative and
+  // currentField to and from the root's block at start-up and hand-back.
+  int currentScreen = 1;
+  int currentAlternative = 0;
+  int currentField = 0;
+  int currentSection = 1;
+
+  bool dataChanged = false;  // a page was packed since the last save or load
+  bool lowMemory = false;    // see CheckMemory
+};
+
+// The screen's definition and data by screen number (from 1); the number
+// must name a screen of the description.
+const description::ScreenDef& ScreenOf(const InputData& data, int screenNumber);
+ScreenData& ScreenDataOf(InputData& data, int screenNumber);
+const ScreenData& ScreenDataOf(const InputData& data, int screenNumber);
+
+// The n-th alternative of a screen and the n-th page of an alternative (from
+// 1); nothing outside the range.
+Alternative* AlternativeAt(InputData& data, int screenNumber, int n);
+const Alternative* AlternativeAt(const InputData& data, int screenNumber, int n);
+Page* PageAt(Alternative& alternative, int n);
+const Page* PageAt(const Alternative& alternative, int n);
+
+// The alternative a screen is shown with: currentAlternative, or the
+// screen's last one when it holds fewer; its page being shown.
+Alternative* ShownAlternative(InputData& data, int screenNumber);
+const Alternative* ShownAlternative(const InputData& data, int screenNumber);
+Page* ShownPage(Alternative& alternative);
+
+// Below 13000 bytes of free heap the data counts as low on memory until
+// 14000 bytes are free again. Updates lowMemory and returns it.
+inline constexpr size_t kLowMemoryBelowBytes = 13000;
+inline constexpr size_t kMemoryRecoveredBytes = 14000;
+bool CheckMemory(InputData& data);
+
+}  // namespace data

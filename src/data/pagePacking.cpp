@@ -1,0 +1,51 @@
+// A page's values as one text.
+#include "data/pagePacking.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ui/textRoutines.h"
+
+namespace data {
+
+void UnpackPage(const Page& page, ValueBuffer& buffer) {
+  for (auto& entry : buffer) entry = Value();
+  size_t k = 1;
+  for (const char c : page.Text()) {
+    if (c == kValueSeparator) {
+      ++k;
+    } else if (k < buffer.size()) {
+      buffer[k].Append(c);
+    }
+  }
+}
+
+void PackPage(InputData& data, int count, Page& page, const ValueBuffer& buffer) {
+  data.dataChanged = true;
+  page.ClearText();
+  const size_t last = static_cast<size_t>(std::clamp(count, 0, static_cast<int>(buffer.size()) - 1));
+  // Blanks are trimmed before the trailing empty values are dropped, so that
+  // a page of blank values has no text at all.
+  std::array<Value, kValueEntries> trimmed;
+  size_t n = 0;
+  for (size_t i = 1; i <= last; ++i) {
+    trimmed[i] = ui::TrimLeft(ui::TrimRight(buffer[i].View(), ' ').View(), ' ');
+    if (!trimmed[i].Empty()) n = i;
+  }
+  if (n == 0) return;
+  // The text is not cut at 255 characters: a screen whose values together are
+  // longer keeps every one of them.
+  std::string text;
+  for (size_t i = 1; i <= n; ++i) {
+    if (i > 1) text += kValueSeparator;
+    text += trimmed[i].View();
+  }
+  page.SetText(data.heap, text);
+}
+
+void CopyPageText(InputData& data, const Page& from, Page& to) {
+  if (&from == &to) return;
+  to.SetText(data.heap, from.Text());
+}
+
+}  // namespace data

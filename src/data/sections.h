@@ -1,0 +1,18 @@
+// The section being edited: finding it for a screen, and marking its data of
+// an alternative as part of the saved input.
+#pragma once
+
+#include "data/inputData.h"
+
+namespace data {
+
+// The description's section numbered currentSection (kept within the table).
+const description::Section& CurrentSection(const InputData& data);
+// currentSection := the first section whose screens hold screenNumber, or
+// the last section.
+void FindSectionOfScreen(InputData& data, int screenNumber);
+// Sets inUse of alternative a (0: each screen's last alternative) on every
+// screen of the current section that takes part in it.
+void MarkSectionInUse(InputData& data, int a);
+
+}  // namespace data
