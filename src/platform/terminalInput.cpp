@@ -1,0 +1,164 @@
+// The terminal input source.
+#include "terminalInput.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "terminalSession.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kKittyQuery = "\x1b[?u\x1b[c";
+constexpr std::string_view kKittyPop = "\x1b[<u";
+constexpr char kTioclinuxShiftState = 6;
+
+// TIOCLINUX subcode 6: the answer overwrites the subcode byte.
+bool ReadKernelShift(int fd, uint8_t& state) noexcept {
+#ifdef TIOCLINUX
+  char arg = kTioclinuxShiftState;
+  if (::ioctl(fd, TIOCLINUX, &arg) != 0) return false;
+  state = static_cast<uint8_t>(arg);
+  return true;
+#else
+  (void)fd;
+  (void)state;
+  return false;
+#endif
+}
+
+int MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
+}  // namespace
+
+uint8_t ShiftFlagsFromKernel(uint8_t k) noexcept {
+  uint8_t flags = 0;
+  if (k & 0x20) flags |= shift::kRightShift;
+  if ((k & 0x10) || ((k & 0x01) && !(k & 0x20))) flags |= shift::kLeftShift;
+  if (k & (0x04 | 0x40 | 0x80)) flags |= shift::kCtrl;
+  if (k & (0x08 | 0x02)) flags |= shift::kAlt;
+  return flags;
+}
+
+TerminalInput::TerminalInput(int fd, const TerminalInputOptions& options) : fd_(fd) {
+  uint8_t state = 0;
+  kernelShift_ = ReadKernelShift(fd_, state);
+  decoder_.linuxConsole = options.term == "linux" || kernelShift_;
+  decoder_.metaBitIsAlt = options.metaBitIsAlt;
+}
+
+void TerminalInput::ReadKernelShiftFlags() noexcept {
+  uint8_t state = 0;
+  if (!kernelShift_ || !ReadKernelShift(fd_, state)) return;
+  kernelFlags_ = ShiftFlagsFromKernel(state);
+  decoder_.consoleShiftFlags = kernelFlags_;
+}
+
+int TerminalInput::EscRemainingMs() const {
+  return std::max(0, kEscTimeoutMs - MillisecondsSince(lastByte_));
+}
+
+void TerminalInput::ReadInput(int waitMs) {
+  if (exhausted_) return;
+  pollfd p{fd_, POLLIN, 0};
+  const int ready = ::poll(&p, 1, std::max(waitMs, 0));
+  if (ready < 0) {
+    if (errno != EINTR) exhausted_ = true;
+    return;
+  }
+  if (ready == 0) return;
+  if (!(p.revents & POLLIN)) {
+    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) exhausted_ = true;
+    return;
+  }
+  char bytes[4096];
+  const ssize_t n = ::read(fd_, bytes, sizeof bytes);
+  if (n < 0) {
+    if (errno != EINTR && errno != EAGAIN) exhausted_ = true;
+    return;
+  }
+  if (n == 0) {
+    exhausted_ = true;
+    return;
+  }
+  lastByte_ = Clock::now();
+  ReadKernelShiftFlags();  // the flags as they are with these keys
+  FeedBytes(decoder_, std::string_view(bytes, static_cast<size_t>(n)), events_);
+}
+
+void TerminalInput::Negotiate() {
+  if (decoder_.linuxConsole || exhausted_) return;
+  if (!WriteFully(fd_, kKittyQuery)) return;
+  const Clock::time_point start = Clock::now();
+  bool kittyAnswered = false;
+  bool attributesAnswered = false;
+  size_t checked = events_.size();
+  while (!attributesAnswered && !exhausted_) {
+    const int left = kNegotiateTimeoutMs - MillisecondsSince(start);
+    if (left <= 0) break;
+    ReadInput(left);
+    // Take the answers out; keys typed meanwhile stay for Poll.
+    for (size_t i = checked; i < events_.size();) {
+      const KeyEventKind kind = events_[i].kind;
+      if (kind == KeyEventKind::KittyFlags || kind == KeyEventKind::DeviceAttributes) {
+        if (kind == KeyEventKind::KittyFlags && !attributesAnswered) kittyAnswered = true;
+        if (kind == KeyEventKind::DeviceAttributes) attributesAnswered = true;
+        events_.erase(events_.begin() + static_cast<long>(i));
+      } else {
+        ++i;
+      }
+    }
+    checked = events_.size();
+  }
+  if (!kittyAnswered) return;
+  const std::string push = "\x1b[>" + std::to_string(kKittyFlags) + "u";
+  if (!WriteFully(fd_, push)) return;
+  decoder_.kittyKeys = true;
+  restore_ = std::string(kKittyPop);
+}
+
+void TerminalInput::Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver& mouse) {
+  const Clock::time_point start = Clock::now();
+  ReadKernelShiftFlags();
+  for (;;) {
+    int wait = events_.empty() ? std::max(0, timeoutMs - MillisecondsSince(start)) : 0;
+    if (HasPending(decoder_)) wait = std::min(wait, EscRemainingMs());
+    ReadInput(wait);
+    if (HasPending(decoder_) && EscRemainingMs() == 0) Flush(decoder_, events_);
+    if (!events_.empty() || exhausted_ || MillisecondsSince(start) >= timeoutMs) break;
+  }
+  if (exhausted_ && HasPending(decoder_)) Flush(decoder_, events_);
+  if (kernelShift_) keyboard.SetShiftFlags(kernelFlags_);
+  // A press and its release read together must still be seen by a program
+  // that polls the buttons and the shift flags: a change of either ends the
+  // delivery, and the rest waits for the next poll.
+  size_t delivered = 0;
+  while (delivered < events_.size()) {
+    const KeyEvent& e = events_[delivered++];
+    if (e.kind == KeyEventKind::Key) {
+      if (e.key.IsExtended()) {
+        keyboard.PushExtended(e.key.scanCode);
+      } else {
+        keyboard.PushCharacter(e.key.character);
+      }
+    } else if (e.kind == KeyEventKind::ShiftFlags) {
+      if (kernelShift_ || e.shiftFlags == keyboard.ShiftFlags()) continue;
+      keyboard.SetShiftFlags(e.shiftFlags);
+      break;
+    } else if (e.kind == KeyEventKind::Mouse) {
+      const uint16_t before = mouse.Status().buttons;
+      mouse.Report(e.buttons, e.column, e.row);
+      if (e.buttons != before) break;
+    }  // else a late answer to the start-up queries
+  }
+  events_.erase(events_.begin(), events_.begin() + static_cast<long>(delivered));
+}
+
+}  // namespace platform

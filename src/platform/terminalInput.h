@@ -1,0 +1,76 @@
+// Keys, shift flags and mouse reports from a terminal: reads the terminal's
+// descriptor with poll(2), decodes with the key decoder, tells a lone Esc
+// from a sequence by the Esc timeout, and on the Linux console reads the
+// shift flags from the kernel on every poll.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inputSource.h"
+#include "keyDecoder.h"
+
+namespace platform {
+
+struct TerminalInputOptions {
+  std::string_view term;      // the TERM value; "linux" means the console's sequences
+  bool metaBitIsAlt = false;  // the terminal sends Alt as bit 7 (xterm's metaSendsEscape off)
+};
+
+class TerminalInput final : public InputSource {
+ public:
+  // How long Negotiate waits for the terminal's answers.
+  static constexpr int kNegotiateTimeoutMs = 200;
+  // Kitty protocol flags pushed: disambiguate 1, event types 2, alternate
+  // keys 4, all keys as escape codes 8, associated text 16. With 8 alone a
+  // terminal sends Shift-1 as "1 with Shift", so 4 and 16 are needed to know
+  // that "!" was typed.
+  static constexpr int kKittyFlags = 1 | 2 | 4 | 8 | 16;
+
+  // `fd` is the terminal, read and (for the queries) written; it stays the caller's.
+  explicit TerminalInput(int fd, const TerminalInputOptions& options = {});
+
+  // Asks for the kitty keyboard protocol (CSI ? u, then CSI c) and pushes its
+  // flags when the terminal answers the first before the second. Call once,
+  // with the terminal in raw mode. Keys typed meanwhile are kept for Poll.
+  // Not on the Linux console, which has no such protocol.
+  void Negotiate();
+  // What the terminal session must send when it gives the terminal back:
+  // the pop of the kitty flags when they were pushed, else nothing.
+  std::string RestoreSequence() const { return restore_; }
+
+  bool KittyKeys() const noexcept { return decoder_.kittyKeys; }
+  bool LinuxConsole() const noexcept { return decoder_.linuxConsole; }
+  bool KernelShiftFlags() const noexcept { return kernelShift_; }
+
+  void Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver& mouse) override;
+  // The terminal closed (end of file, hang-up): no key can come any more.
+  bool Exhausted() const override { return exhausted_ && events_.empty(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  // Waits up to waitMs for bytes, reads what is there and decodes it.
+  void ReadInput(int waitMs);
+  void ReadKernelShiftFlags() noexcept;
+  int EscRemainingMs() const;
+
+  int fd_;
+  KeyDecoderState decoder_;
+  bool kernelShift_ = false;
+  uint8_t kernelFlags_ = 0;
+  bool exhausted_ = false;
+  std::vector<KeyEvent> events_;  // decoded, not yet delivered
+  Clock::time_point lastByte_{};
+  std::string restore_;
+};
+
+// The kernel's shift state (TIOCLINUX subcode 6: bit 0 Shift, 1 AltGr, 2 Ctrl,
+// 3 Alt, 4 left Shift, 5 right Shift, 6 left Ctrl, 7 right Ctrl) as BIOS
+// flags. The default keymap gives both Shift keys plain Shift, which counts
+// as the left one.
+uint8_t ShiftFlagsFromKernel(uint8_t kernelState) noexcept;
+
+}  // namespace platform
