@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/inputData.h"
 #include "ui/countedString.h"
 
 namespace editor {
@@ -13,16 +14,22 @@ namespace editor {
 // The marker and number words of the block the editor uses.
 enum class RootWord : uint8_t {
   kPositionRequest,
-  kCurrentField,
   kReturnMarker,
   kEditorRunMarker,
   kAutoPrint,
+  kRunAgainRequest,
+  // Where the user was at the last hand-back, restored when editing resumes.
+  kHandBackScreen,
+  kHandBackAlternative,
+  kHandBackPage,
 };
 
 // Marker words shared with other programs hold this value for "set".
 inline constexpr uint16_t kMarkerSet = 12345;
 
-class RootLink {
+// The data file name and data directory come from the screen data's view
+// of the block, so one object serves both.
+class RootLink : public data::RootNames {
  public:
   virtual ~RootLink() = default;
 
@@ -34,12 +41,10 @@ class RootLink {
   virtual uint8_t MetricUnits() const = 0;
   virtual void SetMetricUnits(uint8_t value) = 0;
 
-  // Texts: a setter keeps the first 80 (64) characters.
+  // Texts: a setter keeps the first 80 characters.
   virtual ui::CountedString<80> Message() const = 0;
   virtual void SetMessage(std::string_view text) = 0;
-  virtual ui::CountedString<80> DataFileName() const = 0;
   virtual void SetDataFileName(std::string_view text) = 0;
-  virtual ui::CountedString<64> DataDirectory() const = 0;
 };
 
 }  // namespace editor

@@ -35,7 +35,7 @@ class TestRoot final : public editor::RootLink {
   ui::CountedString<64> dataDirectory{"C:\\DATA"};
 
  private:
-  std::array<uint16_t, 5> words_{};
+  std::array<uint16_t, 8> words_{};
 };
 
 inline ui::Real6 R(double value) { return ui::Real6::Of(value); }

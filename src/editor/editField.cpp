@@ -1,0 +1,166 @@
+// The field editor's loop: keys that act on the field itself (help, choices,
+// the calculator, clicks) are handled here and editing goes on; every other
+// key is checked and, when the field may be left with it, returned.
+#include "editField.h"
+
+#include <optional>
+#include <string>
+
+#include "data/pagePacking.h"
+#include "data/prefixDataDirectory.h"
+#include "data/sections.h"
+#include "fieldHelp.h"
+#include "statusLine.h"
+#include "ui/editLine.h"
+#include "ui/keyCodes.h"
+#include "ui/numberText.h"
+#include "ui/savedScreen.h"
+#include "ui/screenOutput.h"
+#include "validateField.h"
+
+namespace editor {
+
+namespace {
+
+using description::FieldDef;
+
+std::string LongForm(ui::Real6 value) { return ui::FormatNumber(value, 20, 10).Str(); }
+
+// 1-based: just after the last ":" or "\", or 1 without either.
+int AfterLastSeparator(std::string_view text) {
+  const size_t at = text.find_last_of(":\\");
+  return at == std::string_view::npos ? 1 : static_cast<int>(at) + 2;
+}
+
+// The key a click on the screen stands for; the saved field number moves to
+// one before a clicked field, so that Down lands on it.
+ui::KeyCode ClickedKey(EditorContext& ctx, int& savedField) {
+  const int column = ctx.tk.mouseColumn, row = ctx.tk.mouseRow;
+  if (row == 1 && column >= 1 && column <= kUnitsNameWidth) return ui::key::kAltM;
+  if (row < 3 || row > 23) return ui::key::kClick;
+  ui::KeyCode key = ui::key::kClick;
+  const auto& screen = data::ScreenOf(ctx.data, ctx.data.currentScreen);
+  for (size_t i = 0; i < screen.fields.size(); ++i) {
+    const FieldDef& f = screen.fields[i];
+    const int from = f.column - static_cast<int>(f.name.Length()) - 3;
+    const int to = f.column + f.Width();
+    if (f.row == row && column >= from && column <= to) {
+      savedField = static_cast<int>(i);  // the field's number minus 1
+      key = ui::key::kDown;
+    }
+  }
+  return key;
+}
+
+class HelpWindow {
+ public:
+  bool Open() const { return saved_.has_value(); }
+  // A failed save leaves the window closed: help is then drawn over the screen.
+  void Save(ui::Toolkit& tk) {
+    if (!saved_) saved_ = ui::SaveScreen(tk);
+  }
+  void Close(ui::Toolkit& tk) { ui::RestoreScreen(tk, saved_); }
+
+ private:
+  std::optional<ui::SavedScreen> saved_;
+};
+
+}  // namespace
+
+ui::Text BuildPrompt(const EditorContext& ctx, const FieldDef& field) {
+  if (!field.prompt.Empty()) return field.prompt.View();
+  std::string prompt = "ENTER " + std::string(field.name.View()) + ".";
+  if (field.choiceCount > 0) {
+    prompt += "  PRESS <F3> FOR CHOICES.";
+  } else {
+    const bool metric = UsesMetricLimits(ctx.Description(), ctx.root);
+    prompt += "  LIMITS ARE " + LongForm(metric ? field.lowLimitMetric : field.lowLimit) + " TO " +
+              LongForm(metric ? field.highLimitMetric : field.highLimit);
+  }
+  return prompt;
+}
+
+ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::Page& page, const FieldDef& field,
+                      const FieldActions& actions) {
+  auto& tk = ctx.tk;
+  auto& data = ctx.data;
+  const auto& description = ctx.Description();
+  const int n = data.currentField;
+  int savedField = n;
+  const bool fileNameField = IsFileNameField(description, field);
+
+  if (const auto message = ctx.root.Message(); !message.Empty()) {
+    ui::ShowMessage(tk, message);
+    ctx.root.SetMessage("");
+  } else {
+    ui::ShowPrompt(tk, BuildPrompt(ctx, field));
+  }
+
+  HelpWindow help;
+  if (ctx.Options().autoFieldHelp != 0) {
+    help.Save(tk);
+    if (help.Open()) ShowHelpOfField(tk, ctx.reader, field);
+  }
+
+  data::UnpackPage(page, data.values);
+  data::Value& text = data.values[static_cast<size_t>(n)];
+  const data::Value atEntry = text;
+
+  int position = 1;
+  const auto completeFileName = [&] {
+    text = data::PrefixDataDirectory(text, ctx.root.DataDirectory()).View();
+    position = AfterLastSeparator(text);
+  };
+  if (fileNameField) completeFileName();
+  ShowFieldLabel(tk, field, tk.display.brightAttr);
+
+  ui::KeyCode key = 0;
+  for (;;) {
+    if (data.lowMemory) ui::ShowMessage(tk, kLowMemoryWarning);
+    tk.mouseRows = ui::KeySet{24, 25, 255};
+    text = ui::EditLine(tk, text, field.Width(), field.column, field.row, key, kFieldEndKeys, position).View();
+
+    if (key == '=' && actions.calculate) actions.calculate(ctx, text);
+    if (key == ui::key::kClick) key = ClickedKey(ctx, savedField);
+
+    if (key == ui::key::kEsc && help.Open()) {
+      help.Close(tk);
+      continue;
+    }
+    if (key == ui::key::kF1) {
+      help.Save(tk);
+      ShowHelpOfField(tk, ctx.reader, field);
+      continue;
+    }
+    if (key == ui::key::kF3 && data.currentScreen != 1) {
+      help.Save(tk);
+      if (actions.showValidInput && actions.showValidInput(ctx, field)) help.Close(tk);
+      continue;
+    }
+
+    const bool failed = ValidateField(tk, description, ctx.root, field, text, {n, true, true});
+    if (failed) {
+      ui::ShowMessage(tk, ctx.root.Message());
+      ctx.root.SetMessage("");
+    }
+    if (fileNameField) {
+      completeFileName();
+      ShowFieldValue(ctx, field, n);
+      if (failed && key != ui::key::kEsc && key != ui::key::kF3) key = kStayInField;
+    }
+    if (!failed || kLeaveWithErrorKeys.Contains(key)) break;
+  }
+
+  if (!(text == atEntry)) {
+    const auto& screen = data::ScreenOf(data, data.currentScreen);
+    data::PackPage(data, screen.fieldCount, page, data.values);
+    if (alternative.inUse == 0) data::MarkSectionInUse(data, data.currentAlternative);
+  }
+  help.Close(tk);
+  ShowFieldLabel(tk, field, tk.display.dimAttr);
+  ShowFieldValue(ctx, field, n);
+  data.currentField = savedField;
+  return key;
+}
+
+}  // namespace editor

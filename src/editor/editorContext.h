@@ -1,0 +1,24 @@
+// What every routine of the data entry editor works on: the toolkit, the
+// user's data with the editor's position (which also holds the description
+// and the options), the root's values and the open description, from which
+// help lines are read when they are asked for.
+#pragma once
+
+#include "data/inputData.h"
+#include "description/descriptionReader.h"
+#include "rootLink.h"
+#include "ui/toolkit.h"
+
+namespace editor {
+
+struct EditorContext {
+  ui::Toolkit& tk;
+  data::InputData& data;
+  RootLink& root;
+  description::DescriptionReader& reader;
+
+  const description::ProgramDescription& Description() const { return data.description; }
+  const options::ProgramOptions& Options() const { return data.options; }
+};
+
+}  // namespace editor

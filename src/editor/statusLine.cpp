@@ -1,0 +1,152 @@
+// The editing screen's fixed parts and the return from a run.
+#include "statusLine.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/pagePacking.h"
+#include "data/sections.h"
+#include "data/screenTexts.h"
+#include "ui/askYesNo.h"
+#include "ui/getKey.h"
+#include "ui/keyCodes.h"
+#include "ui/numberText.h"
+#include "ui/screenOutput.h"
+#include "ui/textRoutines.h"
+
+namespace editor {
+
+namespace {
+
+// The text padded with blanks and cut to exactly `width` characters.
+std::string Fitted(std::string_view text, int width) {
+  std::string fitted(text.substr(0, static_cast<size_t>(width)));
+  fitted.resize(static_cast<size_t>(width), ' ');
+  return fitted;
+}
+
+constexpr int kHeaderColumn = 62;
+constexpr int kHeaderWidth = 19;
+
+std::string Padded(int number, int width) {
+  return ui::FormatNumberPadded(ui::Real6::Of(number), width, 0).Str();
+}
+
+}  // namespace
+
+void ShowStatusCorner(EditorContext& ctx) {
+  const auto& d = ctx.Description();
+  auto& tk = ctx.tk;
+  if (d.hasMetricValues != 0) {
+    const auto& name = d.unitsNames[ctx.root.MetricUnits() != 0 ? 1 : 0];
+    ui::WriteAt(tk, Fitted(name, kUnitsNameWidth), 1, 1, tk.display.brightAttr);
+  }
+  const bool autoPrint = ctx.root.IsSet(RootWord::kAutoPrint);
+  ui::WriteAt(tk, autoPrint ? "Auto Print" : std::string(10, ' '), 1, 2, tk.display.brightAttr);
+}
+
+void ToggleUnits(EditorContext& ctx) {
+  ctx.root.SetMetricUnits(ctx.root.MetricUnits() == 0 ? 1 : 0);
+  ShowStatusCorner(ctx);
+}
+
+void ShowCounter(ui::Toolkit& tk, std::string_view label, int number, int count, int row) {
+  const std::string name = ui::Capitalise(label.substr(0, 6)).Str();
+  const std::string line = std::string(6 - name.size(), ' ') + name + ":" + Padded(number, 4) + " of " + Padded(count, 4);
+  ui::WriteAt(tk, line, kHeaderColumn, row, tk.display.reverseAttr);
+}
+
+void ShowScreenHeader(EditorContext& ctx, int screenNumber, const data::Alternative& alternative) {
+  auto& tk = ctx.tk;
+  const auto& d = ctx.Description();
+  const auto& screen = data::ScreenOf(ctx.data, screenNumber);
+  const std::string blanks(kHeaderWidth, ' ');
+  ShowCounter(tk, "Screen", screen.screenNumber, d.screenCount, 1);
+  if (screen.maxAlternatives < 2)
+    ui::WriteAt(tk, blanks, kHeaderColumn, 2, tk.display.reverseAttr);
+  else
+    ShowCounter(tk, screen.alternativeLabel, ctx.data.currentAlternative, ctx.data.alternativeCount, 2);
+  if (screen.maxPages < 2)
+    ui::WriteAt(tk, blanks, kHeaderColumn, 3, tk.display.reverseAttr);
+  else
+    ShowCounter(tk, screen.pageLabel, alternative.currentPage, alternative.PageCount(), 3);
+  if (d.sectionCount >= 2) {
+    const int section = std::clamp<int>(ctx.data.currentSection, 1, d.sectionCount);
+    const auto* first = description::ScreenAt(d, d.sections[static_cast<size_t>(section - 1)].firstScreen);
+    const std::string name = first ? std::string(first->sectionName.View()) : std::string();
+    ui::WriteAt(tk, Fitted("  Sect: " + name, kHeaderWidth), kHeaderColumn, 4, tk.display.reverseAttr);
+  }
+}
+
+void ShowFieldLabel(ui::Toolkit& tk, const description::FieldDef& field, uint8_t attr) {
+  const int start = field.column - static_cast<int>(field.name.Length()) - 3;
+  ui::WriteAt(tk, std::string(field.name.View()) + " :", start, field.row, attr);
+}
+
+void ShowFieldValue(EditorContext& ctx, const description::FieldDef& field, int n) {
+  auto& tk = ctx.tk;
+  const auto& value = ctx.data.values[static_cast<size_t>(n)];
+  const bool empty = value.Empty();
+  const std::string_view shown = empty ? field.defaultValue.View() : value.View();
+  if (field.Width() == 0) return;
+  ui::WriteAt(tk, Fitted(shown, field.Width()), field.column, field.row,
+              empty ? tk.display.dimAttr : tk.display.brightAttr);
+}
+
+int ShownFieldCount(const EditorContext& ctx, const description::ScreenDef& screen) {
+  int count = std::min<int>(screen.fieldCount, static_cast<int>(screen.fields.size()));
+  if (ctx.Options().shortInput != 0) count = std::min<int>(count, std::max<int>(screen.shortInputCount, 0));
+  return std::min<int>(count, static_cast<int>(data::kValueEntries) - 1);
+}
+
+void ShowScreenData(EditorContext& ctx, int screenNumber, const data::Alternative& alternative,
+                    const data::Page& page) {
+  ShowStatusCorner(ctx);
+  data::UnpackPage(page, ctx.data.values);
+  ShowScreenHeader(ctx, screenNumber, alternative);
+  const auto& screen = data::ScreenOf(ctx.data, screenNumber);
+  data::ShowScreenTexts(ctx.tk, screen);
+  const int shown = ShownFieldCount(ctx, screen);
+  for (int i = 1; i <= shown; ++i) ShowFieldValue(ctx, screen.fields[static_cast<size_t>(i - 1)], i);
+}
+
+void ShowFieldLabels(EditorContext& ctx, const description::ScreenDef& screen) {
+  ui::ClearArea(ctx.tk, 1, 5, 80, 23);
+  const int shown = ShownFieldCount(ctx, screen);
+  for (int i = 0; i < shown; ++i) ShowFieldLabel(ctx.tk, screen.fields[static_cast<size_t>(i)], ctx.tk.display.dimAttr);
+}
+
+void ShowScreen(EditorContext& ctx, int screenNumber, data::Alternative*& alternative, data::Page*& page) {
+  data::FindSectionOfScreen(ctx.data, screenNumber);
+  alternative = data::ShownAlternative(ctx.data, screenNumber);
+  page = alternative ? data::ShownPage(*alternative) : nullptr;
+  const auto& screen = data::ScreenOf(ctx.data, screenNumber);
+  ShowFieldLabels(ctx, screen);
+  if (alternative && page) ShowScreenData(ctx, screenNumber, *alternative, *page);
+}
+
+bool AskExit(ui::Toolkit& tk) { return ui::AskYesNo(tk, "Exit the Program"); }
+
+AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, RootLink& root) {
+  if (!root.IsSet(RootWord::kReturnMarker) || root.IsSet(RootWord::kEditorRunMarker)) return AfterRunOutcome::kGoOn;
+  auto outcome = AfterRunOutcome::kGoOn;
+  ui::Beep(tk, 262, 50);
+  ui::Beep(tk, 523, 25);
+  const uint16_t returnCode =
+      tk.machine.rootMemory.Word(platform::RootMemory::kDosAreaSegment, platform::RootMemory::kReturnCodeWord);
+  if ((description.pauseAfterRun != 0 || returnCode != 0) && !root.IsSet(RootWord::kAutoPrint) &&
+      !root.IsSet(RootWord::kPositionRequest)) {
+    ui::ClearLine(tk, 25);
+    ui::WriteCentred(tk, "Strike any key to continue...", 25, tk.display.brightAttr);
+    ui::ShowEscMark(tk);
+    tk.mouseRows = ui::KeySet{25, 255};
+    if (ui::GetKey(tk) == ui::key::kEsc && AskExit(tk)) outcome = AfterRunOutcome::kEndNow;
+  } else if (root.Message().View().find("NO ERRORS") != std::string_view::npos) {
+    outcome = AfterRunOutcome::kEndNow;
+  }
+  root.SetWord(RootWord::kReturnMarker, 0);
+  root.SetWord(RootWord::kEditorRunMarker, 0);
+  return outcome;
+}
+
+}  // namespace editor
