@@ -105,6 +105,7 @@ TEST(DecompileOtherFiles, OddMembersComeBackByteForByte) {
     } else {
       s.fields[1].help = {"", "", "", "", "", "_01"};  // a reference not written as sameHelpAs
       s.fields[2].help = {"", "", "", "", "", "_2"};
+      s.fields[0].help[5] = "_3";  // a later field: the loader shows it as text, a source may not say it
     }
     const auto bytes = Written(image);
     if (!current) {

@@ -289,12 +289,16 @@ description::FieldImage CompileField(const SourceTable& f, const HeaderFlags& fl
     }
   } else {
     TextLines(f, "help", description::kLineCapacity, d.help);
-    // In the early layout a sixth line "_n" shares field n's help.
+    // In the early layout a sixth line "_n" shares field n's help. Only the
+    // stored-bytes form may hold a "_" line that names no earlier field (the
+    // loader then shows it as text), as decompiled files can.
     const auto sixth = description::ExpandedText(d.help[5].View());
-    if (!flags.current && sixth.Length() > 0 && sixth.At(0) == '_') {
+    const toml::array* help = f.Array("help");
+    const bool storedForm = help && help->size() == 6 && help->get(5)->is_table();
+    if (!flags.current && !storedForm && sixth.Length() > 0 && sixth.At(0) == '_') {
       const double n = std::trunc(ui::TextToNumber(sixth.View().substr(1)).ToDouble());
       if (n < 1 || n >= static_cast<double>(number)) {
-        f.FailAt(*f.Array("help")->get(5), "help line 6",
+        f.FailAt(*help->get(5), "help line 6",
                  "\"" + sixth.Str() + "\" shares the help of a field that is not an earlier field of this screen; the early "
                  "layout reads a sixth line beginning with \"_\" as a reference to an earlier field");
       }

@@ -1,6 +1,7 @@
 #include "writeSource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -28,16 +29,28 @@ std::string Hex(const uint8_t* bytes, size_t n) {
 
 std::string Hex(std::string_view bytes) { return Hex(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()); }
 
+std::string RawText(const StoredText& stored) { return "{ bytes = \"" + Hex(stored.View()) + "\" }"; }
+
 // The expanded text when packing it again gives the stored bytes back,
 // otherwise the stored bytes themselves.
 std::string TextValue(const StoredText& stored) {
   const ui::Text shown = description::ExpandedText(stored.View());
   const auto again = description::StoreText(shown.View(), true);
   if (again && again->View() == stored.View()) return QuotedText(shown.View());
-  return "{ bytes = \"" + Hex(stored.View()) + "\" }";
+  return RawText(stored);
 }
 
 bool IsEmptyText(const StoredText& t) { return t.Empty(); }
+
+// As the loader reads a sixth early help line: "_" and the number of an
+// earlier field shares that field's help; any other "_" line is plain text
+// to the loader, which the compiler takes only in the stored-bytes form.
+bool IsOddReference(const StoredText& sixth, size_t number) {
+  const ui::Text shown = description::ExpandedText(sixth.View());
+  if (shown.Empty() || shown.At(0) != '_') return false;
+  const double n = std::trunc(ui::TextToNumber(shown.View().substr(1)).ToDouble());
+  return !(n >= 1 && n < static_cast<double>(number));
+}
 
 std::string Switch(uint8_t value) {
   if (value == 0) return "false";
@@ -56,14 +69,14 @@ class Out {
     if (!(r == ui::Real6{})) Key(key, Real6ToSource(r));
   }
   template <size_t N>
-  void Lines(const std::string& key, const std::array<StoredText, N>& lines, size_t keepAtLeast = 0) {
-    size_t used = keepAtLeast;
+  void Lines(const std::string& key, const std::array<StoredText, N>& lines, size_t rawLine = N) {
+    size_t used = 0;
     for (size_t i = 0; i < N; ++i) {
       if (!lines[i].Empty()) used = std::max(used, i + 1);
     }
     if (used == 0) return;
     Line(key + " = [");
-    for (size_t i = 0; i < used; ++i) Line("  " + TextValue(lines[i]) + ",");
+    for (size_t i = 0; i < used; ++i) Line("  " + (i == rawLine ? RawText(lines[i]) : TextValue(lines[i])) + ",");
     Line("]");
   }
   const std::string& Str() const { return text_; }
@@ -162,7 +175,7 @@ void WriteField(Out& out, const description::FieldImage& f, size_t number, bool 
   if (shared) {
     out.Key("sameHelpAs", std::to_string(shared));
   } else {
-    out.Lines("help", f.help);
+    out.Lines("help", f.help, !current && IsOddReference(f.help[5], number) ? 5 : f.help.size());
   }
   out.Line();
 }
