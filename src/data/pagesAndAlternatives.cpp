@@ -78,6 +78,12 @@ void ResetAllData(InputData& data, bool copyDefaults) {
   AddAlternativeTo(data, copyDefaults, false, false);
 }
 
+void RemovePage(InputData& data, Alternative& alternative, int n) {
+  if (n < 1 || n > alternative.PageCount()) return;
+  alternative.pages.erase(alternative.pages.begin() + (n - 1));
+  CheckMemory(data);
+}
+
 void FreeAlternative(InputData& data, Alternative alternative) {
   // Its pages and record go back to the heap before memory is looked at.
   { const Alternative gone = std::move(alternative); }

@@ -28,6 +28,9 @@ bool AddAlternative(InputData& data, bool copyDefaults, bool insertAtCurrent);
 // alternative of one page per screen. That one is made even while memory is
 // low, so the data is never left without an alternative.
 void ResetAllData(InputData& data, bool copyDefaults);
+// Takes page n out of the alternative and frees it; nothing when there is
+// none. Which page is current then is the caller's to say.
+void RemovePage(InputData& data, Alternative& alternative, int n);
 // Releases an alternative taken out of its screen, with all its pages.
 void FreeAlternative(InputData& data, Alternative alternative);
 // Takes alternative n out of the screen and frees it; nothing when there is

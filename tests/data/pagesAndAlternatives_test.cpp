@@ -41,6 +41,21 @@ TEST_F(DataTest, NewPagesGoWhereTheyAreAsked) {
   }
 }
 
+TEST_F(DataTest, ARemovedPageGivesItsHeapBack) {
+  Start({Spec(9, 1, {""})});
+  const size_t onePage = test.machine.heap.TotalFree();
+  int page = 1;
+  ASSERT_TRUE(data::AddPage(*data, 1, Alt(1, 1), page, false, false));
+  ASSERT_TRUE(data::AddPage(*data, 1, Alt(1, 1), page, false, false));
+  Fill(1, 1, 2, {"B"});
+  Fill(1, 1, 3, {"C"});
+  data::RemovePage(*data, Alt(1, 1), 2);
+  data::RemovePage(*data, Alt(1, 1), 3);  // no longer there
+  EXPECT_EQ(Texts(1, 1), (Texts_{"", "C"}));
+  data::RemovePage(*data, Alt(1, 1), 2);
+  EXPECT_EQ(test.machine.heap.TotalFree(), onePage);
+}
+
 TEST_F(DataTest, DefaultsOfScreenOneStartWithTheDataFile) {
   struct Case {
     std::string dataFileName, dataDirectory, firstDefault, want;

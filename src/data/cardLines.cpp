@@ -1,0 +1,164 @@
+// The card lines of the input data file, in order.
+#include "data/cardLines.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/pagePacking.h"
+
+namespace data {
+namespace {
+
+// Cards count up to the first one without an identifier, as the reader
+// matches them.
+int CardCount(const description::ScreenDef& screen) {
+  int count = 0;
+  while (count < static_cast<int>(screen.cardIds.size()) && !screen.cardIds[static_cast<size_t>(count)].Empty())
+    ++count;
+  return count;
+}
+
+// Whether alternative j of the screen belongs to the saved input.
+const Alternative* WrittenAlternative(const InputData& data, int screenNumber, int j) {
+  if (ScreenOf(data, screenNumber).maxAlternatives < j) return nullptr;
+  const Alternative* alternative = AlternativeAt(data, screenNumber, j);
+  return alternative != nullptr && alternative->inUse != 0 ? alternative : nullptr;
+}
+
+// Writes one section of one alternative; the header goes out just before
+// the section's first line, so a section that writes nothing has none.
+class SectionWriter {
+ public:
+  SectionWriter(InputData& data, const CardLineSink& sink, std::string header)
+      : data_(data), sink_(sink), header_(std::move(header)) {
+    pageSink_ = [this](std::string_view line) {
+      if (!header_.empty()) {
+        sink_(header_);
+        header_.clear();
+      }
+      sink_(line);
+    };
+  }
+
+  void Page(int screenNumber, const data::Page& page) {
+    UnpackPage(page, data_.values);
+    WritePageCards(data_, screenNumber, page.TextLength() > 0, pageSink_);
+  }
+
+  void ScreenByScreen(int screenNumber, const Alternative& alternative) {
+    for (const auto& page : alternative.pages) Page(screenNumber, page);
+  }
+
+  // Page 1 of every screen, then page 2 of every screen that has one, and so
+  // on until a pass finds no page.
+  void PageByPage(const std::vector<std::pair<int, const Alternative*>>& screens) {
+    for (int p = 1;; ++p) {
+      bool any = false;
+      for (const auto& [s, alternative] : screens) {
+        if (alternative->PageCount() < p) continue;
+        any = true;
+        Page(s, *PageAt(*alternative, p));
+      }
+      if (!any) return;
+    }
+  }
+
+ private:
+  InputData& data_;
+  const CardLineSink& sink_;
+  std::string header_;
+  CardLineSink pageSink_;
+};
+
+void WriteSection(InputData& data, int k, int j, const CardLineSink& sink) {
+  const auto& section = data.description.sections[static_cast<size_t>(k - 1)];
+  const int first = section.firstScreen;
+  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
+  if (first < 1 || first > last) return;
+  const auto& firstScreen = ScreenOf(data, first);
+  const bool headerIsLineOne = first == 1 && j == 1;
+  std::string header;
+  if (!firstScreen.sectionName.Empty() && !headerIsLineOne) header = SectionHeaderLine(firstScreen.sectionName.View(), j);
+  SectionWriter writer(data, sink, std::move(header));
+
+  std::vector<std::pair<int, const Alternative*>> interleaved;
+  std::vector<std::pair<int, const Alternative*>> single;
+  const bool firstSet = firstScreen.interleavePages != 0;
+  const bool lastSet = ScreenOf(data, last).interleavePages != 0;
+  for (int s = std::max(first, 2); s <= last; ++s) {
+    const Alternative* alternative = WrittenAlternative(data, s, j);
+    if (alternative == nullptr) continue;
+    // Interleaved: every screen when first and last are set; all but the
+    // last when only the first is.
+    const bool pageByPage = firstSet && (lastSet || s != last);
+    (pageByPage ? interleaved : single).emplace_back(s, alternative);
+  }
+  writer.PageByPage(interleaved);
+  for (const auto& [s, alternative] : single) writer.ScreenByScreen(s, *alternative);
+}
+
+}  // namespace
+
+std::string SectionHeaderLine(std::string_view name, int alternative) {
+  return std::string(name) + " - " + std::to_string(alternative);
+}
+
+void WritePageCards(InputData& data, int screenNumber, bool hasText, const CardLineSink& sink) {
+  const auto& screen = ScreenOf(data, screenNumber);
+  const int cards = CardCount(screen);
+  if (cards == 0) return;
+  std::string line;
+  if (!hasText) {
+    if (data.description.writeEmptyCards != 0) sink(line.append(screen.cardIds[0].View()).append("/"));
+    return;
+  }
+  int n = std::min(static_cast<int>(screen.fieldCount), static_cast<int>(kValueEntries) - 1);
+  while (n > 0 && data.values[static_cast<size_t>(n)].Empty()) --n;
+  int next = 1;
+  for (int c = 0; c < cards; ++c) {
+    int take = screen.cardFieldCounts[static_cast<size_t>(c)];
+    // Values beyond what the cards carry go on the last card, where the
+    // reader takes the rest of the line as the following fields.
+    if (c == cards - 1) take = std::max(take, n - next + 1);
+    const auto& id = screen.cardIds[static_cast<size_t>(c)].View();
+    line.assign(id);
+    for (int i = next; i < next + take && i <= n; ++i) {
+      line += '/';
+      line += data.values[static_cast<size_t>(i)].View();
+    }
+    next += take;
+    while (line.size() > id.size() && line.back() == '/') line.pop_back();
+    if (line.size() > id.size()) {
+      sink(line);
+    } else if (c == 0) {
+      // The first card starts the page for the reader: without it the
+      // values of the later cards would be read as a line that fits nowhere.
+      sink(line.append("/"));
+    }
+  }
+}
+
+void WriteCardLines(InputData& data, uint8_t metricUnits, const CardLineSink& sink) {
+  if (data.screens.empty()) return;
+  const auto& screen1 = ScreenOf(data, 1);
+  if (!screen1.sectionName.Empty()) sink(SectionHeaderLine(screen1.sectionName.View(), 1));
+  const Alternative* alternative = AlternativeAt(data, 1, 1);
+  const Page* page = alternative != nullptr ? PageAt(*alternative, 1) : nullptr;
+  if (page != nullptr) {
+    UnpackPage(*page, data.values);
+  } else {
+    for (auto& entry : data.values) entry = Value();
+  }
+  if (metricUnits != 0) data.values[3].Append("/S");
+  const int fields = std::min(static_cast<int>(screen1.fieldCount), static_cast<int>(kValueEntries) - 1);
+  std::string line;
+  for (int i = 2; i <= fields; ++i) {
+    line.assign(screen1.cardIds[0].View()).append("/").append(data.values[static_cast<size_t>(i)].View());
+    sink(line);
+  }
+  const int sections = std::clamp(static_cast<int>(data.description.sectionCount), 1, description::kMaxSections);
+  for (int j = 1; j <= data.alternativeCount; ++j)
+    for (int k = 1; k <= sections; ++k) WriteSection(data, k, j, sink);
+}
+
+}  // namespace data

@@ -1,0 +1,30 @@
+// The card lines of the input data file, in the order the calculation
+// program reads them: screen 1's values one to a line, then for every
+// alternative the pages of every section in use, each section after its
+// header line. Shared by the writer and, as its reference, by the reader.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/inputData.h"
+
+namespace data {
+
+using CardLineSink = std::function<void(std::string_view line)>;
+
+// "NAME - 2": the line that starts section `name` of alternative `alternative`.
+std::string SectionHeaderLine(std::string_view name, int alternative);
+
+// Every line of the file, without line ends, in order. Pages are unpacked
+// into data.values as they are written (it holds the last one afterwards).
+// With metricUnits nonzero, field 3 of screen 1 is written with "/S" after it.
+void WriteCardLines(InputData& data, uint8_t metricUnits, const CardLineSink& sink);
+
+// The card lines of one page of `screenNumber`, whose values are in
+// data.values; `hasText` false for a page without text.
+void WritePageCards(InputData& data, int screenNumber, bool hasText, const CardLineSink& sink);
+
+}  // namespace data

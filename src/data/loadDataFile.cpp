@@ -1,0 +1,257 @@
+// Reading the input data file back, card by card.
+#include "data/loadDataFile.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "data/pagePacking.h"
+#include "data/pagesAndAlternatives.h"
+#include "data/saveDataFile.h"
+#include "data/sections.h"
+#include "platform/dosTextFile.h"
+#include "ui/getKey.h"
+#include "ui/keyCodes.h"
+#include "ui/messages.h"
+#include "ui/savedScreen.h"
+#include "ui/screenOutput.h"
+
+namespace data {
+namespace {
+
+constexpr std::string_view kCommentStart = "CC/";
+
+class CardReader {
+ public:
+  CardReader(InputData& data, platform::DosTextFile file, uint16_t positionLine)
+      : data_(data), file_(std::move(file)), positionLine_(positionLine) {}
+
+  int lineCount = 0;        // lines read so far, comment lines included
+  std::string pageText;     // the values of the page just read, joined by "/"
+  std::string pageLine;     // the first line of that page, as read
+  int fieldOffset = 0;      // fields of the page before the card on positionLine
+
+  std::optional<std::string>& Held() noexcept { return held_; }
+  bool AtEnd() { return !held_ && file_.AtEnd(); }
+  // The number of the last line taken from the file that is not held.
+  int LinesConsumed() const noexcept { return lineCount - (held_ ? 1 : 0); }
+
+  // The next line that is not a comment becomes the held line, unless one is
+  // held already; nothing is held at the end of the file.
+  void ReadCardLine() {
+    while (!held_) {
+      std::optional<std::string> line = file_.ReadLine(kCardLineCapacity);
+      if (!line) return;
+      ++lineCount;
+      if (!line->starts_with(kCommentStart)) held_ = std::move(line);
+    }
+  }
+
+  // Section headers before a page: each one makes its section current, and
+  // a section met again (or one whose last alternative is taken) starts a
+  // new alternative.
+  void CheckSectionHeader() {
+    const int previous = data_.currentSection;
+    const int sections = std::clamp(static_cast<int>(data_.description.sectionCount), 1, description::kMaxSections);
+    for (int i = 1; i <= sections && held_; ++i) {
+      const int firstScreen = data_.description.sections[static_cast<size_t>(i - 1)].firstScreen;
+      if (firstScreen < 1 || firstScreen > static_cast<int>(data_.screens.size())) continue;
+      const auto& name = ScreenOf(data_, firstScreen).sectionName;
+      if (name.Empty() || !held_->starts_with(name.View())) continue;
+      data_.currentSection = i;
+      const auto& alternatives = ScreenDataOf(data_, firstScreen).alternatives;
+      const bool lastInUse = !alternatives.empty() && alternatives.back().inUse != 0;
+      if ((previous >= i && i > 1) || lastInUse) AddAlternative(data_, false, false);
+      MarkSectionInUse(data_, 0);
+      held_.reset();
+      ReadCardLine();
+    }
+  }
+
+  // The screen from..to whose card `card` (0-based) starts the line; its
+  // identifier and "/" are taken off the line. 0 when none.
+  int MatchCard(std::string& line, size_t card, int from, int to) const {
+    to = std::min(to, static_cast<int>(data_.screens.size()));
+    for (int s = std::max(from, 1); s <= to; ++s) {
+      const auto& id = ScreenOf(data_, s).cardIds[card];
+      if (id.Empty()) continue;
+      if (line.size() > id.Length() && line.starts_with(id.View()) && line[id.Length()] == '/') {
+        line.erase(0, id.Length() + 1);
+        return s;
+      }
+    }
+    return 0;
+  }
+
+  // One page: its first card and the later cards of the same screen that
+  // follow it. The screen number, 0 when the line fits no screen of the
+  // current section (it stays held) or the file has ended.
+  int ReadPage() {
+    ReadCardLine();
+    CheckSectionHeader();
+    fieldOffset = 0;
+    if (!held_) return 0;
+    pageLine = *held_;
+    const auto& section = CurrentSection(data_);
+    const int s = MatchCard(*held_, 0, section.firstScreen, section.lastScreen);
+    if (s == 0) return 0;
+    pageText = std::move(*held_);
+    held_.reset();
+    const auto& screen = ScreenOf(data_, s);
+    int f = 1;  // the first field of card c
+    for (size_t c = 1; c < screen.cardIds.size() && !screen.cardIds[c].Empty(); ++c) {
+      f += screen.cardFieldCounts[c - 1];
+      ReadCardLine();
+      if (!held_ || MatchCard(*held_, c, s, s) == 0) continue;
+      if (positionLine_ == lineCount) fieldOffset = f - 1;
+      auto slashes = std::count(pageText.begin(), pageText.end(), '/');
+      for (; slashes < f - 1; ++slashes) pageText += '/';
+      pageText += *held_;
+      held_.reset();
+    }
+    return s;
+  }
+
+  void Close() { (void)file_.Close(); }
+
+ private:
+  InputData& data_;
+  platform::DosTextFile file_;
+  uint16_t positionLine_;
+  std::optional<std::string> held_;
+};
+
+// The last page of the screen's last alternative, after a new page was
+// added when there is room and the last one is filled already. Interleaved
+// screens of the section take a page together, so their page numbers stay
+// aligned.
+Page& PageToFill(InputData& data, int s) {
+  Alternative& alternative = ScreenDataOf(data, s).alternatives.back();
+  const auto& screen = ScreenOf(data, s);
+  if (alternative.PageCount() < screen.maxPages && alternative.pages.back().TextLength() > 0) {
+    const auto& section = CurrentSection(data);
+    const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
+    for (int t = section.firstScreen; t <= last; ++t) {
+      if (t != s && (screen.interleavePages == 0 || ScreenOf(data, t).interleavePages == 0)) continue;
+      auto& alternatives = ScreenDataOf(data, t).alternatives;
+      // Only screens that hold the same alternative: a page added to an
+      // earlier alternative of another screen would change data read before.
+      if (alternatives.size() != ScreenDataOf(data, s).alternatives.size()) continue;
+      Alternative& other = alternatives.back();
+      if (other.PageCount() >= ScreenOf(data, t).maxPages) continue;
+      int page = other.PageCount();
+      AddPage(data, t, other, page, false, false);
+    }
+  }
+  return alternative.pages.back();
+}
+
+void ShowLoadError(ui::Toolkit& tk, std::string_view fileName, std::string_view errorLine) {
+  std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
+  if (!saved) return;
+  const auto& display = tk.display;
+  ui::ClearArea(tk, 1, 1, 80, 25);
+  ui::WriteAt(tk, "An error was detected in the data file...", 1, 1, display.dimAttr);
+  ui::WriteAt(tk, fileName, 3, 2, display.brightAttr);
+  ui::WriteAt(tk, "The error was most likely an invalid card number on the following line:", 1, 4,
+              display.dimAttr);
+  ui::WriteAt(tk, errorLine.substr(0, 78), 3, 6, display.brightAttr);
+  ui::WriteAt(tk, "Check for possible data loss!", 1, 8, display.dimAttr);
+  ui::ClearLine(tk, 24);
+  ui::ClearLine(tk, 25);
+  ui::ShowEscMark(tk);
+  while (ui::GetKey(tk) != ui::key::kEsc) {
+  }
+  ui::RestoreScreen(tk, saved);
+}
+
+}  // namespace
+
+void LoadDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
+  platform::DosFileSystem& files = tk.machine.files;
+  EnterDataDirectory(files, data.names);
+  bool positionWanted = root.PositionRequest() == kPositionRequested;
+  if (positionWanted) root.SetHandBackPosition(1, 1, 1);
+  data.currentSection = 1;
+  ResetAllData(data, false);
+
+  const auto dataFileName = data.names.DataFileName();
+  const std::string fileName = dataFileName.Str() + "." + std::string(data.description.dataExtension.View());
+  ui::ShowPrompt(tk, "Loading file : " + fileName);
+  auto opened = platform::DosTextFile::OpenRead(files, fileName);
+  CardReader reader(data, opened ? std::move(opened).Value() : platform::DosTextFile(),
+                    positionWanted ? root.PositionLine() : 0);
+
+  // Where the requested line is once it has been read.
+  auto notePosition = [&](int screen, int alternative, int page, int field) {
+    if (!positionWanted || root.PositionLine() > reader.LinesConsumed()) return;
+    root.SetHandBackPosition(screen, alternative, page);
+    root.SetCurrentField(static_cast<uint16_t>(field));
+    root.SetPositionRequest(0);
+    positionWanted = false;
+  };
+
+  int s = reader.ReadPage();
+  MarkSectionInUse(data, 0);
+
+  // Screen 1: one value to a line, after the file name.
+  ValueBuffer& values = data.values;
+  for (auto& entry : values) entry = Value();
+  values[1] = Value(dataFileName.View());
+  int n = 1;
+  while (s == 1) {
+    ++n;
+    if (n < static_cast<int>(kValueEntries)) values[static_cast<size_t>(n)] = Value(reader.pageText);
+    // A line of screen 1 carries one value, that of field n.
+    notePosition(1, 1, 1, n);
+    s = reader.ReadPage();
+  }
+  const std::string third(values[3].View());
+  const size_t metric = third.find("/S");
+  root.SetMetricUnits(metric != std::string::npos ? 1 : 0);
+  if (metric != std::string::npos) values[3] = Value(third.substr(0, metric) + third.substr(metric + 2));
+  PackPage(data, ScreenOf(data, 1).fieldCount, ScreenDataOf(data, 1).alternatives.front().pages.front(), values);
+
+  std::string errorLine;
+  bool errorSeen = false;
+  bool ranLow = false;
+  for (bool firstPass = true;; firstPass = false) {
+    if (reader.AtEnd()) break;
+    if (CheckMemory(data)) {
+      ranLow = true;
+      break;
+    }
+    if (!firstPass) s = reader.ReadPage();
+    if (s == 0 || s == 1) {
+      if (s == 0 && !reader.Held()) continue;  // only comments or headers were left
+      if (!errorSeen) {
+        errorLine = reader.pageLine;
+        errorSeen = true;
+      }
+      if (s == 0) reader.Held().reset();
+      continue;
+    }
+    Page& page = PageToFill(data, s);
+    page.SetText(data.heap, reader.pageText);
+    if (reader.pageText.find(' ') != std::string::npos) {
+      UnpackPage(page, values);
+      PackPage(data, ScreenOf(data, s).fieldCount, page, values);
+    }
+    notePosition(s, data.currentAlternative, ScreenDataOf(data, s).alternatives.back().PageCount(),
+                 root.CurrentField() + reader.fieldOffset);
+  }
+  reader.Close();
+
+  if (ranLow) {
+    ui::MessageWaitEsc(tk, "NOT ENOUGH MEMORY TO LOAD FILE");
+    root.SetDataFileName("");
+    ResetAllData(data, data.description.copyDefaultData != 0);
+  } else if (errorSeen) {
+    ShowLoadError(tk, fileName, errorLine);
+  }
+  data.dataChanged = false;
+  data.currentSection = 1;
+  data.currentAlternative = 1;
+}
+
+}  // namespace data

@@ -1,0 +1,111 @@
+// Saving the input data file without ever leaving a partial one in its place.
+#include "data/saveDataFile.h"
+
+#include <string>
+
+#include "data/cardLines.h"
+#include "platform/dosFile.h"
+#include "platform/stop.h"
+#include "ui/messages.h"
+#include "ui/screenOutput.h"
+
+namespace data {
+namespace {
+
+// Lines are gathered into blocks so that a large file is not written a line
+// at a time; every failed write, commit or close counts one error, and
+// writing goes on after one.
+class CardFileWriter {
+ public:
+  static constexpr size_t kBlockBytes = 32 * 1024;
+
+  explicit CardFileWriter(platform::DosResult<platform::DosFile> created) {
+    if (created) {
+      file_ = std::move(created).Value();
+    } else {
+      ++errors_;
+    }
+    buffer_.reserve(kBlockBytes + 512);
+  }
+
+  void Line(std::string_view line) {
+    buffer_.append(line).append("\r\n");
+    if (buffer_.size() >= kBlockBytes) Flush();
+  }
+
+  // The end-of-file byte, the last block, the commit to the disk and the
+  // close; the number of errors in all.
+  uint32_t Finish() {
+    buffer_ += static_cast<char>(0x1A);
+    Flush();
+    if (file_.IsOpen()) {
+      if (!file_.Commit()) ++errors_;
+      if (!file_.Close()) ++errors_;
+    }
+    return errors_;
+  }
+
+ private:
+  void Flush() {
+    if (file_.IsOpen() && !file_.Write(buffer_)) ++errors_;
+    buffer_.clear();
+  }
+
+  platform::DosFile file_;
+  std::string buffer_;
+  uint32_t errors_ = 0;
+};
+
+// The old file becomes the .BAK and the new one takes its name. Should the
+// last step fail, the old file is put back.
+uint32_t PutInPlace(platform::DosFileSystem& files, const std::string& name, const std::string& backup,
+                    const std::string& temporary) {
+  const bool hadOld = static_cast<bool>(files.Attributes(name));
+  if (hadOld) {
+    (void)files.Delete(backup);
+    (void)files.Rename(name, backup);
+  }
+  if (files.Rename(temporary, name)) return 0;
+  if (hadOld) (void)files.Rename(backup, name);
+  (void)files.Delete(temporary);
+  return 1;
+}
+
+}  // namespace
+
+void EnterDataDirectory(platform::DosFileSystem& files, const RootNames& names) {
+  const auto directory = names.DataDirectory();
+  if (directory.Empty()) return;
+  const platform::DosStatus changed = files.ChangeDirectory(directory.View());
+  if (!changed) platform::RuntimeErrorStop(static_cast<int>(changed.Error()));
+}
+
+bool SaveDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
+  platform::DosFileSystem& files = tk.machine.files;
+  EnterDataDirectory(files, data.names);
+
+  const Alternative* first = AlternativeAt(data, 1, 1);
+  const Page* page = first != nullptr ? PageAt(*first, 1) : nullptr;
+  const std::string base = page != nullptr ? std::string(page->Text().substr(0, page->Text().find('/'))) : "";
+  const std::string name = base + "." + std::string(data.description.dataExtension.View());
+  const std::string backup = base + ".BAK";
+  const std::string temporary = base + ".$$$";
+
+  ui::ShowPrompt(tk, "Saving file : " + name);
+  CardFileWriter writer(files.Create(temporary));
+  WriteCardLines(data, root.MetricUnits(), [&writer](std::string_view line) { writer.Line(line); });
+  uint32_t errors = writer.Finish();
+  if (errors == 0) {
+    errors += PutInPlace(files, name, backup, temporary);
+  } else {
+    (void)files.Delete(temporary);
+  }
+  if (errors > 0) {
+    ui::ReportDiskFull(tk);
+    return false;
+  }
+  data.dataChanged = false;
+  return true;
+}
+
+}  // namespace data

@@ -1,0 +1,23 @@
+// Saving the user's data as the input data file of the calculation program.
+#pragma once
+
+#include "data/dataFileRoot.h"
+#include "data/inputData.h"
+#include "ui/toolkit.h"
+
+namespace data {
+
+// Writes the file named by field 1 of screen 1 with the description's data
+// extension, in the data directory, keeping the previous file as name.BAK.
+// The new file is written under a temporary name (name.$$$) and flushed to
+// the disk first; only when all of it was written does the old file become
+// the .BAK and the new one take its name. True when saved (dataChanged is
+// then cleared); false after the disk-full report, with the data file and
+// its .BAK as they were and dataChanged still set.
+bool SaveDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root);
+
+// Makes the data directory of the root's block current (nothing when it is
+// empty); a directory that cannot be entered stops the program.
+void EnterDataDirectory(platform::DosFileSystem& files, const RootNames& names);
+
+}  // namespace data
