@@ -138,6 +138,9 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
       continue;
     }
 
+    // The name is completed before it is tried, so that the file looked for
+    // and probed is the one that will be saved.
+    if (fileNameField) completeFileName();
     const bool failed = ValidateField(tk, description, ctx.root, field, text, {n, true, true});
     if (failed) {
       ui::ShowMessage(tk, ctx.root.Message());
