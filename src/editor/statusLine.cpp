@@ -128,7 +128,12 @@ void ShowScreen(EditorContext& ctx, int screenNumber, data::Alternative*& altern
 bool AskExit(ui::Toolkit& tk) { return ui::AskYesNo(tk, "Exit the Program"); }
 
 AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, RootLink& root) {
-  if (!root.IsSet(RootWord::kReturnMarker) || root.IsSet(RootWord::kEditorRunMarker)) return AfterRunOutcome::kGoOn;
+  const bool programRan = root.IsSet(RootWord::kReturnMarker) && !root.IsSet(RootWord::kEditorRunMarker);
+  // Cleared whatever ran, so that a text editor run leaves no marker behind
+  // to hide the result of the next program run.
+  root.SetWord(RootWord::kReturnMarker, 0);
+  root.SetWord(RootWord::kEditorRunMarker, 0);
+  if (!programRan) return AfterRunOutcome::kGoOn;
   auto outcome = AfterRunOutcome::kGoOn;
   ui::Beep(tk, 262, 50);
   ui::Beep(tk, 523, 25);
@@ -144,8 +149,6 @@ AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription&
   } else if (root.Message().View().find("NO ERRORS") != std::string_view::npos) {
     outcome = AfterRunOutcome::kEndNow;
   }
-  root.SetWord(RootWord::kReturnMarker, 0);
-  root.SetWord(RootWord::kEditorRunMarker, 0);
   return outcome;
 }
 
