@@ -13,6 +13,12 @@
 namespace platform {
 namespace {
 
+// xterm sends Alt-letter as the letter with bit 7 set, which in UTF-8 is a
+// different character (Alt-D as "ä"): its mode 1036 (metaSendsEscape) makes
+// it send Esc and the letter instead. Saved first and restored at the end;
+// terminals without the mode ignore both.
+constexpr std::string_view kMetaSendsEscape = "\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view kMetaRestore = "\x1b[?1036r";
 constexpr std::string_view kKittyQuery = "\x1b[?u\x1b[c";
 constexpr std::string_view kKittyPop = "\x1b[<u";
 constexpr char kTioclinuxShiftState = 6;
@@ -95,7 +101,8 @@ void TerminalInput::ReadInput(int waitMs) {
 
 void TerminalInput::Negotiate() {
   if (decoder_.linuxConsole || exhausted_) return;
-  if (!WriteFully(fd_, kKittyQuery)) return;
+  if (!WriteFully(fd_, std::string(kMetaSendsEscape) + std::string(kKittyQuery))) return;
+  restore_ = std::string(kMetaRestore);
   const Clock::time_point start = Clock::now();
   bool kittyAnswered = false;
   bool attributesAnswered = false;
@@ -121,7 +128,7 @@ void TerminalInput::Negotiate() {
   const std::string push = "\x1b[>" + std::to_string(kKittyFlags) + "u";
   if (!WriteFully(fd_, push)) return;
   decoder_.kittyKeys = true;
-  restore_ = std::string(kKittyPop);
+  restore_ = std::string(kKittyPop) + restore_;
 }
 
 void TerminalInput::Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver& mouse) {

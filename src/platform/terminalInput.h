@@ -33,13 +33,16 @@ class TerminalInput final : public InputSource {
   // `fd` is the terminal, read and (for the queries) written; it stays the caller's.
   explicit TerminalInput(int fd, const TerminalInputOptions& options = {});
 
-  // Asks for the kitty keyboard protocol (CSI ? u, then CSI c) and pushes its
-  // flags when the terminal answers the first before the second. Call once,
-  // with the terminal in raw mode. Keys typed meanwhile are kept for Poll.
-  // Not on the Linux console, which has no such protocol.
+  // Sets xterm's Alt to send Esc (mode 1036, saved first), asks for the kitty
+  // keyboard protocol (CSI ? u, then CSI c) and pushes its flags when the
+  // terminal answers the first before the second. Call once, with the
+  // terminal in raw mode. Keys typed meanwhile are kept for Poll. Not on the
+  // Linux console, which has neither.
   void Negotiate();
-  // What the terminal session must send when it gives the terminal back:
-  // the pop of the kitty flags when they were pushed, else nothing.
+  // What the terminal session must send when it gives the terminal back
+  // (before its own restore, while the alternate screen is still up): the
+  // pop of the kitty flags when they were pushed and the saved mode 1036;
+  // nothing when Negotiate did not run.
   std::string RestoreSequence() const { return restore_; }
 
   bool KittyKeys() const noexcept { return decoder_.kittyKeys; }

@@ -110,8 +110,8 @@ TEST_F(TerminalInputTest, NegotiatesTheKittyProtocolKeepingKeysTypedMeanwhile) {
   Send("x\x1b[?0u\x1b[?62;22c");
   input.Negotiate();
   EXPECT_TRUE(input.KittyKeys());
-  EXPECT_EQ(Received(), "\x1b[?u\x1b[c\x1b[>31u");
-  EXPECT_EQ(input.RestoreSequence(), "\x1b[<u");
+  EXPECT_EQ(Received(), "\x1b[?1036s\x1b[?1036h\x1b[?u\x1b[c\x1b[>31u");
+  EXPECT_EQ(input.RestoreSequence(), "\x1b[<u\x1b[?1036r");
   input.Poll(0, keyboard_, mouse_);
   EXPECT_EQ(Keys(), std::vector<int>{'x'});
   // Under the protocol a Shift pressed alone is seen, and its release.
@@ -130,8 +130,8 @@ TEST_F(TerminalInputTest, NoKittyWhenOnlyTheAttributesAnswerOrNothingComes) {
     Send("\x1b[?1;2c");
     input.Negotiate();
     EXPECT_FALSE(input.KittyKeys());
-    EXPECT_EQ(input.RestoreSequence(), "");
-    EXPECT_EQ(Received(), "\x1b[?u\x1b[c");
+    EXPECT_EQ(input.RestoreSequence(), "\x1b[?1036r");
+    EXPECT_EQ(Received(), "\x1b[?1036s\x1b[?1036h\x1b[?u\x1b[c");
   }
   {
     TerminalInput input(Terminal(), {"xterm"});
@@ -153,6 +153,7 @@ TEST_F(TerminalInputTest, TheLinuxConsoleIsNotAskedAndUsesItsOwnSequences) {
   EXPECT_FALSE(input.KernelShiftFlags()) << "a socket has no kernel keyboard";
   input.Negotiate();
   EXPECT_EQ(Received(), "");
+  EXPECT_EQ(input.RestoreSequence(), "");
   Send("\x1b[[A\x1b[23~");
   input.Poll(500, keyboard_, mouse_);
   EXPECT_EQ(Keys(), (std::vector<int>{0, 59, 0, 84}));
