@@ -1,0 +1,116 @@
+#include "hostMachine.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "displayChoice.h"
+#include "hostServices.h"
+#include "scriptInput.h"
+#include "terminalInput.h"
+#include "testServices.h"
+
+namespace platform {
+namespace {
+
+std::optional<std::string_view> Setting(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string_view(value);
+}
+
+std::optional<size_t> ParseBytes(std::string_view text) {
+  size_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value == 0) return std::nullopt;
+  return value;
+}
+
+std::optional<DateTime> ParseClock(std::string_view text) {
+  DateTime t;
+  const std::string s(text);
+  if (std::sscanf(s.c_str(), "%d-%d-%d %d:%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second) != 6)
+    return std::nullopt;
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 59)
+    return std::nullopt;
+  return t;
+}
+
+}  // namespace
+
+HostRunResult StartHostRun() {
+  HostRunResult result;
+  auto run = std::make_unique<HostRun>();
+  Machine& machine = run->machine;
+
+  auto files = DosFileSystem::FromEnvironment();
+  if (auto* error = std::get_if<DriveMapError>(&files)) {
+    result.problem = error->message;
+    return result;
+  }
+  machine.files = std::move(std::get<DosFileSystem>(files));
+
+  if (auto heap = Setting("QEL_HEAP")) {
+    const auto bytes = ParseBytes(*heap);
+    if (!bytes) {
+      result.problem = "QEL_HEAP must be a number of bytes, not \"" + std::string(*heap) + "\"";
+      return result;
+    }
+    machine.heap = HeapBudget(*bytes);
+  }
+
+  if (auto clock = Setting("QEL_CLOCK")) {
+    const auto now = ParseClock(*clock);
+    if (!now) {
+      result.problem = "QEL_CLOCK must read YYYY-MM-DD HH:MM:SS, not \"" + std::string(*clock) + "\"";
+      return result;
+    }
+    machine.clock = std::make_unique<FixedClock>(*now);
+  } else {
+    machine.clock = std::make_unique<HostClock>();
+  }
+
+  machine.rootMemory = RootMemory::AttachFromEnvironment();
+
+  DisplayChoice display = ChooseDisplay(DisplaySettingsFromEnvironment());
+  if (!display.display) {
+    result.problem = "The input system needs a terminal (or QEL_HEADLESS for a run without one).";
+    return result;
+  }
+  machine.video.SetMode(display.videoMode);
+  machine.display = std::move(display.display);
+  run->session = std::move(display.session);
+
+  if (!run->session) {
+    // Headless: keys from the script, no sound.
+    auto script = KeyScriptFromSettings(Setting("QEL_KEYS"), Setting("QEL_KEYS_FILE"));
+    if (script && script->error) {
+      result.problem = "The key script cannot be read: " + script->error->Text();
+      return result;
+    }
+    machine.input = std::make_unique<ScriptInput>(script ? std::move(script->steps) : std::vector<ScriptStep>{});
+    machine.speaker = std::make_unique<RecordingSpeaker>();
+    machine.mouse.SetInstalled(true);
+  } else {
+    TerminalInputOptions options;
+    const auto term = Setting("TERM");
+    if (term) options.term = *term;
+    auto input = std::make_unique<TerminalInput>(STDIN_FILENO, options);
+    input->Negotiate();
+    run->session->AddRestoreSequence(input->RestoreSequence());
+    machine.input = std::move(input);
+    const auto bell = Setting("QEL_BELL");
+    machine.speaker = std::make_unique<BellSpeaker>(run->session->Fd(), !(bell && *bell == "0"));
+    machine.mouse.SetInstalled(true);
+  }
+
+  result.run = std::move(run);
+  return result;
+}
+
+}  // namespace platform
