@@ -1,0 +1,190 @@
+// Descriptions built in code for the data file tests, a root that keeps its
+// values in plain fields, and a toolkit over drive C on a fresh directory
+// whose host files can be made to fail.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/dataFileRoot.h"
+#include "data/inputData.h"
+#include "data/pagePacking.h"
+#include "data/pagesAndAlternatives.h"
+#include "data/sections.h"
+#include "description/programDescription.h"
+#include "platform/faultyHostFiles.h"
+#include "support/stepInput.h"
+#include "support/temporaryDirectory.h"
+#include "support/testMachine.h"
+#include "ui/screenOutput.h"
+#include "ui/toolkit.h"
+
+namespace datafile_test {
+
+struct CardSpec {
+  std::string id;
+  int fields = 0;
+};
+
+struct ScreenSpec {
+  std::string section;  // a name starts a new section (screen 1 names the first)
+  int fields = 3;
+  std::vector<CardSpec> cards;
+  int maxPages = 1;
+  int maxAlternatives = 1;
+  bool interleave = false;
+};
+
+// Sections as the description reader builds them: each named screen after
+// screen 1 starts one.
+inline description::ProgramDescription Description(const std::vector<ScreenSpec>& specs, bool writeEmptyCards = false,
+                                                   int maxAlternativeLimit = 9) {
+  description::ProgramDescription d;
+  d.dataExtension = "DAT";
+  d.writeEmptyCards = writeEmptyCards ? 1 : 0;
+  d.maxAlternativeLimit = static_cast<int16_t>(maxAlternativeLimit);
+  d.screenCount = static_cast<uint8_t>(specs.size());
+  d.sections[0] = description::Section{1, 1};
+  d.sectionCount = 1;
+  for (size_t i = 0; i < specs.size(); ++i) {
+    const ScreenSpec& spec = specs[i];
+    description::ScreenDef screen;
+    screen.screenNumber = static_cast<uint8_t>(i + 1);
+    screen.fieldCount = static_cast<uint8_t>(spec.fields);
+    screen.fields.resize(static_cast<size_t>(spec.fields));
+    screen.sectionName = spec.section;
+    screen.maxPages = static_cast<int16_t>(spec.maxPages);
+    screen.maxAlternatives = static_cast<int16_t>(spec.maxAlternatives);
+    screen.interleavePages = spec.interleave ? 1 : 0;
+    for (size_t c = 0; c < spec.cards.size(); ++c) {
+      screen.cardIds[c] = spec.cards[c].id;
+      screen.cardFieldCounts[c] = static_cast<uint8_t>(spec.cards[c].fields);
+    }
+    if (i > 0 && !spec.section.empty()) {
+      d.sections[d.sectionCount - 1].lastScreen = static_cast<uint8_t>(i);
+      d.sections[d.sectionCount++] = description::Section{static_cast<uint8_t>(i + 1), 0};
+    }
+    d.screens.push_back(std::move(screen));
+  }
+  d.sections[d.sectionCount - 1].lastScreen = d.screenCount;
+  return d;
+}
+
+struct TestRoot final : data::RootNames, data::DataFileRoot {
+  std::string dataFileName = "C:\\DATA\\HOUSE";
+  std::string dataDirectory = "C:\\DATA";
+  uint8_t metricUnits = 0;
+  uint16_t positionRequest = 0, positionLine = 0, currentField = 0;
+  int handBackScreen = 0, handBackAlternative = 0, handBackPage = 0;
+
+  ui::CountedString<80> DataFileName() const override { return dataFileName; }
+  ui::CountedString<64> DataDirectory() const override { return dataDirectory; }
+  uint8_t MetricUnits() const override { return metricUnits; }
+  void SetMetricUnits(uint8_t value) override { metricUnits = value; }
+  void SetDataFileName(std::string_view text) override { dataFileName = std::string(text.substr(0, 80)); }
+  uint16_t PositionRequest() const override { return positionRequest; }
+  void SetPositionRequest(uint16_t value) override { positionRequest = value; }
+  uint16_t PositionLine() const override { return positionLine; }
+  uint16_t CurrentField() const override { return currentField; }
+  void SetCurrentField(uint16_t value) override { currentField = value; }
+  void SetHandBackPosition(int screen, int alternative, int page) override {
+    handBackScreen = screen;
+    handBackAlternative = alternative;
+    handBackPage = page;
+  }
+};
+
+struct DataFileTest : ::testing::Test {
+  testing_support::TemporaryDirectory drive{"zerudaro-datafile"};
+  testing_support::TestMachine test;
+  ui::Toolkit tk{test.machine};
+  testing_support::StepInput* input = nullptr;  // owned by the machine
+  platform::FaultyHostFiles* faults = nullptr;  // owned by the file system
+  options::ProgramOptions options;
+  TestRoot root;
+  description::ProgramDescription description;
+
+  void SetUp() override {
+    auto source = std::make_unique<testing_support::StepInput>();
+    input = source.get();
+    test.machine.input = std::move(source);
+    test.machine.video.SetMode(3);
+    ui::InitToolkit(tk);
+    std::filesystem::create_directory(drive / "DATA");
+    platform::DriveMap map;
+    map.roots['C' - 'A'] = std::filesystem::canonical(drive.Path()).string();
+    auto host = std::make_unique<platform::FaultyHostFiles>();
+    faults = host.get();
+    test.machine.files = platform::DosFileSystem(map, std::move(host));
+  }
+
+  // Data over `description` with one alternative, as at start-up.
+  std::unique_ptr<data::InputData> NewData() {
+    auto d = std::make_unique<data::InputData>(description, test.machine.heap, options, root);
+    data::ResetAllData(*d, false);
+    MarkAll(*d, 1);
+    return d;
+  }
+
+  // Every section of alternative a belongs to the saved input.
+  static void MarkAll(data::InputData& d, int a) {
+    for (int k = 1; k <= d.description.sectionCount; ++k) {
+      d.currentSection = k;
+      data::MarkSectionInUse(d, a);
+    }
+    d.currentSection = 1;
+  }
+
+  std::string HostFile(const std::string& relative) const {
+    std::ifstream in(drive / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void WriteHostFile(const std::string& relative, const std::string& bytes) const {
+    std::ofstream(drive / relative, std::ios::binary) << bytes;
+  }
+  bool HostFileExists(const std::string& relative) const { return std::filesystem::exists(drive / relative); }
+};
+
+// The values of a page, from field 1.
+inline void SetValues(data::InputData& d, int screen, data::Page& page, const std::vector<std::string>& values) {
+  data::ValueBuffer buffer;
+  for (size_t i = 0; i < values.size(); ++i) buffer[i + 1] = values[i];
+  data::PackPage(d, data::ScreenOf(d, screen).fieldCount, page, buffer);
+}
+
+// The page (from 1) of alternative `a` of a screen, added as needed.
+inline data::Page& PageOf(data::InputData& d, int screen, int a, int p) {
+  while (d.alternativeCount < a) data::AddAlternative(d, false, false);
+  data::Alternative& alternative = *data::AlternativeAt(d, screen, a);
+  while (alternative.PageCount() < p) {
+    int last = alternative.PageCount();
+    data::AddPage(d, screen, alternative, last, false, false);
+  }
+  return *data::PageAt(alternative, p);
+}
+
+// A screen row without the blanks around it.
+inline std::string Text(const ui::Toolkit& tk, int row) {
+  std::string text;
+  for (int column = 1; column <= 80; ++column) text += static_cast<char>(tk.machine.video.CharAt(column, row));
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// File bytes from lines: each ended by CR LF, then the end-of-file byte.
+inline std::string FileOf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + "\r\n";
+  return bytes + '\x1a';
+}
+
+}  // namespace datafile_test
