@@ -208,15 +208,32 @@ class Parser {
       return parts.size() == wanted ? true : Fail(argumentsAt, std::string(name) + " takes " +
                                                                    std::to_string(wanted) + " arguments");
     };
-    if (SameName(name, "Click") || SameName(name, "RightClick")) {
+    // A click may have shift keys held over it: Alt-Click(7,25).
+    uint8_t held = 0;
+    for (bool found = true; found;) {
+      found = false;
+      for (const HoldName& h : kHoldNames) {
+        const std::string prefix = std::string(h.name) + "-";
+        if (name.size() > prefix.size() && StartsWithName(name, prefix)) {
+          held |= h.flags;
+          name.remove_prefix(prefix.size());
+          found = true;
+        }
+      }
+    }
+    const bool click = SameName(name, "Click") || SameName(name, "RightClick");
+    if (held != 0 && !click) return Fail(itemStart_, "shift keys go only before Click and RightClick");
+    if (click) {
       if (!count(2)) return false;
       const auto column = Number(parts[0], 1, 80);
       const auto row = Number(parts[1], 1, 50);
       if (!column) return Fail(argumentsAt, "a column from 1 to 80");
       if (!row) return Fail(argumentsAt, "a row from 1 to 50");
       const uint16_t button = SameName(name, "Click") ? 1 : 2;
+      if (held != 0) Add(ScriptStep::Shift(held));
       Add(ScriptStep::Mouse(button, *column, *row));
       Add(ScriptStep::Mouse(0, *column, *row));
+      if (held != 0) Add(ScriptStep::Shift(0));
       return true;
     }
     if (SameName(name, "Hold")) {

@@ -12,6 +12,8 @@
 //                             modifiers before a named key or a character
 //   Click(col,row)            left button pressed at the cell, then released
 //   RightClick(col,row)       the same with the right button
+//   Alt-Click(col,row)        a click with shift keys held over it (Shift-,
+//                             RightShift-, Ctrl-, Alt-, also combined)
 //   Hold(Shift,5)             shift flags held for 5 polls; Shift (the left
 //                             one), LeftShift, RightShift, Ctrl, Alt, joined
 //                             with '+': Hold(RightShift+Alt,2)
@@ -22,7 +24,8 @@
 //     the program has not read the previous key the poll does nothing, so
 //     the program handles each key (and its screen can be checked) before
 //     the next one comes;
-//   - Click and RightClick are two steps: the press, then the release;
+//   - Click and RightClick are two steps: the press, then the release; with
+//     shift keys held, one step before sets the flags and one after clears them;
 //   - Hold(keys,n) is n steps with the flags set, then one that clears them;
 //   - Wait(n) is n steps that do nothing.
 // The source is exhausted once its last step is taken.

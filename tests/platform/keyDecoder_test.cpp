@@ -189,7 +189,8 @@ TEST(KeyDecoderTest, KittyProtocolKeys) {
       {"\x1b[49;3u", {Sh(8), Ext(59)}}, {"\x1b[48;3u", {Sh(8), Ext(68)}}, {"\x1b[49;5u", {Sh(4)}},
       // The text the key produced (flag 16) or its shifted key (flag 4) is what was typed.
       {"\x1b[49;2;33u", {Sh(2), Ch('!')}}, {"\x1b[49:33;2u", {Sh(2), Ch('!')}},
-      {"\x1b[101;1;233u", {Ch(130)}}, {"\x1b[233u", {Ch(130)}},
+      {"\x1b[101;1;233u", {Ch(130)}}, {"\x1b[233u", {Ch(130)}}, {"\x1b[97;;97u", {Ch('a')}},
+      {"\x1b[97:65;2;65u", {Sh(2), Ch('A')}}, {"\x1b[57400;129;49u", {Ch('1')}}, {"\x1b[1;129H", {Ext(71)}},
       // Repeat types again; release types nothing.
       {"\x1b[97;1:2u", {Ch('a')}}, {"\x1b[97;1:3u", {}}, {"\x1b[1;1:3P", {}}, {"\x1b[13;1:3u", {}},
       // Keypad keys and keys without a use.
@@ -215,6 +216,10 @@ TEST(KeyDecoderTest, KittyModifierKeysAloneMoveTheShiftFlags) {
       {"\x1b[57441;2u\x1b[57441;2:2u\x1b[57441;2:2u", {Sh(2)}},
       // Ctrl held over F7: the flags go up once, the key, and down on the release.
       {"\x1b[57442;5u\x1b[18;5~\x1b[18;5:3~\x1b[57442;5:3u", {Sh(4), Ext(100), Sh(0)}},
+      // kitty 0.26 leaves the modifier field out of a modifier key's press.
+      {"\x1b[57442u\x1b[18;5~\x1b[57442;5:3u", {Sh(4), Ext(100), Sh(0)}},
+      // Num Lock on (128 in the field) is no modifier.
+      {"\x1b[57441;129u\x1b[57441;130:3u", {Sh(2), Sh(0)}},
       // A release missed (focus lost): the next key's field puts the flags right.
       {"\x1b[57441;2u\x1b[97u", {Sh(2), Sh(0), Ch('a')}},
   });

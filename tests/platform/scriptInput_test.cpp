@@ -65,6 +65,10 @@ TEST(ScriptInputTest, ClicksHoldsAndWaits) {
             (Steps{ScriptStep::Shift(2), ScriptStep::Shift(2), ScriptStep::Shift(0), ScriptStep::Shift(9),
                    ScriptStep::Shift(0), ScriptStep::Shift(4), ScriptStep::Shift(0)}));
   EXPECT_EQ(Parse("Wait(2) Wait(0)"), (Steps{ScriptStep::Idle(), ScriptStep::Idle()}));
+  EXPECT_EQ(Parse("Alt-Click(7,25) RightShift-Alt-RightClick(1,1)"),
+            (Steps{ScriptStep::Shift(8), ScriptStep::Mouse(1, 7, 25), ScriptStep::Mouse(0, 7, 25),
+                   ScriptStep::Shift(0), ScriptStep::Shift(9), ScriptStep::Mouse(2, 1, 1), ScriptStep::Mouse(0, 1, 1),
+                   ScriptStep::Shift(0)}));
 }
 
 TEST(ScriptInputTest, ErrorsNameTheirPlace) {
@@ -86,6 +90,7 @@ TEST(ScriptInputTest, ErrorsNameTheirPlace) {
       {"Wait(x)", 1, 6, "a number of polls from 0 to 100000"},
       {"Press(1)", 1, 1, "unknown item 'Press(...)'"},
       {"Shift-", 1, 1, "unknown key 'Shift-'"},
+      {"Alt-Wait(2)", 1, 1, "shift keys go only before Click and RightClick"},
   };
   for (const Case& c : cases) {
     const platform::ParsedKeyScript parsed = platform::ParseKeyScript(c.script);
