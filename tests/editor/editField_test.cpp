@@ -153,6 +153,45 @@ TEST_F(EditFieldTest, HelpWindowClosesWithEscBeforeEscReachesTheCommands) {
   EXPECT_EQ(AllText().find("Help for KIND"), std::string::npos);
 }
 
+TEST_F(EditFieldTest, HelpWithoutMemoryForTheWindowIsDrawnOverTheScreen) {
+  platform::HeapBlock filler(test.machine.heap, test.machine.heap.TotalFree() - 100);
+  input->Extended(kScanF1);
+  input->Check([this] { EXPECT_NE(AllText().find("Help for TEMP"), std::string::npos); });
+  input->Key(kEsc);  // no window to close: Esc goes to the commands
+  EXPECT_EQ(Edit(2, 1), key::kEsc);
+}
+
+TEST_F(EditFieldTest, ChoicesAndTheCalculatorAreHandedOnAndEditingGoesOn) {
+  int lists = 0;
+  bool listShown = true;
+  editor::FieldActions actions;
+  actions.showValidInput = [&](editor::EditorContext&, const description::FieldDef& f) {
+    EXPECT_EQ(f.name, "TEMP");
+    ++lists;
+    return listShown;
+  };
+  actions.calculate = [](editor::EditorContext&, data::Value& text) {
+    EXPECT_EQ(text, "7=") << "the line editor types a printable end key";
+    text = "142";
+  };
+  // A list shown closes the help window, so the next Esc is a command.
+  input->Extended(kScanF3).Key(kEsc);
+  EXPECT_EQ(Edit(2, 1, actions), key::kEsc);
+  EXPECT_EQ(lists, 1);
+  // Without a list the window stays open: Esc only closes it.
+  listShown = false;
+  input->Extended(kScanF3).Key(kEsc).Key(kTab);
+  EXPECT_EQ(Edit(2, 1, actions), key::kTab);
+  EXPECT_EQ(lists, 2);
+
+  // The calculator's result is checked like a typed value.
+  input->Type("7=");
+  ExpectMessage("HIGH LIMIT OF 100 EXCEEDED.");
+  input->Key(kTab);
+  EXPECT_EQ(Edit(2, 1, actions), key::kTab);
+  EXPECT_EQ(Value(2, 1), "142");
+}
+
 TEST_F(EditFieldTest, ClicksMoveToAFieldOrToggleTheUnits) {
   WithMouse();
   input->Click(14, 6);  // on the label of TEMP, from KIND on the same row

@@ -102,13 +102,14 @@ void ScreenTest::Load(const description::DescriptionImage& image) {
   ctx = std::make_unique<editor::EditorContext>(editor::EditorContext{tk, *data, root, *reader});
 }
 
-ui::KeyCode ScreenTest::Edit(int screen, int field) {
+ui::KeyCode ScreenTest::Edit(int screen, int field, const editor::FieldActions& actions) {
   data->currentScreen = screen;
   data->currentField = field;
   data::Alternative* alternative = nullptr;
   data::Page* page = nullptr;
   editor::ShowScreen(*ctx, screen, alternative, page);
-  return editor::EditField(*ctx, *alternative, *page, description.screens[static_cast<size_t>(screen - 1)].fields[static_cast<size_t>(field - 1)]);
+  const auto& def = description.screens[static_cast<size_t>(screen - 1)].fields[static_cast<size_t>(field - 1)];
+  return editor::EditField(*ctx, *alternative, *page, def, actions);
 }
 
 std::string ScreenTest::Value(int screen, int n) {

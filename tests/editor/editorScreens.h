@@ -15,6 +15,7 @@
 #include "data/inputData.h"
 #include "description/descriptionImage.h"
 #include "description/descriptionReader.h"
+#include "editor/editField.h"
 #include "editor/editorContext.h"
 #include "editorFixture.h"
 
@@ -39,7 +40,7 @@ struct ScreenTest : EditorTest {
   data::Page& Page(int screen) { return *data::ShownPage(Alternative(screen)); }
   // Shows the screen and edits the field as the main loop does; the key
   // that ended the edit.
-  ui::KeyCode Edit(int screen, int field);
+  ui::KeyCode Edit(int screen, int field, const editor::FieldActions& actions = {});
   // Entry n of the value buffer after the page of the screen is unpacked.
   std::string Value(int screen, int n);
 };
