@@ -18,7 +18,8 @@ using description::StoredText;
 
 namespace {
 
-constexpr size_t kChoiceDescriptionCapacity = 70;  // beside a 10-character code on an 80-column line
+// The format sets no capacity; the list of choices shows about 68 characters of it.
+constexpr size_t kChoiceDescriptionCapacity = ui::Text::kCapacity;
 constexpr size_t kMaxTrailer = 128;
 constexpr int kRuleFields = 80;
 
