@@ -143,6 +143,11 @@ DecodeStatus ParseSequence(std::string_view input, size_t start, bool ss3, CsiSe
         uint32_t& v = p.values[p.count - 1];
         v = v >= kValueLimit ? kValueLimit : v * 10 + (b - '0');
       }
+    } else if (b == '$' && !ss3 && csi.marker == 0) {
+      // rxvt ends Shift-keys with '$' (CSI 5$), an intermediate byte elsewhere.
+      csi.final = '$';
+      length = i + 1;
+      return DecodeStatus::Accepted;
     } else if (b >= 0x20 && b <= 0x2F) {
       csi.intermediate = static_cast<char>(b);
     } else if (b >= 0x40 && b <= 0x7E) {

@@ -86,6 +86,7 @@ TEST(KeyDecoderTest, XtermCursorAndEditingKeys) {
       {"\x1b[1;2A", {Ext(72)}}, {"\x1b[1;3D", {Ext(75)}}, {"\x1b[1;5A", {Ext(72)}}, {"\x1b[3;5~", {Ext(83)}},
       // rxvt: Ctrl-arrows as SS3 a..d, Ctrl-PgUp with ^
       {"\x1bOd", {Ext(115)}}, {"\x1bOc", {Ext(116)}}, {"\x1b[5^", {Ext(132)}}, {"\x1b[6^", {Ext(118)}},
+      {"\x1b[5$a", {Ext(73), Ch('a')}}, {"\x1b[7@", {Ext(119)}},  // rxvt Shift-PgUp, Ctrl-Shift-Home
   });
 }
 
