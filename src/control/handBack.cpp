@@ -38,6 +38,12 @@ void HandBack(Program& program, int screenNumber, int pageNumber) {
   root.Set(RootBlock::handBackTime, ui::TimeText(clock));
   root.Set(RootBlock::handBackScreen, static_cast<uint16_t>(screenNumber));
   root.Set(RootBlock::handBackPage, static_cast<uint16_t>(pageNumber));
+  if (program.data) {
+    // The editor keeps its position in the screen data; the block holds it
+    // for the next start and for the calculation program.
+    root.Set(RootBlock::currentAlternative, static_cast<uint16_t>(program.data->currentAlternative));
+    root.Set(RootBlock::currentField, static_cast<uint16_t>(program.data->currentField));
+  }
   // handBackAlternative follows currentAlternative, which the screen data
   // keeps in the block as it changes.
   root.Set(RootBlock::handBackAlternative, root.Get(RootBlock::currentAlternative));

@@ -34,6 +34,7 @@ void LinkToRoot(Program& program) {
     EndProgram(program, 0);
   }
   RootBlock& root = program.Root();
+  program.rootLink = std::make_unique<RootBlockLink>(root);
 
   if (root.Get(RootBlock::programDirectory).Empty()) {
     root.Set(RootBlock::programDirectory, StartDirectory(program));

@@ -1,6 +1,13 @@
 #include "mainLoop.h"
 
 #include "handBack.h"
+#include "data/pagesAndAlternatives.h"
+#include "data/prefixDataDirectory.h"
+#include "data/screenTexts.h"
+#include "data/sections.h"
+#include "editor/editingPass.h"
+#include "editor/resumeEditing.h"
+#include "editor/statusLine.h"
 #include "description/descriptionHeader.h"
 #include "description/dosDescriptionFile.h"
 #include "description/screenDefinitions.h"
@@ -27,15 +34,8 @@ namespace {
 }
 
 void ShowFirstScreenTexts(Program& program) {
-  ui::Toolkit& tk = program.toolkit;
-  const description::ScreenDef* first = description::ScreenAt(program.description, 1);
-  if (first == nullptr) return;
-  for (const description::ScreenText& text : first->texts) {
-    if (text.column == 0)
-      ui::WriteCentred(tk, text.text, text.row, tk.display.reverseAttr);
-    else
-      ui::WriteAt(tk, text.text, text.column, text.row, tk.display.reverseAttr);
-  }
+  if (const description::ScreenDef* first = description::ScreenAt(program.description, 1))
+    data::ShowScreenTexts(program.toolkit, *first);
 }
 
 }  // namespace
@@ -69,6 +69,9 @@ void LoadDescription(Program& program) {
   program.description.sectionCount = sectionCount;
   program.description.currentSection = currentSection;
 
+  if (editor::AfterRun(tk, program.description, *program.rootLink) == editor::AfterRunOutcome::kEndNow)
+    HandBackEmpty(program);
+
   ui::ClearScreen(tk);
   ui::WriteCentred(tk, program.description.title, 1, tk.display.reverseAttr);
   ui::WriteAt(tk, kVersionText, 72, 1, tk.display.dimAttr);
@@ -79,6 +82,11 @@ void LoadDescription(Program& program) {
   const description::DescriptionStatus screens =
       description::ReadScreens(program.reader, program.description, program.machine.heap);
   if (!screens) AbortWithKey(program, {screens.Error().message, "Program aborted."});
+  program.data = std::make_unique<data::InputData>(program.description, program.machine.heap, program.options,
+                                                   *program.rootLink);
+  // The position as the block keeps it, until editing restores its own.
+  program.data->currentAlternative = root.Get(RootBlock::currentAlternative);
+  program.data->currentField = root.Get(RootBlock::currentField);
 
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty() &&
@@ -128,10 +136,31 @@ void RunMainLoop(Program& program) {
   LoadDescription(program);
   if (program.exitRequested) return;
   ui::Toolkit& tk = program.toolkit;
+  RootBlock& root = program.Root();
+  data::InputData& data = *program.data;
+  editor::EditorContext ctx{tk, data, *program.rootLink, program.reader};
+
   ui::ClearScreen(tk);
   ShowFirstScreenTexts(program);
+  editor::ShowStatusCorner(ctx);
   ui::WriteLegend(tk, "F1-field help F3-                        F7-prev screen F9 -print", 1, 24, true);
   ui::WriteLegend(tk, "F2-key help   F4-save                    F8-next screen F10-save/run", 1, 25, true);
+
+  data::AddAlternative(data, program.description.copyDefaultData != 0, false);
+  data::MarkSectionInUse(data, 1);
+  data.currentScreen = 1;
+
+  const auto dataFileName = root.Get(RootBlock::dataFileName);
+  if (!dataFileName.Empty()) {
+    root.Set(RootBlock::dataFileName, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)));
+    // Loading the named file comes with the data file reader.
+  }
+
+  editor::ResumeEditing(ctx, *program.hooks, program.loadAtStart, program.exitRequested);
+  editor::EditingLoop loop;
+  loop.exitRequested = program.exitRequested;
+  while (!loop.exitRequested) editor::EditingPass(ctx, *program.hooks, editor::FieldActions{}, loop);
+  program.exitRequested = true;
 }
 
 }  // namespace control

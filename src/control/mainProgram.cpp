@@ -4,6 +4,7 @@
 #include "handBack.h"
 #include "linkToRoot.h"
 #include "mainLoop.h"
+#include "ui/askYesNo.h"
 #include "ui/screenOutput.h"
 
 namespace control {
@@ -15,6 +16,8 @@ namespace {
   ReadCommandLine(program);
   program.Root().Set(RootBlock::metricUnits, program.options.startInMetric);
   RunMainLoop(program);
+  if (program.data && program.data->dataChanged && ui::AskYesNo(program.toolkit, "Save Input Data"))
+    program.hooks->SaveDataFile();
   HandBackEmpty(program);
 }
 

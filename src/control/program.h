@@ -4,11 +4,15 @@
 // routine of main control.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "rootBlock.h"
+#include "rootLink.h"
+#include "data/inputData.h"
+#include "editor/commandHooks.h"
 #include "description/descriptionReader.h"
 #include "description/programDescription.h"
 #include "options/optionsFile.h"
@@ -52,6 +56,14 @@ struct Program {
 
   bool exitRequested = false;
   bool loadAtStart = false;
+
+  // The user's data and the editor's position, made once the description is
+  // loaded (it holds the description by reference), and the editor's view of
+  // the root's block.
+  std::unique_ptr<RootBlockLink> rootLink;
+  std::unique_ptr<data::InputData> data;
+  // What the editing keys ask of the parts outside the editor.
+  std::unique_ptr<editor::CommandHooks> hooks = std::make_unique<editor::CommandHooks>();
 
   // Said on the console once the terminal is given back (a message that the
   // closing screen would otherwise wipe away).

@@ -120,7 +120,7 @@ TEST(MainProgram, StartMenuF5TogglesTheSchemeOtherKeysBeep) {
   std::vector<int> modes;
   auto noteMode = [&] { modes.push_back(f.test.machine.video.Mode()); };
   f.input->Check(noteMode).Extended(kScanF5).Check(noteMode).Extended(kScanF5).Check(noteMode);
-  f.input->Key(key::kEnter).Extended(kScanF10).Idle();
+  f.input->Key(key::kEnter).Extended(kScanF10).Key(key::kEsc).Key('Y').Key('N').Idle();
   auto program = f.MakeProgram({"LOADS"});
   const size_t tonesBefore = f.test.speaker->tones.size();
   control::RunProgram(*program);
