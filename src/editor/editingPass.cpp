@@ -16,14 +16,15 @@ bool AnyFieldWithWidth(const description::ScreenDef& screen, int shown) {
   return false;
 }
 
-void Carry(EditorContext& ctx, CommandHooks& hooks, ui::KeyCode key, EditingLoop& loop) {
+void Carry(EditorContext& ctx, CommandHooks& hooks, ui::KeyCode key, EditingLoop& loop, bool& exitRequested) {
   loop.lastKey = key;
-  DispatchCommand(ctx, hooks, key, loop.exitRequested);
+  DispatchCommand(ctx, hooks, key, exitRequested);
 }
 
 }  // namespace
 
-void EditingPass(EditorContext& ctx, CommandHooks& hooks, const FieldActions& actions, EditingLoop& loop) {
+void EditingPass(EditorContext& ctx, CommandHooks& hooks, const FieldActions& actions, EditingLoop& loop,
+                 bool& exitRequested) {
   auto& data = ctx.data;
   auto& tk = ctx.tk;
   ShowKeyLegend(ctx);
@@ -37,7 +38,7 @@ void EditingPass(EditorContext& ctx, CommandHooks& hooks, const FieldActions& ac
   // Without a field to edit, moving on through fields would never read a key.
   if (!AnyFieldWithWidth(screen, shown)) {
     tk.mouseRows = ui::KeySet{24, 25, 255};
-    Carry(ctx, hooks, ui::GetKey(tk), loop);
+    Carry(ctx, hooks, ui::GetKey(tk), loop, exitRequested);
     return;
   }
 
@@ -45,7 +46,7 @@ void EditingPass(EditorContext& ctx, CommandHooks& hooks, const FieldActions& ac
   if (field.widthAndRequired == 0) {
     // Shown but never edited: the cursor passes over it.
     if (loop.lastKey == ui::key::kUp || loop.lastKey == ui::key::kDown)
-      Carry(ctx, hooks, loop.lastKey, loop);
+      Carry(ctx, hooks, loop.lastKey, loop, exitRequested);
     else
       ++data.currentField;
     return;
@@ -54,7 +55,7 @@ void EditingPass(EditorContext& ctx, CommandHooks& hooks, const FieldActions& ac
   data::Alternative* alternative = data::ShownAlternative(data, data.currentScreen);
   data::Page* page = alternative ? data::ShownPage(*alternative) : nullptr;
   if (page == nullptr) return;  // the data is always built before editing starts
-  Carry(ctx, hooks, EditField(ctx, *alternative, *page, field, actions), loop);
+  Carry(ctx, hooks, EditField(ctx, *alternative, *page, field, actions), loop, exitRequested);
 }
 
 }  // namespace editor

@@ -15,7 +15,7 @@ constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanF8 = 66;
 struct EditingPassTest : KeysTest {
   editor::EditingLoop loop;
 
-  void Pass() { editor::EditingPass(*ctx, hooks, {}, loop); }
+  void Pass() { editor::EditingPass(*ctx, hooks, {}, loop, exitRequested); }
   void StartAt(int screen, int field) {
     data->currentScreen = screen;
     ShowCurrentScreen();
@@ -120,7 +120,7 @@ TEST_F(EditingPassTest, EscConfirmedEndsTheLoop) {
   StartAt(4, 1);
   input->Key(ui::key::kEsc).Type("Y");
   Pass();
-  EXPECT_TRUE(loop.exitRequested);
+  EXPECT_TRUE(exitRequested);
 }
 
 }  // namespace
