@@ -13,7 +13,6 @@
 #include "statusLine.h"
 #include "ui/editLine.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
 #include "validateField.h"
@@ -23,8 +22,6 @@ namespace editor {
 namespace {
 
 using description::FieldDef;
-
-std::string LongForm(ui::Real6 value) { return ui::FormatNumber(value, 20, 10).Str(); }
 
 // 1-based: just after the last ":" or "\", or 1 without either.
 int AfterLastSeparator(std::string_view text) {
@@ -74,8 +71,8 @@ ui::Text BuildPrompt(const EditorContext& ctx, const FieldDef& field) {
     prompt += "  PRESS <F3> FOR CHOICES.";
   } else {
     const bool metric = UsesMetricLimits(ctx.Description(), ctx.root);
-    prompt += "  LIMITS ARE " + LongForm(metric ? field.lowLimitMetric : field.lowLimit) + " TO " +
-              LongForm(metric ? field.highLimitMetric : field.highLimit);
+    prompt += "  LIMITS ARE " + LimitText(metric ? field.lowLimitMetric : field.lowLimit) + " TO " +
+              LimitText(metric ? field.highLimitMetric : field.highLimit);
   }
   return prompt;
 }

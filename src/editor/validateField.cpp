@@ -16,7 +16,6 @@ using description::FieldDef;
 using description::ProgramDescription;
 using ui::Real6;
 
-std::string LongForm(Real6 value) { return ui::FormatNumber(value, 20, 10).Str(); }
 std::string ShortForm(Real6 value) { return ui::FormatNumber(value, 10, 3).Str(); }
 
 std::string EnglishHint(const FieldDef& field) {
@@ -79,11 +78,11 @@ bool NumberFails(const ProgramDescription& description, RootLink& root, const Fi
   }
   bool failed = false;
   if (value < low.ToDouble()) {
-    root.SetMessage(lowText + LongForm(low) + ending);
+    root.SetMessage(lowText + LimitText(low) + ending);
     failed = true;
   }
   if (value > high.ToDouble()) {
-    root.SetMessage(highText + LongForm(high) + ending);
+    root.SetMessage(highText + LimitText(high) + ending);
     failed = true;
   }
   return failed;
@@ -108,6 +107,8 @@ void SetRequiredMessage(const ProgramDescription& description, RootLink& root, c
 }
 
 }  // namespace
+
+std::string LimitText(Real6 value) { return ui::FormatNumber(value, 20, 10).Str(); }
 
 bool IsFileNameField(const ProgramDescription& description, const FieldDef& field) {
   const auto* first = description::ScreenAt(description, 1);

@@ -4,10 +4,12 @@
 // input before a run.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "description/programDescription.h"
 #include "rootLink.h"
+#include "ui/real6.h"
 #include "ui/toolkit.h"
 
 namespace editor {
@@ -19,6 +21,10 @@ bool IsFileNameField(const description::ProgramDescription& description, const d
 // The limits that apply: the metric ones only when the units are SI Metric
 // and the description has metric values.
 bool UsesMetricLimits(const description::ProgramDescription& description, const RootLink& root);
+
+// A limit as the messages and prompts quote it: 20 wide with 10 decimals,
+// then without blanks, trailing zeros and point (100, 0.5).
+std::string LimitText(ui::Real6 value);
 
 struct FieldCheck {
   int fieldNumber = 1;       // the field's number on its screen
