@@ -53,7 +53,8 @@ uint8_t ShiftFlagsFromKernel(uint8_t k) noexcept {
   return flags;
 }
 
-TerminalInput::TerminalInput(int fd, const TerminalInputOptions& options) : fd_(fd) {
+TerminalInput::TerminalInput(int fd, const TerminalInputOptions& options)
+    : fd_(fd), writeFd_(options.writeFd >= 0 ? options.writeFd : fd) {
   uint8_t state = 0;
   kernelShift_ = ReadKernelShift(fd_, state);
   decoder_.linuxConsole = options.term == "linux" || kernelShift_;
@@ -101,7 +102,7 @@ void TerminalInput::ReadInput(int waitMs) {
 
 void TerminalInput::Negotiate() {
   if (decoder_.linuxConsole || exhausted_) return;
-  if (!WriteFully(fd_, std::string(kMetaSendsEscape) + std::string(kKittyQuery))) return;
+  if (!WriteFully(writeFd_, std::string(kMetaSendsEscape) + std::string(kKittyQuery))) return;
   restore_ = std::string(kMetaRestore);
   const Clock::time_point start = Clock::now();
   bool kittyAnswered = false;
@@ -126,7 +127,7 @@ void TerminalInput::Negotiate() {
   }
   if (!kittyAnswered) return;
   const std::string push = "\x1b[>" + std::to_string(kKittyFlags) + "u";
-  if (!WriteFully(fd_, push)) return;
+  if (!WriteFully(writeFd_, push)) return;
   decoder_.kittyKeys = true;
   restore_ = std::string(kKittyPop) + restore_;
 }

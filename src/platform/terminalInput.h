@@ -18,6 +18,7 @@ namespace platform {
 struct TerminalInputOptions {
   std::string_view term;      // the TERM value; "linux" means the console's sequences
   bool metaBitIsAlt = false;  // the terminal sends Alt as bit 7 (xterm's metaSendsEscape off)
+  int writeFd = -1;           // where Negotiate writes (the display's descriptor); -1: the one read
 };
 
 class TerminalInput final : public InputSource {
@@ -61,6 +62,7 @@ class TerminalInput final : public InputSource {
   int EscRemainingMs() const;
 
   int fd_;
+  int writeFd_;
   KeyDecoderState decoder_;
   bool kernelShift_ = false;
   uint8_t kernelFlags_ = 0;

@@ -147,6 +147,24 @@ TEST_F(TerminalInputTest, NoKittyWhenOnlyTheAttributesAnswerOrNothingComes) {
   }
 }
 
+TEST_F(TerminalInputTest, QueriesGoToTheWriteDescriptorWhenOneIsGiven) {
+  int other[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, other), 0);
+  platform::TerminalInputOptions options;
+  options.term = "xterm";
+  options.writeFd = other[0];
+  TerminalInput input(Terminal(), options);
+  Send("\x1b[?0u\x1b[?62c");
+  input.Negotiate();
+  EXPECT_TRUE(input.KittyKeys());
+  EXPECT_EQ(Received(), "");
+  char buffer[64];
+  const ssize_t n = ::recv(other[1], buffer, sizeof buffer, MSG_DONTWAIT);
+  EXPECT_EQ(std::string(buffer, n > 0 ? size_t(n) : 0), "\x1b[?1036s\x1b[?1036h\x1b[?u\x1b[c\x1b[>31u");
+  ::close(other[0]);
+  ::close(other[1]);
+}
+
 TEST_F(TerminalInputTest, TheLinuxConsoleIsNotAskedAndUsesItsOwnSequences) {
   TerminalInput input(Terminal(), {"linux"});
   EXPECT_TRUE(input.LinuxConsole());
