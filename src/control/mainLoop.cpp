@@ -158,8 +158,8 @@ void RunMainLoop(Program& program) {
 
   editor::ResumeEditing(ctx, *program.hooks, program.loadAtStart, program.exitRequested);
   editor::EditingLoop loop;
-  loop.exitRequested = program.exitRequested;
-  while (!loop.exitRequested) editor::EditingPass(ctx, *program.hooks, editor::FieldActions{}, loop);
+  while (!program.exitRequested)
+    editor::EditingPass(ctx, *program.hooks, editor::FieldActions{}, loop, program.exitRequested);
   program.exitRequested = true;
 }
 
