@@ -83,21 +83,23 @@ void WriteSection(InputData& data, int k, int j, const CardLineSink& sink) {
 
   std::vector<std::pair<int, const Alternative*>> interleaved;
   std::vector<std::pair<int, const Alternative*>> single;
-  const bool firstSet = firstScreen.interleavePages != 0;
-  const bool lastSet = ScreenOf(data, last).interleavePages != 0;
   for (int s = std::max(first, 2); s <= last; ++s) {
     const Alternative* alternative = WrittenAlternative(data, s, j);
     if (alternative == nullptr) continue;
-    // Interleaved: every screen when first and last are set; all but the
-    // last when only the first is.
-    const bool pageByPage = firstSet && (lastSet || s != last);
-    (pageByPage ? interleaved : single).emplace_back(s, alternative);
+    (WrittenPageByPage(data, section, s) ? interleaved : single).emplace_back(s, alternative);
   }
   writer.PageByPage(interleaved);
   for (const auto& [s, alternative] : single) writer.ScreenByScreen(s, *alternative);
 }
 
 }  // namespace
+
+bool WrittenPageByPage(const InputData& data, const description::Section& section, int screenNumber) {
+  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
+  if (section.firstScreen < 1 || section.firstScreen > last) return false;
+  if (ScreenOf(data, section.firstScreen).interleavePages == 0) return false;
+  return ScreenOf(data, last).interleavePages != 0 || screenNumber != last;
+}
 
 std::string SectionHeaderLine(std::string_view name, int alternative) {
   return std::string(name) + " - " + std::to_string(alternative);

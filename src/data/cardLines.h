@@ -23,6 +23,11 @@ std::string SectionHeaderLine(std::string_view name, int alternative);
 // With metricUnits nonzero, field 3 of screen 1 is written with "/S" after it.
 void WriteCardLines(InputData& data, uint8_t metricUnits, const CardLineSink& sink);
 
+// Whether the section writes the screen's pages page by page with the
+// others of its group: when the section's first screen has interleavePages
+// set, every screen but a last one without it.
+bool WrittenPageByPage(const InputData& data, const description::Section& section, int screenNumber);
+
 // The card lines of one page of `screenNumber`, whose values are in
 // data.values; `hasText` false for a page without text.
 void WritePageCards(InputData& data, int screenNumber, bool hasText, const CardLineSink& sink);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/cardLines.h"
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/saveDataFile.h"
@@ -59,13 +60,29 @@ class CardReader {
       const auto& name = ScreenOf(data_, firstScreen).sectionName;
       if (name.Empty() || !held_->starts_with(name.View())) continue;
       data_.currentSection = i;
-      const auto& alternatives = ScreenDataOf(data_, firstScreen).alternatives;
-      const bool lastInUse = !alternatives.empty() && alternatives.back().inUse != 0;
-      if ((previous >= i && i > 1) || lastInUse) AddAlternative(data_, false, false);
+      if ((previous >= i && i > 1) || LastAlternativeInUse(i)) AddAlternative(data_, false, false);
       MarkSectionInUse(data_, 0);
       held_.reset();
       ReadCardLine();
     }
+  }
+
+  // Whether the section already holds data of the last alternative. Only
+  // screens that hold every alternative can tell: one that takes fewer (its
+  // last alternative is an earlier one) would start one alternative too
+  // many. Screen 1 is the exception: its data is that of alternative 1
+  // only, so once it is in use, every header of its section starts one.
+  bool LastAlternativeInUse(int i) const {
+    const auto& section = data_.description.sections[static_cast<size_t>(i - 1)];
+    const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data_.screens.size()));
+    for (int t = section.firstScreen; t <= last; ++t) {
+      const auto& alternatives = ScreenDataOf(data_, t).alternatives;
+      if (alternatives.empty()) continue;
+      if (t == 1 ? alternatives.front().inUse != 0
+                 : static_cast<int>(alternatives.size()) == data_.alternativeCount && alternatives.back().inUse != 0)
+        return true;
+    }
+    return false;
   }
 
   // The screen from..to whose card `card` (0-based) starts the line; its
@@ -122,17 +139,18 @@ class CardReader {
 };
 
 // The last page of the screen's last alternative, after a new page was
-// added when there is room and the last one is filled already. Interleaved
-// screens of the section take a page together, so their page numbers stay
-// aligned.
+// added when there is room and the last one is filled already. The screens
+// that the writer puts out page by page take a page together, so that their
+// page numbers stay aligned; the group is the writer's, so that a screen
+// whose own setting differs from its section's is read as it was written.
 Page& PageToFill(InputData& data, int s) {
   Alternative& alternative = ScreenDataOf(data, s).alternatives.back();
-  const auto& screen = ScreenOf(data, s);
-  if (alternative.PageCount() < screen.maxPages && alternative.pages.back().TextLength() > 0) {
+  if (alternative.PageCount() < ScreenOf(data, s).maxPages && alternative.pages.back().TextLength() > 0) {
     const auto& section = CurrentSection(data);
+    const bool together = WrittenPageByPage(data, section, s);
     const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
     for (int t = section.firstScreen; t <= last; ++t) {
-      if (t != s && (screen.interleavePages == 0 || ScreenOf(data, t).interleavePages == 0)) continue;
+      if (t != s && (!together || !WrittenPageByPage(data, section, t))) continue;
       auto& alternatives = ScreenDataOf(data, t).alternatives;
       // Only screens that hold the same alternative: a page added to an
       // earlier alternative of another screen would change data read before.
@@ -216,7 +234,8 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
   bool errorSeen = false;
   bool ranLow = false;
   for (bool firstPass = true;; firstPass = false) {
-    if (reader.AtEnd()) break;
+    // The page read last for screen 1 is handled first, even at the end.
+    if (!firstPass && reader.AtEnd()) break;
     if (CheckMemory(data)) {
       ranLow = true;
       break;

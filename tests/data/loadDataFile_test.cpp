@@ -1,0 +1,144 @@
+#include "data/loadDataFile.h"
+
+#include <gtest/gtest.h>
+
+#include "dataFileFixture.h"
+
+namespace datafile_test {
+namespace {
+
+struct LoadTest : DataFileTest {
+  std::unique_ptr<data::InputData> data;
+
+  // Screen 1 with three fields; ROOMS: screen 2 with three cards of two
+  // fields and two pages at most, screen 3 with one card; ZONES: screen 4
+  // whose first card carries five fields.
+  void SetUp() override {
+    DataFileTest::SetUp();
+    description = Description({
+        {"PROJECT", 3, {{"P", 3}}, 1, 1},
+        {"ROOMS", 6, {{"C1", 2}, {"C2", 2}, {"C3", 2}}, 2, 3},
+        {"", 1, {{"W", 1}}, 5, 3},
+        {"ZONES", 8, {{"K1", 5}, {"K2", 3}}, 5, 3},
+    });
+    data = NewData();
+  }
+  void Load(const std::vector<std::string>& lines) {
+    WriteHostFile("DATA/HOUSE.DAT", FileOf(lines));
+    data->dataChanged = true;
+    data::LoadDataFile(tk, *data, root);
+  }
+  std::string PageText(int screen, int a, int p) {
+    const data::Alternative* alternative = data::AlternativeAt(*data, screen, a);
+    if (alternative == nullptr) return "<no alternative>";
+    const data::Page* page = data::PageAt(*alternative, p);
+    return page == nullptr ? "<no page>" : std::string(page->Text());
+  }
+  int PageCount(int screen, int a) { return data::AlternativeAt(*data, screen, a)->PageCount(); }
+};
+
+TEST_F(LoadTest, CommentsUnitsMissingCardsAndExtraPages) {
+  Load({"CC/ written by hand", "PROJECT - 1", "P/TITLE", "P/12/S", "CC/ between", "ROOMS - 1", "C1/a/b",
+        "C3/e/f",  // card 2 left out: its fields stay empty
+        "CC/", "C1/g", "C1/h", "C1/i",  // three pages for a screen of two
+        "W/w1", "CC/ at the end"});
+  EXPECT_EQ(root.metricUnits, 1);
+  EXPECT_EQ(PageText(1, 1, 1), "C:\\DATA\\HOUSE/TITLE/12");
+  EXPECT_EQ(PageCount(2, 1), 2);
+  EXPECT_EQ(PageText(2, 1, 1), "a/b///e/f");
+  EXPECT_EQ(PageText(2, 1, 2), "i");  // the extra pages overwrote the last one
+  EXPECT_EQ(PageText(3, 1, 1), "w1");
+  EXPECT_EQ(data->alternativeCount, 1);
+  EXPECT_FALSE(data->dataChanged);
+  EXPECT_EQ(Text(tk, 1), "");  // no error report
+}
+
+TEST_F(LoadTest, BlanksAroundValuesAreDropped) {
+  root.metricUnits = 1;
+  Load({"PROJECT - 1", "P/ TITLE ", "P/12", "ROOMS - 1", "C1/ a / b", "C2/  c"});
+  EXPECT_EQ(root.metricUnits, 0);
+  EXPECT_EQ(PageText(1, 1, 1), "C:\\DATA\\HOUSE/TITLE/12");
+  EXPECT_EQ(PageText(2, 1, 1), "a/b/c");
+}
+
+TEST_F(LoadTest, SectionsMetAgainStartAlternatives) {
+  Load({"PROJECT - 1", "P/T", "ROOMS - 1", "C1/a1", "ZONES - 1", "K1/z1", "ROOMS - 2", "C1/a2", "W/w2",
+        "ZONES - 2", "K1/z2"});
+  EXPECT_EQ(data->alternativeCount, 2);
+  EXPECT_EQ(PageText(2, 2, 1), "a2");
+  EXPECT_EQ(PageText(3, 2, 1), "w2");
+  EXPECT_EQ(PageText(3, 1, 1), "");
+  EXPECT_EQ(PageText(4, 2, 1), "z2");
+  EXPECT_EQ(data->currentAlternative, 1);
+  EXPECT_EQ(data->currentSection, 1);
+}
+
+TEST_F(LoadTest, LineThatFitsNowhereIsReportedAndTheRestLoaded) {
+  input
+      ->Check([&] {
+        EXPECT_EQ(Text(tk, 1), "An error was detected in the data file...");
+        EXPECT_EQ(Text(tk, 2), "C:\\DATA\\HOUSE.DAT");
+        EXPECT_EQ(Text(tk, 4), "The error was most likely an invalid card number on the following line:");
+        EXPECT_EQ(Text(tk, 6), "X9/bad");
+        EXPECT_EQ(Text(tk, 8), "Check for possible data loss!");
+      })
+      .Key('x')
+      .Key(27);
+  Load({"PROJECT - 1", "P/T", "ROOMS - 1", "X9/bad", "C1/a", "K1/not in this section", "P/late", "W/w"});
+  EXPECT_EQ(input->StepsLeft(), 0u);
+  EXPECT_EQ(PageText(2, 1, 1), "a");
+  EXPECT_EQ(PageText(3, 1, 1), "w");
+  EXPECT_EQ(Text(tk, 1), "");  // the screen is back
+}
+
+// positionLine counts every line of the file, comments too; currentField
+// is the value's place on its card line.
+TEST_F(LoadTest, PositionRequestFindsTheEntryOfALine) {
+  const std::vector<std::string> file = {
+      "PROJECT - 1", "P/T", "P/12", "CC/ note", "ZONES - 1", "K1/a/b/c/d/e", "K2/f/g",
+      "K1/h", "K2/i/j/k",  // line 9: card 2 of page 2
+      "ZONES - 2", "K1/m"};
+  struct Case {
+    uint16_t line, field;
+    int screen, alternative, page, resultField;
+  };
+  for (const Case& c : std::vector<Case>{
+           {9, 2, 4, 1, 2, 7},   // card 1 carries five fields: field 5 + 2
+           {8, 1, 4, 1, 2, 1},
+           {11, 1, 4, 2, 1, 1},
+           {3, 1, 1, 1, 1, 3},   // a line of screen 1 holds field 3
+           {4, 1, 4, 1, 1, 1}})  // a comment: the page that follows it
+  {
+    SCOPED_TRACE(c.line);
+    root.positionRequest = data::kPositionRequested;
+    root.positionLine = c.line;
+    root.currentField = c.field;
+    Load(file);
+    EXPECT_EQ(root.positionRequest, 0);
+    EXPECT_EQ(root.handBackScreen, c.screen);
+    EXPECT_EQ(root.handBackAlternative, c.alternative);
+    EXPECT_EQ(root.handBackPage, c.page);
+    EXPECT_EQ(root.currentField, c.resultField);
+  }
+}
+
+TEST_F(LoadTest, LowMemoryStopsLoadingAndForgetsTheFile) {
+  test.machine.heap = platform::HeapBudget(20000);
+  description.copyDefaultData = 0;
+  description.screens[3].maxPages = 500;
+  data = NewData();
+  std::vector<std::string> file = {"PROJECT - 1", "P/T", "ZONES - 1"};
+  for (int p = 1; p <= 200; ++p) file.push_back("K1/" + std::string(60, 'z'));
+  input
+      ->Check([&] { EXPECT_EQ(Text(tk, 23), "NOT ENOUGH MEMORY TO LOAD FILE.  PRESS <Esc>"); })
+      .Key(27);
+  Load(file);
+  EXPECT_EQ(input->StepsLeft(), 0u);
+  EXPECT_EQ(root.dataFileName, "");
+  EXPECT_EQ(data->alternativeCount, 1);
+  EXPECT_EQ(PageCount(4, 1), 1);
+  EXPECT_EQ(PageText(4, 1, 1), "");
+}
+
+}  // namespace
+}  // namespace datafile_test
