@@ -1,6 +1,7 @@
 #include "mainLoop.h"
 
 #include "handBack.h"
+#include "loadList.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/prefixDataDirectory.h"
 #include "data/screenTexts.h"
@@ -153,7 +154,8 @@ void RunMainLoop(Program& program) {
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty()) {
     root.Set(RootBlock::dataFileName, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)));
-    // Loading the named file comes with the data file reader.
+    const auto prefixed = root.Get(RootBlock::dataFileName);
+    if (ui::FileExists(tk, prefixed.Str() + "." + program.description.dataExtension.Str())) LoadNamedDataFile(program);
   }
 
   editor::ResumeEditing(ctx, *program.hooks, program.loadAtStart, program.exitRequested);

@@ -1,6 +1,7 @@
 #include "mainProgram.h"
 
 #include "commandLine.h"
+#include "commands.h"
 #include "handBack.h"
 #include "linkToRoot.h"
 #include "mainLoop.h"
@@ -11,6 +12,7 @@ namespace control {
 namespace {
 
 [[noreturn]] void MainProgram(Program& program) {
+  program.hooks = std::make_unique<Commands>(program);
   ui::InitToolkit(program.toolkit);
   LinkToRoot(program);
   ReadCommandLine(program);

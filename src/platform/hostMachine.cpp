@@ -100,6 +100,7 @@ HostRunResult StartHostRun() {
     TerminalInputOptions options;
     const auto term = Setting("TERM");
     if (term) options.term = *term;
+    options.writeFd = run->session->Fd();
     auto input = std::make_unique<TerminalInput>(STDIN_FILENO, options);
     input->Negotiate();
     run->session->AddRestoreSequence(input->RestoreSequence());

@@ -1,0 +1,75 @@
+#include "commands.h"
+
+#include "handBack.h"
+#include "loadList.h"
+#include "data/prefixDataDirectory.h"
+#include "data/saveDataFile.h"
+#include "options/optionsFile.h"
+#include "runs/freeFormatFile.h"
+#include "runs/runCommands.h"
+#include "ui/console.h"
+#include "ui/messages.h"
+#include "ui/quietFiles.h"
+#include "ui/screenOutput.h"
+
+namespace control {
+namespace {
+
+// The data file name with the default data directory when it has none,
+// kept so in the root's block.
+std::string PrefixedDataFileName(Program& program) {
+  RootBlock& root = program.Root();
+  const ui::Text name = data::PrefixDataDirectory(root.Get(RootBlock::dataFileName), root.Get(RootBlock::dataDirectory));
+  root.Set(RootBlock::dataFileName, name);
+  return root.Get(RootBlock::dataFileName).Str();
+}
+
+[[noreturn]] void HandBackAtCurrentPage(Program& program) {
+  data::InputData& data = *program.data;
+  const data::Alternative* alternative = data::ShownAlternative(data, data.currentScreen);
+  HandBack(program, data.currentScreen, alternative ? alternative->currentPage : 1);
+}
+
+}  // namespace
+
+void RunCalculation(Program& program) {
+  data::InputData& data = *program.data;
+  if (runs::WantsFreeFormatFile(program.description) &&
+      !runs::WriteFreeFormatFile(data, program.machine.files, program.Root().Get(RootBlock::metricUnits) == 1)) {
+    ui::ReportDiskFull(program.toolkit);
+    return;
+  }
+  ui::ShowPrompt(program.toolkit, "RUNNING " + program.Root().Get(RootBlock::programName).Str());
+  ui::ClearScreen(program.toolkit);
+  EnterProgramDirectory(program);
+  program.pendingCommand = runs::CalculationArgument(program.description, PrefixedDataFileName(program));
+  program.commandProgram.clear();
+  HandBackAtCurrentPage(program);
+}
+
+void EditDataFileInEditor(Program& program) {
+  EnterProgramDirectory(program);
+  const std::string editor =
+      runs::EditorPath(options::HomeDirectory(program.machine.files, program.optionsEnvironment));
+  if (!ui::FileExists(program.toolkit, editor)) {
+    ui::MessageWaitEsc(program.toolkit, editor + " NOT FOUND");
+    return;
+  }
+  program.pendingCommand = runs::EditArgument(program.description, PrefixedDataFileName(program));
+  program.Root().Set(RootBlock::editorRunMarker, kMarkerSet);
+  program.commandProgram = editor;
+  HandBackAtCurrentPage(program);
+}
+
+bool Commands::LoadDataFile() { return LoadChosenDataFile(program_); }
+
+bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, *program_.rootLink); }
+
+void Commands::SaveAndRun() {
+  // The check of all input before a run comes with the input rules.
+  if (SaveDataFile()) RunCalculation(program_);
+}
+
+void Commands::EditDataFile() { EditDataFileInEditor(program_); }
+
+}  // namespace control

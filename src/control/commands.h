@@ -1,0 +1,32 @@
+// What the editing keys ask of the parts outside the editor, carried out over
+// the program: loading and saving the data file, running the calculation
+// program and the text editor. Commands of parts not yet in the system keep
+// the editor's defaults, which do nothing.
+#pragma once
+
+#include "program.h"
+#include "editor/commandHooks.h"
+
+namespace control {
+
+class Commands final : public editor::CommandHooks {
+ public:
+  explicit Commands(Program& program) : program_(program) {}
+
+  bool LoadDataFile() override;
+  bool SaveDataFile() override;
+  void SaveAndRun() override;
+  void EditDataFile() override;
+
+ private:
+  Program& program_;
+};
+
+// The calculation program on the saved data (or its free-format file):
+// the command is handed to the root and this start ends. Returns when the
+// free-format file could not be written (after the disk-full report).
+void RunCalculation(Program& program);
+// The data file in the external editor, or the " NOT FOUND" message.
+void EditDataFileInEditor(Program& program);
+
+}  // namespace control
