@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: once plainly and, with
-# --sanitize (as CI does), once more under AddressSanitizer and UBSan.
+# --sanitize (as CI does), once more under AddressSanitizer and UBSan, and the
+# fuzz targets briefly on their seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh build
@@ -9,4 +10,5 @@ if [ "${1:-}" = "--sanitize" ]; then
   BUILD_TYPE=Debug bash scripts/setup.sh build-sanitize -DZERUDARO_SANITIZE=ON -DZERUDARO_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+  bash scripts/fuzz-smoke.sh
 fi
