@@ -40,10 +40,7 @@ class SectionWriter {
     };
   }
 
-  void Page(int screenNumber, const data::Page& page) {
-    UnpackPage(page, data_.values);
-    WritePageCards(data_, screenNumber, page.TextLength() > 0, pageSink_);
-  }
+  void Page(int screenNumber, const data::Page& page) { WritePageCards(data_, screenNumber, page.Text(), pageSink_); }
 
   void ScreenByScreen(int screenNumber, const Alternative& alternative) {
     for (const auto& page : alternative.pages) Page(screenNumber, page);
@@ -105,17 +102,27 @@ std::string SectionHeaderLine(std::string_view name, int alternative) {
   return std::string(name) + " - " + std::to_string(alternative);
 }
 
-void WritePageCards(InputData& data, int screenNumber, bool hasText, const CardLineSink& sink) {
+void WritePageCards(const InputData& data, int screenNumber, std::string_view text, const CardLineSink& sink) {
   const auto& screen = ScreenOf(data, screenNumber);
   const int cards = CardCount(screen);
   if (cards == 0) return;
   std::string line;
-  if (!hasText) {
+  if (text.empty()) {
     if (data.description.writeEmptyCards != 0) sink(line.append(screen.cardIds[0].View()).append("/"));
     return;
   }
-  int n = std::min(static_cast<int>(screen.fieldCount), static_cast<int>(kValueEntries) - 1);
-  while (n > 0 && data.values[static_cast<size_t>(n)].Empty()) --n;
+  // The values of fields 1 to n, n the last one that is not empty: a packed
+  // text ends with its last value (a text set by hand may end in "/").
+  std::vector<std::string_view> values;
+  const size_t fields = std::min<size_t>(screen.fieldCount, kValueEntries - 1);
+  for (size_t start = 0; values.size() < fields;) {
+    const size_t end = std::min(text.find(kValueSeparator, start), text.size());
+    values.push_back(text.substr(start, end - start).substr(0, kValueCapacity));
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  while (!values.empty() && values.back().empty()) values.pop_back();
+  const int n = static_cast<int>(values.size());
   int next = 1;
   for (int c = 0; c < cards; ++c) {
     int take = screen.cardFieldCounts[static_cast<size_t>(c)];
@@ -126,7 +133,7 @@ void WritePageCards(InputData& data, int screenNumber, bool hasText, const CardL
     line.assign(id);
     for (int i = next; i < next + take && i <= n; ++i) {
       line += '/';
-      line += data.values[static_cast<size_t>(i)].View();
+      line += values[static_cast<size_t>(i - 1)];
     }
     next += take;
     while (line.size() > id.size() && line.back() == '/') line.pop_back();

@@ -18,9 +18,9 @@ using CardLineSink = std::function<void(std::string_view line)>;
 // "NAME - 2": the line that starts section `name` of alternative `alternative`.
 std::string SectionHeaderLine(std::string_view name, int alternative);
 
-// Every line of the file, without line ends, in order. Pages are unpacked
-// into data.values as they are written (it holds the last one afterwards).
-// With metricUnits nonzero, field 3 of screen 1 is written with "/S" after it.
+// Every line of the file, without line ends, in order. Screen 1's values
+// are unpacked into data.values (with metricUnits nonzero, field 3 gets
+// "/S" after it); the other pages are written from their texts.
 void WriteCardLines(InputData& data, uint8_t metricUnits, const CardLineSink& sink);
 
 // Whether the section writes the screen's pages page by page with the
@@ -28,8 +28,7 @@ void WriteCardLines(InputData& data, uint8_t metricUnits, const CardLineSink& si
 // set, every screen but a last one without it.
 bool WrittenPageByPage(const InputData& data, const description::Section& section, int screenNumber);
 
-// The card lines of one page of `screenNumber`, whose values are in
-// data.values; `hasText` false for a page without text.
-void WritePageCards(InputData& data, int screenNumber, bool hasText, const CardLineSink& sink);
+// The card lines of one page of `screenNumber` with the packed `text`.
+void WritePageCards(const InputData& data, int screenNumber, std::string_view text, const CardLineSink& sink);
 
 }  // namespace data
