@@ -1,5 +1,7 @@
 #include "dosTextFile.h"
 
+#include <algorithm>
+
 namespace platform {
 
 DosTextFile::DosTextFile(DosFile file, Mode mode, bool device)
@@ -99,6 +101,15 @@ std::optional<std::string> DosTextFile::ReadLine(size_t capacity) {
     const std::optional<uint8_t> next = Peek();
     if (status_ != DosError::kNone) return std::nullopt;
     if (!next || *next == kEndOfText) break;  // the text ends; Ctrl-Z stays for AtEnd
+    // The run of ordinary bytes in the buffer is taken at once.
+    size_t end = position_;
+    while (end < filled_ && buffer_[end] != '\n' && buffer_[end] != '\r' && buffer_[end] != kEndOfText) ++end;
+    if (end > position_) {
+      if (line.size() < capacity)
+        line.append(reinterpret_cast<const char*>(&buffer_[position_]), std::min(end - position_, capacity - line.size()));
+      position_ = end;
+      continue;
+    }
     ++position_;
     if (*next == '\n') break;
     if (*next == '\r') {
