@@ -153,6 +153,8 @@ TEST_F(VaduvozTest, MissingProgramLeavesFileNotFoundAndTheLoopGoesOn) {
   ASSERT_EQ(log.size(), 3u);
   EXPECT_NE(log[1].find("returnCode=2 "), std::string::npos) << log[1];
   EXPECT_NE(log[2].find("returnCode=2 "), std::string::npos) << log[2];
+  // The input system is told why nothing ran.
+  EXPECT_NE(log[1].find("message=NOSUCH NOT FOUND (DOS error 2)"), std::string::npos) << log[1];
 }
 
 TEST_F(VaduvozTest, NoCommandEndsAtOnceWithTheExitCode) {

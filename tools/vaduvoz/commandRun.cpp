@@ -15,7 +15,7 @@ namespace {
 using platform::DosError;
 using platform::PathUse;
 
-int ReturnCode(DosError error) { return static_cast<int>(error); }
+CommandOutcome ReturnCode(DosError error) { return {static_cast<int>(error), false}; }
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -42,7 +42,7 @@ DosError StartError(int error) {
 
 }  // namespace
 
-int RunHandedBackCommand(const control::HandBackCommand& command, std::string_view programDirectory,
+CommandOutcome RunHandedBackCommand(const control::HandBackCommand& command, std::string_view programDirectory,
                          platform::DosFileSystem& files, const std::vector<std::string>& environment) {
   std::string workingDirectory;
   if (!programDirectory.empty()) {
@@ -75,7 +75,8 @@ int RunHandedBackCommand(const control::HandBackCommand& command, std::string_vi
     arguments.push_back(host ? std::move(host).Value() : command.argument);
   }
   const ChildResult result = RunChild({*found, arguments, environment, workingDirectory});
-  return result.exitCode ? *result.exitCode : ReturnCode(StartError(result.startError));
+  if (result.exitCode) return {*result.exitCode, true};
+  return ReturnCode(StartError(result.startError));
 }
 
 }  // namespace vaduvoz

@@ -17,7 +17,11 @@ namespace vaduvoz {
 // runs in `programDirectory`, the DOS path the RootBlock holds (empty: the
 // root's own directory), which is also the current directory for the
 // command's relative DOS paths, as the input system left it.
-int RunHandedBackCommand(const control::HandBackCommand& command, std::string_view programDirectory,
-                         platform::DosFileSystem& files, const std::vector<std::string>& environment);
+struct CommandOutcome {
+  int returnCode = 0;
+  bool started = false;  // the return code is then the program's own
+};
+CommandOutcome RunHandedBackCommand(const control::HandBackCommand& command, std::string_view programDirectory,
+                                    platform::DosFileSystem& files, const std::vector<std::string>& environment);
 
 }  // namespace vaduvoz

@@ -47,11 +47,20 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
     const std::string programDirectory = block ? block->Get(control::RootBlock::programDirectory).Str() : std::string();
     // The drives and their current directories as a fresh start of DOS sees them.
     auto files = platform::DosFileSystem::FromEnvironment();
-    const int returnCode = std::holds_alternative<platform::DosFileSystem>(files)
-                               ? vaduvoz::RunHandedBackCommand(command, programDirectory,
-                                                               std::get<platform::DosFileSystem>(files), environment)
-                               : static_cast<int>(platform::DosError::kInvalidDrive);
+    const vaduvoz::CommandOutcome outcome =
+        std::holds_alternative<platform::DosFileSystem>(files)
+            ? vaduvoz::RunHandedBackCommand(command, programDirectory, std::get<platform::DosFileSystem>(files),
+                                            environment)
+            : vaduvoz::CommandOutcome{static_cast<int>(platform::DosError::kInvalidDrive), false};
+    const int returnCode = outcome.returnCode;
     memory.SetWord(RootMemory::kDosAreaSegment, RootMemory::kReturnCodeWord, static_cast<uint16_t>(returnCode));
+    // A program that could not even start says nothing itself: the message
+    // the input system shows after the run says it instead.
+    if (!outcome.started && block) {
+      auto root = *block;
+      root.Set(control::RootBlock::message,
+               std::string(command.program) + " NOT FOUND (DOS error " + std::to_string(returnCode) + ")");
+    }
     control::ClearCommand(memory);
   }
   return 128 + vaduvoz::EndSignal();
