@@ -94,7 +94,11 @@ HostRunResult StartHostRun() {
       return result;
     }
     machine.input = std::make_unique<ScriptInput>(script ? std::move(script->steps) : std::vector<ScriptStep>{});
-    machine.speaker = std::make_unique<RecordingSpeaker>();
+    // QEL_TONES names a file that receives the tones, for end-to-end tests.
+    if (auto tones = Setting("QEL_TONES"))
+      machine.speaker = std::make_unique<ToneLogSpeaker>(std::string(*tones));
+    else
+      machine.speaker = std::make_unique<RecordingSpeaker>();
     machine.mouse.SetInstalled(true);
   } else {
     TerminalInputOptions options;

@@ -1,5 +1,7 @@
 #include "testServices.h"
 
+#include <fstream>
+
 namespace platform {
 
 void FixedClock::Delay(int milliseconds) {
@@ -13,6 +15,11 @@ void FixedClock::Delay(int milliseconds) {
   total /= 60;
   now_.minute = static_cast<int>(total % 60);
   now_.hour = static_cast<int>(total / 60);
+}
+
+void ToneLogSpeaker::Tone(int frequencyHz, int durationMs) {
+  std::ofstream out(path_, std::ios::app);
+  out << frequencyHz << ' ' << durationMs << '\n';
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 // Services for tests and for headless runs: a clock that stands still unless
-// moved, a speaker that records its tones.
+// moved, a speaker that records its tones (in memory, or in a file that a
+// headless run leaves for the test that started it).
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "clock.h"
@@ -30,6 +33,17 @@ class RecordingSpeaker final : public Speaker {
  public:
   void Tone(int frequencyHz, int durationMs) override { tones.push_back({frequencyHz, durationMs}); }
   std::vector<ToneRecord> tones;
+};
+
+// Appends each tone to a file as a line "frequency duration" (Hz, ms); the
+// file is opened for each tone, so every tone is there however the run ends.
+class ToneLogSpeaker final : public Speaker {
+ public:
+  explicit ToneLogSpeaker(std::string path) : path_(std::move(path)) {}
+  void Tone(int frequencyHz, int durationMs) override;
+
+ private:
+  std::string path_;
 };
 
 }  // namespace platform
