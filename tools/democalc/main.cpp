@@ -1,0 +1,79 @@
+// democalc: the calculation program of the LOADS sample. It reads the input
+// data file named by its argument, writes the report (the data file name
+// with .PRN) or the error list ERRORS.PRN beside it, and a selection list
+// for TAV (.tai) when the input's TAV flag is Y; it leaves its result in the
+// root's message and, for a faulty value, asks the input system to open it.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "calcRoot.h"
+#include "loadsCalc.h"
+#include "loadsInput.h"
+
+namespace {
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text << '\x1a';
+  return static_cast<bool>(out.flush());
+}
+
+int Fail(tools::CalcRoot& root, const std::string& message, int exitCode) {
+  std::fprintf(stderr, "democalc: %s\n", message.c_str());
+  root.SetMessage(message);
+  return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tools::CalcRoot root = tools::CalcRoot::Attach();
+  if (argc != 2) return Fail(root, "DEMOCALC NEEDS THE NAME OF THE INPUT DATA FILE", 2);
+  const std::filesystem::path file = argv[1];
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (extension == ".FRE") return Fail(root, "DEMOCALC READS THE INPUT DATA FILE, NOT A FREE-FORMAT FILE", 2);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Fail(root, "DEMOCALC CANNOT READ " + file.filename().string(), 2);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+  const democalc::LoadsInput input = democalc::ParseLoadsInput(text);
+  const democalc::Calculation calculation = democalc::Calculate(input);
+  const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path errors = directory / "ERRORS.PRN";
+  std::filesystem::path base = file;
+  base.replace_extension();
+  const std::string name = file.filename().string();
+
+  if (!calculation.faults.empty()) {
+    if (!WriteFile(errors, democalc::ErrorsText(calculation, name)))
+      return Fail(root, "DEMOCALC CANNOT WRITE ERRORS.PRN", 2);
+    const democalc::Fault& first = calculation.faults.front();
+    for (const democalc::Fault& f : calculation.faults) {
+      if (f.line == 0) continue;
+      root.RequestPosition(static_cast<uint16_t>(f.line), static_cast<uint16_t>(f.place));
+      break;
+    }
+    std::string message = "ERROR: " + first.text;
+    if (message.size() > 80) message.resize(80);
+    return Fail(root, message, 1);
+  }
+  std::error_code ignored;
+  // An error list of an earlier run would describe input that is no more.
+  std::filesystem::remove(errors, ignored);
+  if (!WriteFile(base.string() + ".PRN", democalc::ReportText(input, calculation, name)))
+    return Fail(root, "DEMOCALC CANNOT WRITE THE REPORT", 2);
+  if (calculation.selectionsWanted) {
+    if (!WriteFile(base.string() + ".tai", democalc::SelectionListText(input, calculation)))
+      return Fail(root, "DEMOCALC CANNOT WRITE THE SELECTION LIST", 2);
+    // Without "NO ERRORS" the input system stays, so the selections can be
+    // marked for TAV.
+    root.SetMessage("CALCULATION DONE: MARK THE SELECTIONS TO PASS TO TAV");
+    return 0;
+  }
+  root.SetMessage("NO ERRORS");
+  return 0;
+}
