@@ -5,6 +5,8 @@
 #include <string>
 
 #include "dosTree.h"
+#include "platform/dosAlias.h"
+#include "support/stepInput.h"
 #include "toolkitFixture.h"
 #include "ui/keyCodes.h"
 
@@ -171,3 +173,66 @@ TEST_F(ChooseFileTest, NoMemoryForTheScreenCopyCancels) {
 }
 
 }  // namespace
+
+// Host names that are not DOS names: the chooser shows their aliases, a
+// chosen alias opens the host file it stands for, in a directory reached
+// through an alias too.
+TEST(ChooseFileAliases, LongAndMixedCaseHostNamesShowAsDosNamesAndOpenTheRightFile) {
+  testing_support::TestMachine test;
+  DosTree tree;
+  DosTree::Directory(tree.c / "Project Files");
+  DosTree::File(tree.c / "Project Files/Heating Loads 2026.dat", 3, 2026, 1, 3);
+  DosTree::File(tree.c / "Project Files/Mixed.Dat", 4, 2026, 1, 3);
+  std::ofstream(tree.c / "Project Files/Heating Loads 2026.dat", std::ios::binary) << "LONG";
+  std::ofstream(tree.c / "Project Files/Mixed.Dat", std::ios::binary) << "MIXED";
+  test.machine.files = tree.FileSystem();
+  // The names DOS shows for them, as the file services give them.
+  const auto dirAlias = platform::DosNamesOf({"Project Files"}).front();
+  std::vector<std::string> hostNames = {"Heating Loads 2026.dat", "Mixed.Dat"};
+  const auto fileAliases = platform::DosNamesOf(hostNames);
+  ASSERT_NE(dirAlias.find('~'), std::string::npos);
+  ASSERT_NE(fileAliases[0].find('~'), std::string::npos);
+  EXPECT_EQ(fileAliases[1], "MIXED.DAT");  // mixed case but 8.3: upper-cased
+  EXPECT_EQ(fileAliases[0].substr(fileAliases[0].size() - 4), ".DAT");
+
+  ui::Toolkit tk(test.machine);
+  test.machine.video.SetMode(3);
+  ui::InitToolkit(tk);
+  auto input = std::make_unique<testing_support::StepInput>();
+  std::string top, inside;
+  auto rowText = [&](int row) {
+    std::string t;
+    for (int c = 2; c <= 79; ++c) t += static_cast<char>(test.machine.video.CharAt(c, row));
+    return t;
+  };
+  input->Check([&] { top = rowText(4); })
+      .Extended(kScanF3)  // into the aliased directory
+      .Check([&] { inside = rowText(5) + "|" + rowText(6); })
+      .Extended(kScanDown)
+      .Extended(kScanF3);
+  test.machine.input = std::move(input);
+
+  bool cancelled = false;
+  ui::Text fileName;
+  ui::Text directory = "C:\\";
+  ui::ChooseFileRequest request;
+  request.extension = "DAT";
+  request.title = "DATA FILES";
+  request.exitKeys = ui::KeySet{key::kF3, key::kEsc};
+  ui::ChooseFile(tk, cancelled, fileName, directory, request);
+
+  EXPECT_NE(top.find(dirAlias), std::string::npos) << top;
+  const std::string longName = fileAliases[0].substr(0, fileAliases[0].size() - 4);
+  EXPECT_NE(inside.find(longName), std::string::npos) << inside;
+  EXPECT_NE(inside.find("MIXED "), std::string::npos) << inside;
+  ASSERT_FALSE(cancelled);
+  EXPECT_EQ(directory, "C:\\" + dirAlias);
+  // Whichever of the two the bar ended on, its DOS name opens its own host file.
+  auto file = test.machine.files.Open(directory.Str() + "\\" + fileName.Str() + ".DAT", platform::DosAccess::kRead);
+  ASSERT_TRUE(file) << fileName.Str();
+  std::array<uint8_t, 8> bytes{};
+  const auto n = file->Read(bytes);
+  ASSERT_TRUE(n);
+  const std::string content(bytes.begin(), bytes.begin() + static_cast<long>(n.Value()));
+  EXPECT_EQ(content, fileName == "MIXED" ? "MIXED" : "LONG") << fileName.Str();
+}
