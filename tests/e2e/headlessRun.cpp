@@ -127,6 +127,13 @@ std::vector<std::string> SampleFolder::Files() const {
   return names;
 }
 
+HeadlessResult SampleFolder::Run(std::vector<std::string> arguments, std::string keys) {
+  RunOptions options;
+  options.arguments = std::move(arguments);
+  options.keys = std::move(keys);
+  return Run(options);
+}
+
 HeadlessResult SampleFolder::Run(const RunOptions& options) {
   // Dumps, tones and output live beside the folder, so they are not among
   // the files a run leaves in it.

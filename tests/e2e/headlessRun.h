@@ -64,6 +64,7 @@ class SampleFolder {
   std::vector<std::string> Files() const;  // names, sorted
 
   HeadlessResult Run(const RunOptions& options);
+  HeadlessResult Run(std::vector<std::string> arguments, std::string keys);
 
  private:
   testing_support::TemporaryDirectory dir_{"zerudaro-e2e"};

@@ -17,7 +17,7 @@ constexpr const char* kNewJob = "F10 Alt-F2 \"JOB\" ";
 class HeadlessScreenTest : public ::testing::Test {
  protected:
   HeadlessResult Loads(const std::string& keys) {
-    auto r = folder_.Run({.arguments = {"LOADS"}, .keys = kNewJob + keys});
+    auto r = folder_.Run({"LOADS"}, kNewJob + keys);
     EXPECT_EQ(r.exitCode, kScriptEnded) << r.console << r.Screen();
     return r;
   }
@@ -29,7 +29,7 @@ class HeadlessScreenTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessScreenTest, TheFirstScreenShowsCornerHeaderTextsFieldsAndLegend) {
-  auto r = folder_.Run({.arguments = {"LOADS"}, .keys = "F10"});
+  auto r = folder_.Run({"LOADS"}, "F10");
   ASSERT_EQ(r.exitCode, kScriptEnded) << r.console;
   EXPECT_EQ(r.Text(1, 1, 10), "English   ");
   EXPECT_TRUE(r.SpanHas(1, 1, 10, kBright));
@@ -170,7 +170,7 @@ TEST_F(HeadlessScreenTest, PagesAndAlternativesAreAddedAfterTheQuestionAndWalked
 TEST_F(HeadlessScreenTest, ShortInputShowsLeadingFieldsAndSkipsScreensWithoutThem) {
   // The options file that the first start writes, with short input on (its
   // flag is byte 69 of the record).
-  folder_.Run({.arguments = {"LOADS"}, .keys = "Esc"});
+  folder_.Run({"LOADS"}, "Esc");
   ASSERT_TRUE(folder_.Exists("ZERUDARO.DEF"));
   {
     std::fstream options(folder_.Path() + "/ZERUDARO.DEF", std::ios::in | std::ios::out | std::ios::binary);
@@ -227,7 +227,7 @@ column = 20
 row = 12
 )");
   const auto run = [&](const std::string& keys) {
-    auto r = folder.Run({.arguments = {"GAPS"}, .keys = "F10 \"JOB\" " + keys});
+    auto r = folder.Run({"GAPS"}, "F10 \"JOB\" " + keys);
     EXPECT_EQ(r.exitCode, kScriptEnded) << r.console << r.Screen();
     return r;
   };

@@ -10,7 +10,7 @@ namespace {
 class HeadlessStartTest : public ::testing::Test {
  protected:
   HeadlessResult Run(std::vector<std::string> arguments, std::string keys) {
-    return folder_.Run({.arguments = std::move(arguments), .keys = std::move(keys)});
+    return folder_.Run(std::move(arguments), std::move(keys));
   }
   // The files of the folder but the options file, which the first start
   // writes in any case.

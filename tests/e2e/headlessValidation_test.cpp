@@ -62,7 +62,7 @@ const ValidationCase kCases[] = {
 TEST_P(HeadlessValidationTest, ShowsTheMessageAndKeepsOrMovesTheCursor) {
   const auto& c = GetParam();
   SampleFolder folder;
-  const auto r = folder.Run({.arguments = {c.program}, .keys = std::string("F10 ") + c.keys});
+  const auto r = folder.Run({c.program}, std::string("F10 ") + c.keys);
   ASSERT_EQ(r.exitCode, kScriptEnded) << r.console << r.Screen();
   EXPECT_NE(r.Row(23).find(c.message), std::string::npos) << "row 23: " << r.Row(23) << "\n" << r.Screen();
   EXPECT_TRUE(r.SpanHas(c.labelColumn, c.row, c.labelLength, kBright)) << r.Screen();
@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Fields, HeadlessValidationTest, ::testing::ValuesIn(kCa
 
 TEST(HeadlessValidationKeepTest, AValueLeftWithTabStaysOnTheScreenAndNoFileIsProbedForARefusedName) {
   SampleFolder folder;
-  const auto kept = folder.Run({.arguments = {"LOADS"}, .keys = std::string("F10 ") + kBuilding +
-                                                               "Down Down Alt-F2 \"50\" Tab F8 F7"});
+  const auto kept = folder.Run({"LOADS"}, std::string("F10 ") + kBuilding +
+                                                               "Down Down Alt-F2 \"50\" Tab F8 F7");
   EXPECT_EQ(kept.Text(62, 1, 19), "Screen:   2 of    8") << kept.Screen();
   EXPECT_EQ(kept.Text(34, 9, 10), "50        ");
   EXPECT_TRUE(kept.SpanHas(34, 9, 2, kBright));
 
   const auto before = folder.Files();
-  const auto refused = folder.Run({.arguments = {"LOADS"}, .keys = "F10 Alt-F2 \"NEW.DAT\" Enter"});
+  const auto refused = folder.Run({"LOADS"}, "F10 Alt-F2 \"NEW.DAT\" Enter");
   EXPECT_EQ(refused.exitCode, kScriptEnded);
   EXPECT_EQ(folder.Files(), before);
   EXPECT_FALSE(folder.Exists("NEW.DAT.LDS"));
@@ -87,7 +87,7 @@ TEST(HeadlessValidationKeepTest, AValueLeftWithTabStaysOnTheScreenAndNoFileIsPro
 
 TEST(HeadlessValidationKeepTest, EscLeavesARefusedNameForTheExitQuestion) {
   SampleFolder folder;
-  const auto r = folder.Run({.arguments = {"LOADS"}, .keys = "F10 Alt-F2 \"NEW.DAT\" Esc"});
+  const auto r = folder.Run({"LOADS"}, "F10 Alt-F2 \"NEW.DAT\" Esc");
   ASSERT_EQ(r.exitCode, kScriptEnded) << r.console;
   EXPECT_NE(r.Screen().find("Exit the Program ?"), std::string::npos) << r.Screen();
 }
