@@ -92,6 +92,12 @@ bool SaveDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
   const std::string temporary = base + ".$$$";
 
   ui::ShowPrompt(tk, "Saving file : " + name);
+  // A read-only data file is not replaced, as creating it anew would fail.
+  const auto attributes = files.Attributes(name);
+  if (attributes && (attributes.Value() & platform::dosAttribute::kReadOnly) != 0) {
+    ui::ReportDiskFull(tk);
+    return false;
+  }
   CardFileWriter writer(files.Create(temporary));
   WriteCardLines(data, root.MetricUnits(), [&writer](std::string_view line) { writer.Line(line); });
   uint32_t errors = writer.Finish();

@@ -159,5 +159,17 @@ TEST_F(SaveTest, FailedSavesKeepTheFileAndItsBackup) {
   EXPECT_GT(Saved().size(), 3000u * 20);
 }
 
+TEST_F(SaveTest, ReadOnlyFileIsNotReplaced) {
+  Use(ProjectAndRooms(false, false));
+  WriteHostFile("DATA/HOUSE.DAT", "kept\r\n\x1a");
+  std::filesystem::permissions(drive / "DATA/HOUSE.DAT", std::filesystem::perms::owner_read);
+  if (HostFileExists("DATA/HOUSE.DAT") && std::ofstream(drive / "DATA/HOUSE.DAT", std::ios::app))
+    GTEST_SKIP() << "running with rights that write read-only files";
+  EXPECT_FALSE(Save());
+  EXPECT_EQ(Text(tk, 23).substr(0, 12), "DISK IS FULL");
+  EXPECT_EQ(HostFile("DATA/HOUSE.DAT"), "kept\r\n\x1a");
+  EXPECT_FALSE(HostFileExists("DATA/HOUSE.BAK"));
+}
+
 }  // namespace
 }  // namespace datafile_test
