@@ -91,6 +91,14 @@ TEST_F(LoadTest, LineThatFitsNowhereIsReportedAndTheRestLoaded) {
   EXPECT_EQ(Text(tk, 1), "");  // the screen is back
 }
 
+// The writer puts all of a card's values on one line, which can be longer
+// than 255 characters; the line is read whole.
+TEST_F(LoadTest, LongCardLinesAreReadWhole) {
+  const std::string a(80, 'a'), b(80, 'b'), c(80, 'c'), d(80, 'd');
+  Load({"PROJECT - 1", "P/T", "ZONES - 1", "K1/" + a + "/" + b + "/" + c + "/" + d});
+  EXPECT_EQ(PageText(4, 1, 1), a + "/" + b + "/" + c + "/" + d);
+}
+
 // positionLine counts every line of the file, comments too; currentField
 // is the value's place on its card line.
 TEST_F(LoadTest, PositionRequestFindsTheEntryOfALine) {
