@@ -8,12 +8,12 @@ work="${ZERUDARO_SAMPLES:-$buildDir/samples}"
 mkdir -p "$work"
 # Descriptions and the family's files are refreshed; the user's data stays.
 for f in "$buildDir"/examples/*.INP "$buildDir"/examples/*.FIL "$buildDir"/examples/*.HLP \
-         "$buildDir"/examples/SCRIBLET.COM; do
+         "$buildDir"/examples/SCRIBLET.COM "$buildDir"/examples/democalc; do
   [ -e "$f" ] && cp -f "$f" "$work/"
 done
 for f in "$buildDir"/examples/*; do
   name=$(basename "$f")
-  case "$name" in *.INP|*.FIL|*.HLP|SCRIBLET.COM|CMakeFiles|*.cmake) continue ;; esac
+  case "$name" in *.INP|*.FIL|*.HLP|SCRIBLET.COM|democalc|CMakeFiles|*.cmake) continue ;; esac
   [ -f "$f" ] && [ ! -e "$work/$name" ] && cp "$f" "$work/"
 done
 export QEL_DRIVES="${QEL_DRIVES:-C=$work;H=$HOME}"
