@@ -62,6 +62,19 @@ TEST_F(HeadlessScreenTest, TheFirstScreenShowsCornerHeaderTextsFieldsAndLegend) 
   EXPECT_TRUE(r.SpanHas(45, 25, 11, kDim));    // "next screen", not blinking
 }
 
+TEST_F(HeadlessScreenTest, TheStatusCornerFollowsUnitsAndAutoPrint) {
+  const auto on = Loads("Alt-M Alt-F9");
+  EXPECT_EQ(on.Text(1, 1, 10), "SI Metric ") << on.Screen();
+  EXPECT_EQ(on.Text(1, 2, 10), "Auto Print");
+  EXPECT_TRUE(on.SpanHas(1, 2, 10, kBright));
+  const auto off = Loads("Alt-M Alt-F9 Alt-M Alt-F9");
+  EXPECT_EQ(off.Text(1, 1, 10), "English   ") << off.Screen();
+  EXPECT_EQ(off.Text(1, 2, 10), std::string(10, ' '));
+  // A description without metric values names no unit system.
+  const auto rates = folder_.Run({"RATES"}, kNewJob + std::string("Alt-M"));
+  EXPECT_EQ(rates.Text(1, 1, 10), std::string(10, ' ')) << rates.Screen();
+}
+
 TEST_F(HeadlessScreenTest, AnEmptiedFieldShowsItsDefaultDim) {
   // Location (field 3) emptied; the cursor moves on to Engineer.
   const auto r = Loads("Down Down Alt-F2 Tab");
