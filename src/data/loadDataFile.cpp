@@ -22,6 +22,17 @@ namespace {
 
 constexpr std::string_view kCommentStart = "CC/";
 
+// The alternative number of a section header after its name: " - 12".
+std::optional<int> HeaderNumber(std::string_view rest) {
+  if (!rest.starts_with(" - ") || rest.size() == 3 || rest.size() > 8) return std::nullopt;
+  int number = 0;
+  for (const char c : rest.substr(3)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
 class CardReader {
  public:
   CardReader(InputData& data, platform::DosTextFile file, uint16_t positionLine)
@@ -61,7 +72,15 @@ class CardReader {
       if (name.Empty() || !held_->starts_with(name.View())) continue;
       data_.currentSection = i;
       if ((previous >= i && i > 1) || LastAlternativeInUse(i)) AddAlternative(data_, false, false);
-      MarkSectionInUse(data_, 0);
+      // The header's number tells an alternative whose sections before this
+      // one were all left out (or a whole alternative left out) from one
+      // already in use; without it that data would land in the alternative
+      // before.
+      const std::optional<int> number = HeaderNumber(std::string_view(*held_).substr(name.Length()));
+      while (number && *number > data_.alternativeCount && data_.alternativeCount < MostAlternatives() &&
+             AddAlternative(data_, false, false)) {
+      }
+      MarkCurrentInUse();
       held_.reset();
       ReadCardLine();
     }
@@ -83,6 +102,25 @@ class CardReader {
         return true;
     }
     return false;
+  }
+
+  // The section's data of the last alternative belongs to the input: on the
+  // screens that hold that alternative. A screen that holds fewer keeps its
+  // own last alternative as it is, since that belongs to an earlier one.
+  void MarkCurrentInUse() {
+    const auto& section = CurrentSection(data_);
+    const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data_.screens.size()));
+    for (int t = section.firstScreen; t <= last; ++t) {
+      auto& alternatives = ScreenDataOf(data_, t).alternatives;
+      if (static_cast<int>(alternatives.size()) == data_.alternativeCount) alternatives.back().inUse = 1;
+    }
+  }
+
+  // The most alternatives any screen holds.
+  int MostAlternatives() const {
+    int most = 0;
+    for (const auto& screen : data_.description.screens) most = std::max<int>(most, screen.maxAlternatives);
+    return most;
   }
 
   // The screen from..to whose card `card` (0-based) starts the line; its
@@ -210,7 +248,7 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
   };
 
   int s = reader.ReadPage();
-  MarkSectionInUse(data, 0);
+  reader.MarkCurrentInUse();
 
   // Screen 1: one value to a line, after the file name.
   ValueBuffer& values = data.values;

@@ -70,7 +70,10 @@ struct RoundTripTest : DataFileTest {
     for (int a = 1; a <= alternatives; ++a) {
       for (int k = 1; k <= description.sectionCount; ++k) {
         const auto& section = description.sections[static_cast<size_t>(k - 1)];
-        const bool inUse = k == description.sectionCount || a == 1 || Between(0, 2) > 0;
+        // The last alternative writes something, or it would not be in the
+        // file; screen 1's section is always in alternative 1.
+        const bool inUse =
+            (k == description.sectionCount && a == alternatives) || (k == 1 && a == 1) || Between(0, 2) > 0;
         const int groupPages = Between(1, 4);
         for (int s = std::max<int>(section.firstScreen, 2); s <= section.lastScreen; ++s) {
           const auto& screen = description.screens[static_cast<size_t>(s - 1)];

@@ -73,6 +73,18 @@ TEST_F(LoadTest, SectionsMetAgainStartAlternatives) {
   EXPECT_EQ(data->currentSection, 1);
 }
 
+// Alternative 3 holds only ZONES, which alternative 1 left out, and
+// alternative 2 nothing at all: the header's number keeps them apart.
+TEST_F(LoadTest, HeaderNumberStartsAnAlternativeWhoseEarlierSectionsWereLeftOut) {
+  Load({"PROJECT - 1", "P/T", "ROOMS - 1", "C1/a1", "ZONES - 3", "K1/z3"});
+  EXPECT_EQ(data->alternativeCount, 3);
+  EXPECT_EQ(PageText(2, 1, 1), "a1");
+  EXPECT_EQ(data::AlternativeAt(*data, 4, 1)->inUse, 0);
+  EXPECT_EQ(data::AlternativeAt(*data, 4, 2)->inUse, 0);
+  EXPECT_EQ(data::AlternativeAt(*data, 2, 2)->inUse, 0);
+  EXPECT_EQ(PageText(4, 3, 1), "z3");
+}
+
 TEST_F(LoadTest, LineThatFitsNowhereIsReportedAndTheRestLoaded) {
   input
       ->Check([&] {
