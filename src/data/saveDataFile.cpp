@@ -86,7 +86,8 @@ bool SaveDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
 
   const Alternative* first = AlternativeAt(data, 1, 1);
   const Page* page = first != nullptr ? PageAt(*first, 1) : nullptr;
-  const std::string base = page != nullptr ? std::string(page->Text().substr(0, page->Text().find('/'))) : "";
+  // F: entry 1 of screen 1's first page, as the value buffer holds it.
+  const std::string base = page != nullptr ? Value(page->Text().substr(0, page->Text().find('/'))).Str() : "";
   const std::string name = base + "." + std::string(data.description.dataExtension.View());
   const std::string backup = base + ".BAK";
   const std::string temporary = base + ".$$$";
