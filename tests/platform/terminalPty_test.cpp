@@ -1,23 +1,20 @@
 // The terminal display as a user meets it: a helper program draws frames in a
 // real pseudo-terminal, and a real terminal emulator engine (libvterm) reads
 // every cell back; the terminal must come back after every way out.
-#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
-#include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/terminalSession.h"
+#include "support/ptySession.h"
 
 namespace {
 
@@ -34,61 +31,36 @@ constexpr std::u32string_view kCodePage =
     U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(kCodePage.size() == 256);
 
-using Clock = std::chrono::steady_clock;
-constexpr auto kPatience = std::chrono::seconds(10);
-
-// The helper running in a pseudo-terminal of its own, and the emulator that
-// reads what it sends.
+// The helper running in a pseudo-terminal of its own, read by the emulator,
+// with its command and answer pipes on descriptors 3 and 4.
 class PtyTerminal {
  public:
-  PtyTerminal(int columns, int rows) : columns_(columns), rows_(rows) {
-    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
-    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return;
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    fcntl(master_, F_SETFD, FD_CLOEXEC);
-    fcntl(slave_, F_SETFD, FD_CLOEXEC);
-    tcgetattr(slave_, &initialModes_);
+  PtyTerminal(int columns, int rows) {
     int commands[2], answers[2];
-    if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      // Only async-signal-safe calls between fork and exec.
-      setsid();
-      ioctl(slave_, TIOCSCTTY, 0);
-      dup2(slave_, 0);
-      dup2(slave_, 1);
-      const int c = fcntl(commands[0], F_DUPFD, 10), a = fcntl(answers[1], F_DUPFD, 10);
-      dup2(c, 3);
-      dup2(a, 4);
-      execl(ZERUDARO_PTY_HELPER, ZERUDARO_PTY_HELPER, static_cast<char*>(nullptr));
-      _exit(127);
+    if (pipe2(commands, O_CLOEXEC) != 0) return;
+    if (pipe2(answers, O_CLOEXEC | O_NONBLOCK) != 0) {
+      close(commands[0]);
+      close(commands[1]);
+      return;
     }
+    testing_support::PtySessionOptions options;
+    options.argv = {ZERUDARO_PTY_HELPER};
+    options.columns = columns;
+    options.rows = rows;
+    options.descriptors = {{3, commands[0]}, {4, answers[1]}};
+    session_ = std::make_unique<testing_support::PtySession>(options);
     close(commands[0]);
     close(answers[1]);
     commands_ = commands[1];
     answers_ = answers[0];
-
-    vt_ = vterm_new(rows, columns);
-    vterm_set_utf8(vt_, 1);
-    screen_ = vterm_obtain_screen(vt_);
-    vterm_screen_enable_altscreen(screen_, 1);
-    callbacks_.settermprop = &PtyTerminal::OnProperty;
-    vterm_screen_set_callbacks(screen_, &callbacks_, this);
-    vterm_screen_reset(screen_, 1);
   }
-
   ~PtyTerminal() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    for (int fd : {master_, slave_, commands_, answers_}) {
+    for (int fd : {commands_, answers_}) {
       if (fd >= 0) close(fd);
     }
-    if (vt_) vterm_free(vt_);
   }
 
-  bool Started() const { return pid_ > 0 && vt_; }
+  bool Started() const { return session_ && session_->Started() && commands_ >= 0; }
 
   // Sends one command and gives its answer, reading the terminal meanwhile
   // so that a large frame never blocks the helper.
@@ -97,115 +69,55 @@ class PtyTerminal {
     if (write(commands_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
       return "write failed";
     std::string answer;
-    const auto deadline = Clock::now() + kPatience;
-    while (Clock::now() < deadline) {
-      pollfd fds[2] = {{master_, POLLIN, 0}, {answers_, POLLIN, 0}};
-      poll(fds, 2, 100);
-      Pump();
-      if (fds[1].revents & (POLLIN | POLLHUP)) {
-        char c;
-        while (read(answers_, &c, 1) == 1) {
-          if (c == '\n') return answer;
-          answer += c;
-        }
-        return answer.empty() ? "no answer" : answer;
+    bool ended = false;
+    const bool answered = session_->WaitUntil([&] {
+      char c;
+      ssize_t n;
+      while ((n = read(answers_, &c, 1)) == 1) {
+        if (c == '\n') return true;
+        answer += c;
       }
-    }
-    return "timeout";
+      ended = n == 0;  // the helper is gone
+      return ended;
+    }, testing_support::PtySession::kPatience, answers_);
+    if (!answered) return "timeout";
+    return ended && answer.empty() ? "no answer" : answer;
   }
 
   // Presents and gives exactly the bytes the display sent for it.
   std::string Present() {
-    const size_t start = raw_.size();
+    const size_t start = Raw().size();
     const std::string answer = Send("present");
     size_t count = 0;
     if (std::sscanf(answer.c_str(), "presented %zu", &count) != 1) return "answer: " + answer;
-    PumpUntil([&] { return raw_.size() >= start + count; });
-    return raw_.substr(start, count);
+    session_->WaitUntil([&] { return Raw().size() >= start + count; });
+    return Raw().substr(start, count);
   }
 
-  void Resize(int columns, int rows) {
-    columns_ = columns;
-    rows_ = rows;
-    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
-    ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the helper
-    vterm_set_size(vt_, rows, columns);
-  }
+  void Resize(int columns, int rows) { session_->Resize(columns, rows); }
 
   // Waits for the helper to end and reads what it sent last, up to `tail`.
   int WaitForExit(std::string_view tail) {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    exited_ = true;
-    PumpUntil([&] { return raw_.find(tail) != std::string::npos; });
+    const int status = session_->WaitForExit();
+    session_->WaitUntil([&] { return Raw().find(tail) != std::string::npos; });
     return status;
   }
 
-  void Signal(int signal) { kill(pid_, signal); }
-
-  char32_t Char(int column, int row) const {
-    const VTermScreenCell cell = Cell(column, row);
-    return cell.chars[0] == 0 ? U' ' : cell.chars[0];
-  }
-  VTermScreenCell Cell(int column, int row) const {
-    VTermScreenCell cell{};
-    vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
-    return cell;
-  }
-  std::u32string RowText(int row) const {
-    std::u32string text;
-    for (int c = 1; c <= columns_; ++c) text += Char(c, row);
-    return text;
-  }
-  termios Modes() const {
-    termios modes{};
-    tcgetattr(slave_, &modes);
-    return modes;
-  }
-
+  void Signal(int signal) { session_->Signal(signal); }
+  char32_t Char(int column, int row) const { return session_->Char(column, row); }
+  VTermScreenCell Cell(int column, int row) const { return session_->Cell(column, row); }
+  std::u32string RowText(int row) const { return session_->RowText(row); }
+  termios Modes() const { return session_->Modes(); }
   // The modes before the helper started.
-  const termios& InitialModes() const { return initialModes_; }
-  const std::string& Raw() const { return raw_; }
-  bool altScreen = false;
-  bool cursorVisible = true;
-  int mouse = VTERM_PROP_MOUSE_NONE;
+  const termios& InitialModes() const { return session_->InitialModes(); }
+  const std::string& Raw() const { return session_->Raw(); }
+  bool AltScreen() const { return session_->altScreen; }
+  bool CursorVisible() const { return session_->cursorVisible; }
+  int Mouse() const { return session_->mouse; }
 
  private:
-  static int OnProperty(VTermProp property, VTermValue* value, void* user) {
-    auto* self = static_cast<PtyTerminal*>(user);
-    if (property == VTERM_PROP_ALTSCREEN) self->altScreen = value->boolean;
-    if (property == VTERM_PROP_CURSORVISIBLE) self->cursorVisible = value->boolean;
-    if (property == VTERM_PROP_MOUSE) self->mouse = value->number;
-    return 1;
-  }
-
-  void Pump() {
-    char chunk[8192];
-    ssize_t n;
-    while ((n = read(master_, chunk, sizeof chunk)) > 0) {
-      raw_.append(chunk, static_cast<size_t>(n));
-      vterm_input_write(vt_, chunk, static_cast<size_t>(n));
-    }
-  }
-  template <typename Done>
-  void PumpUntil(Done done) {
-    const auto deadline = Clock::now() + kPatience;
-    while (!done() && Clock::now() < deadline) {
-      pollfd fd{master_, POLLIN, 0};
-      poll(&fd, 1, 50);
-      Pump();
-    }
-  }
-
-  int columns_, rows_;
-  int master_ = -1, slave_ = -1, commands_ = -1, answers_ = -1;
-  pid_t pid_ = -1;
-  bool exited_ = false;
-  VTerm* vt_ = nullptr;
-  VTermScreen* screen_ = nullptr;
-  VTermScreenCallbacks callbacks_{};
-  std::string raw_;
-  termios initialModes_{};
+  std::unique_ptr<testing_support::PtySession> session_;
+  int commands_ = -1, answers_ = -1;
 };
 
 std::string Hex(char32_t c) { return testing::PrintToString(static_cast<uint32_t>(c)); }
@@ -222,9 +134,9 @@ TEST(TerminalPtyTest, EveryCharacterOfTheCodePageArrives) {
         << "byte " << i << " arrived as " << Hex(cell.chars[0]);
     EXPECT_EQ(cell.width, 1) << "byte " << i;
   }
-  EXPECT_TRUE(terminal.altScreen);
-  EXPECT_FALSE(terminal.cursorVisible);
-  EXPECT_EQ(terminal.mouse, VTERM_PROP_MOUSE_CLICK);
+  EXPECT_TRUE(terminal.AltScreen());
+  EXPECT_FALSE(terminal.CursorVisible());
+  EXPECT_EQ(terminal.Mouse(), VTERM_PROP_MOUSE_CLICK);
   EXPECT_NE(terminal.Raw().find("\x1b[?1006h"), std::string::npos);
   EXPECT_EQ(terminal.Modes().c_lflag & (ICANON | ECHO), 0u);
 }
@@ -235,11 +147,7 @@ struct Look {
   bool bold = false, underline = false, reverse = false, blink = false, blank = false;
 };
 
-int PaletteIndex(const VTermColor& colour, bool foreground) {
-  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
-  if (!VTERM_COLOR_IS_INDEXED(&colour)) return -2;
-  return colour.indexed.idx;
-}
+using testing_support::PaletteIndex;
 
 TEST(TerminalPtyTest, AttributesOfBothSchemesArriveAsWritten) {
   struct Case {
@@ -378,7 +286,7 @@ TEST(TerminalPtyTest, TerminalIsRestoredOnEveryWayOut) {
     ASSERT_NE(before.c_lflag & ICANON, 0u);
     terminal.Send("put 1 1 65 7");
     terminal.Present();
-    ASSERT_TRUE(terminal.altScreen);
+    ASSERT_TRUE(terminal.AltScreen());
     const std::string how = c.how;
     if (c.signalled && how != "abort") {
       EXPECT_EQ(terminal.Send("wait"), "waiting");
@@ -397,9 +305,9 @@ TEST(TerminalPtyTest, TerminalIsRestoredOnEveryWayOut) {
     }
     const std::string& raw = terminal.Raw();
     EXPECT_EQ(raw.substr(raw.size() - std::min(raw.size(), c.tail.size())), c.tail);
-    EXPECT_FALSE(terminal.altScreen);
-    EXPECT_TRUE(terminal.cursorVisible);
-    EXPECT_EQ(terminal.mouse, VTERM_PROP_MOUSE_NONE);
+    EXPECT_FALSE(terminal.AltScreen());
+    EXPECT_TRUE(terminal.CursorVisible());
+    EXPECT_EQ(terminal.Mouse(), VTERM_PROP_MOUSE_NONE);
     const termios after = terminal.Modes();
     EXPECT_EQ(after.c_lflag, before.c_lflag);
     EXPECT_EQ(after.c_iflag, before.c_iflag);

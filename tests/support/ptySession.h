@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -50,6 +51,8 @@ struct PtySessionOptions {
   // Set on top of the test's own environment; an empty value removes the variable.
   std::vector<std::pair<std::string, std::string>> environment;
   std::string directory;  // the program's working directory; empty: the test's
+  // Descriptors handed on besides the terminal: {number in the program, the test's descriptor}.
+  std::vector<std::pair<int, int>> descriptors;
   int columns = 80;
   int rows = 25;
 };
@@ -94,23 +97,27 @@ class PtySession {
     const char* directory = options.directory.empty() ? nullptr : options.directory.c_str();
 
     winsize size{static_cast<unsigned short>(rows_), static_cast<unsigned short>(columns_), 0, 0};
-    int slave = -1;
-    if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return;
+    // The slave side stays open here too, so that the test can read its modes.
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return;
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    tcgetattr(slave_, &initialModes_);
+    std::vector<std::pair<int, int>> descriptors = options.descriptors;
     pid_ = fork();
     if (pid_ == 0) {
       setsid();
-      ioctl(slave, TIOCSCTTY, 0);
-      dup2(slave, 0);
-      dup2(slave, 1);
-      dup2(slave, 2);
-      if (slave > 2) close(slave);
+      ioctl(slave_, TIOCSCTTY, 0);
+      // Out of the way first, so that no handed-on descriptor is overwritten.
+      for (auto& [target, source] : descriptors) source = fcntl(source, F_DUPFD_CLOEXEC, 10);
+      dup2(slave_, 0);
+      dup2(slave_, 1);
+      dup2(slave_, 2);
+      for (const auto& [target, source] : descriptors) dup2(source, target);
       if (directory != nullptr && chdir(directory) != 0) _exit(126);
       execve(argv[0], argv.data(), envp.data());
       _exit(127);
     }
-    close(slave);
   }
 
   ~PtySession() {
@@ -120,6 +127,7 @@ class PtySession {
       waitpid(pid_, nullptr, 0);
     }
     if (master_ >= 0) close(master_);
+    if (slave_ >= 0) close(slave_);
     if (vt_) vterm_free(vt_);
   }
   PtySession(const PtySession&) = delete;
@@ -142,6 +150,23 @@ class PtySession {
       }
     }
   }
+  void Signal(int signal) { kill(pid_, signal); }
+  // The kernel tells the program with SIGWINCH.
+  void Resize(int columns, int rows) {
+    columns_ = columns;
+    rows_ = rows;
+    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+    vterm_set_size(vt_, rows, columns);
+  }
+  // The terminal's modes now, and before the program started.
+  termios Modes() const {
+    termios modes{};
+    tcgetattr(slave_, &modes);
+    return modes;
+  }
+  const termios& InitialModes() const { return initialModes_; }
+
   // A left click at a cell (1-based), press and release as SGR mouse reports.
   void Click(int column, int row) {
     const std::string at = std::to_string(column) + ";" + std::to_string(row);
@@ -149,15 +174,17 @@ class PtySession {
     Send("\x1b[<0;" + at + "m");
   }
 
-  // Reads the program's output until `done` holds, at most for the patience.
-  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience) {
+  // Reads the program's output until `done` holds, at most for the patience;
+  // `alsoWatch` is a descriptor of the test's that `done` reads.
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience,
+                 int alsoWatch = -1) {
     const auto deadline = Clock::now() + patience;
     for (;;) {
       Pump();
       if (done()) return true;
       if (Clock::now() >= deadline) return false;
-      pollfd fd{master_, POLLIN, 0};
-      poll(&fd, 1, 20);
+      pollfd fds[2] = {{master_, POLLIN, 0}, {alsoWatch, POLLIN, 0}};
+      poll(fds, alsoWatch >= 0 ? 2 : 1, 20);
     }
   }
   // Until the text is somewhere on the screen (on `row` only, when given).
@@ -268,7 +295,8 @@ class PtySession {
   }
 
   int columns_, rows_;
-  int master_ = -1;
+  int master_ = -1, slave_ = -1;
+  termios initialModes_{};
   pid_t pid_ = -1;
   bool exited_ = false;
   int status_ = -1;
