@@ -57,7 +57,10 @@ unset NO_COLOR QEL_HEADLESS QEL_KEYS QEL_KEYS_FILE QEL_ROOT_MEMORY QEL_INPUT_SYS
 echo \$? >"$work/exit-code"
 RUN
 socket="$work/kitty.sock"
-LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o allow_remote_control=yes --listen-on "unix:$socket" \
+# On X (Xvfb), not on a Wayland session the test may run in; its settings
+# and cache stay in the scratch folder.
+env -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
+  LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o allow_remote_control=yes --listen-on "unix:$socket" \
   -o initial_window_width=80c -o initial_window_height=25c bash "$work/run.sh" >"$work/kitty.log" 2>&1 &
 term=$!
 
@@ -68,9 +71,9 @@ colours() { kitty @ --to "unix:$socket" get-text --ansi 2>/dev/null; }
 row() { sed -n "$1p" <<<"$shot"; }
 tail_of() { local line; line=$(row "$1"); echo "${line:69}"; }
 shows() { grep -qF -- "$1" <<<"$shot"; }
-# Waits up to 10 s for a condition (shell code over $shot) to hold.
+# Waits up to 10 s (or $2 s) for a condition (shell code over $shot) to hold.
 until_true() {
-  local deadline=$(( ${EPOCHREALTIME/./} + 10000000 ))
+  local deadline=$(( ${EPOCHREALTIME/./} + ${2:-10} * 1000000 ))
   while :; do
     shot=$(screen)
     eval "$1" && return 0
@@ -80,7 +83,8 @@ until_true() {
 }
 key() { xdotool "$@"; }
 
-until_true 'shows "PRESS KEY FOR DESIRED OPTION"' ||
+# kitty's start (software rendering) gets longer on a busy machine.
+until_true 'shows "PRESS KEY FOR DESIRED OPTION"' 30 ||
   { cat "$work/kitty.log"; fail "the start menu of LOADS did not appear in kitty"; }
 window=$(xdotool search --sync --class kitty | head -n1)
 xdotool windowfocus --sync "$window"
@@ -93,34 +97,30 @@ plain=$(screen)
 [[ "$(sed -n 24p <<<"$plain")" == "F1-field help"* ]] || fail "row 24 is not the legend"
 
 released() { [ "$(colours)" = "$base" ]; }
+# Holds a modifier key alone until the condition holds, then lets it go and
+# waits for rows 24 and 25 to be back exactly as they were, colours and all.
+hold_alone() {
+  local modifier=$1 name=$2 shown=$3 condition=$4
+  key keydown "$modifier"
+  until_true "$condition" || { key keyup "$modifier"; fail "holding $name alone did not show $shown"; }
+  key keyup "$modifier"
+  until_true released || fail "releasing $name did not restore rows 24 and 25"
+  echo "ok: $name alone shows $shown, the release restores rows 24 and 25"
+}
+baseLine=$(sed -n 24p <<<"$plain")
 
-# Shift alone: date and time at column 70, the rest of the rows kept.
-key keydown shift
-until_true '[ "$(tail_of 24)" = "   05/04/26" ] && [ "$(tail_of 25)" = "   09:07:05" ]' ||
-  { key keyup shift; fail "holding Shift did not show 05/04/26 and 09:07:05 at column 70 of rows 24 and 25"; }
-line=$(row 24); baseLine=$(sed -n 24p <<<"$plain")
-[ "${line:0:69}" = "${baseLine:0:69}" ] || { key keyup shift; fail "Shift changed row 24 before column 70"; }
-key keyup shift
-until_true released || fail "releasing Shift did not restore rows 24 and 25"
-echo "ok: Shift shows date and time, the release restores the rows"
-
-# Alt alone: the Alt legend on both rows.
-key keydown alt
-until_true '[[ "$(row 24)" == "F1-erase to eol  E-full screen edit   P-select page D-delete  C-copy   M-metric"* ]] &&
-            [[ "$(row 25)" == "F2-erase line    F9-toggle auto print S-screen menu O-options I-insert U-undo F4"* ]]' ||
-  { key keyup alt; fail "holding Alt did not show the Alt legend"; }
-key keyup alt
-until_true released || fail "releasing Alt did not restore rows 24 and 25"
-echo "ok: Alt shows the Alt legend, the release restores the rows"
-
-# Ctrl alone: the Ctrl legend (code page 437's arrows 27 and 26).
-key keydown ctrl
-until_true '[[ "$(row 24)" == "F7-previous section  ←-beginning of line  PgUp-previous page, stay on same field"* ]] &&
-            [[ "$(row 25)" == "F8-next section      →-end of line        PgDn-next page, stay on same field"* ]]' ||
-  { key keyup ctrl; fail "holding Ctrl did not show the Ctrl legend"; }
-key keyup ctrl
-until_true released || fail "releasing Ctrl did not restore rows 24 and 25"
-echo "ok: Ctrl shows the Ctrl legend, the release restores the rows"
+# Shift: date and time at column 70 (the fixed clock's), the row before it kept.
+hold_alone shift Shift "the date and time at column 70" \
+  '[ "$(tail_of 24)" = "   05/04/26" ] && [ "$(tail_of 25)" = "   09:07:05" ] &&
+   line=$(row 24) && [ "${line:0:69}" = "${baseLine:0:69}" ]'
+# Alt: the Alt legend on both rows.
+hold_alone alt Alt "the Alt legend" \
+  '[[ "$(row 24)" == "F1-erase to eol  E-full screen edit   P-select page D-delete  C-copy   M-metric"* ]] &&
+   [[ "$(row 25)" == "F2-erase line    F9-toggle auto print S-screen menu O-options I-insert U-undo F4"* ]]'
+# Ctrl: the Ctrl legend, with code page 437's arrows 27 and 26.
+hold_alone ctrl Ctrl "the Ctrl legend" \
+  '[[ "$(row 24)" == "F7-previous section  ←-beginning of line  PgUp-previous page, stay on same field"* ]] &&
+   [[ "$(row 25)" == "F8-next section      →-end of line        PgDn-next page, stay on same field"* ]]'
 
 # Out through the exit questions; kitty closes with the program.
 key key Escape
