@@ -41,8 +41,8 @@ TEST_F(HeadlessScreenTest, TheFirstScreenShowsCornerHeaderTextsFieldsAndLegend) 
   EXPECT_TRUE(r.SpanHas(62, 2, 19, kReverse));
   EXPECT_TRUE(r.SpanHas(62, 3, 19, kReverse));
   EXPECT_EQ(r.Text(62, 4, 19), "  Sect: PROJECT    ");
-  EXPECT_EQ(r.Row(2), std::string(36, ' ') + "PROJECT");
-  EXPECT_TRUE(r.SpanHas(37, 2, 7, kReverse));
+  EXPECT_EQ(r.Row(5), std::string(36, ' ') + "PROJECT");
+  EXPECT_TRUE(r.SpanHas(37, 5, 7, kReverse));
 
   // Labels end one column before the value; the field being edited is bright.
   EXPECT_EQ(r.Text(12, 7, 17), "Input data file :");

@@ -39,7 +39,7 @@ TEST_F(HeadlessStartTest, WithoutAProgramTheDescriptionsAreListedByNameAndTitle)
 TEST_F(HeadlessStartTest, TheProgramChosenInTheListStartsAndEscInTheListRunsNothing) {
   const auto chosen = Run({}, "Down F3");
   ASSERT_EQ(chosen.exitCode, kScriptEnded) << chosen.console;
-  EXPECT_EQ(chosen.Row(2), std::string(36, ' ') + "PROJECT") << chosen.Screen();  // LOADS' first screen
+  EXPECT_EQ(chosen.Row(22), std::string(17, ' ') + "Name the data file, then describe the project.") << chosen.Screen();  // LOADS' first screen
   EXPECT_NE(chosen.Row(13).find(" OPTIONS "), std::string::npos) << chosen.Screen();
 
   const auto before = FilesBesidesOptions();
@@ -64,8 +64,9 @@ TEST_F(HeadlessStartTest, TheStartMenuShowsVersionDescriptionAndOptions) {
   ASSERT_EQ(r.exitCode, kScriptEnded) << r.console;
   EXPECT_EQ(r.Text(72, 1, 5), "10.03");
   EXPECT_TRUE(r.SpanHas(72, 1, 5, kDim));
-  EXPECT_EQ(r.Row(2), std::string(36, ' ') + "PROJECT") << r.Screen();
-  EXPECT_TRUE(r.SpanHas(37, 2, 7, kReverse));
+  // The first screen's texts: its note below the options box.
+  EXPECT_EQ(r.Row(22), std::string(17, ' ') + "Name the data file, then describe the project.") << r.Screen();
+  EXPECT_TRUE(r.SpanHas(18, 22, 46, kReverse));
   EXPECT_NE(r.Row(4).find(" PROGRAM DESCRIPTION "), std::string::npos) << r.Screen();
   EXPECT_EQ(r.Text(3, 5, 35), "LOADS computes the peak heating and");
   EXPECT_NE(r.Row(13).find(" OPTIONS "), std::string::npos) << r.Screen();
@@ -90,7 +91,7 @@ TEST_F(HeadlessStartTest, F5TwiceRestoresTheSchemeAndOtherKeysOnlySoundTheTone) 
   // The monochrome scheme in the black and white mode, then colour again.
   EXPECT_EQ(once.screen.mode, 2);
   EXPECT_TRUE(once.SpanHas(72, 1, 5, 0x07));
-  EXPECT_TRUE(once.SpanHas(37, 2, 7, 0x70));
+  EXPECT_TRUE(once.SpanHas(18, 22, 46, 0x70));
   EXPECT_TRUE(once.SpanHas(18, 16, 2, 0x0F));  // the fixed colours stay
   EXPECT_EQ(twice.screen, plain.screen);
   EXPECT_TRUE(twice.tones.empty());

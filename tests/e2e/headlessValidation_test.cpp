@@ -56,7 +56,7 @@ const ValidationCase kCases[] = {
     {"LOADS", "Alt-F2 \"NEW.DAT\" F8", "DO NOT ENTER AN EXTENSION.  PROGRAM USES .LDS", 12, 7, 15},
     {"LOADS", "Alt-F2 \"NEW JOB\" Enter", "DO NOT ENTER SPACES IN A FILE NAME.", 12, 7, 15},
     {"LOADS", "Down", "FILE ALREADY EXISTS.  LOAD BY PRESSING F3", 12, 7, 15},
-    {"LOADS", "Alt-F2 \"JOB\" Down", "ENTER Project title.", 14, 9, 13},
+    {"LOADS", "Alt-F2 \"JOB\" Down", "ENTER A TITLE FOR THE PROJECT", 14, 9, 13},
 };
 
 TEST_P(HeadlessValidationTest, ShowsTheMessageAndKeepsOrMovesTheCursor) {
