@@ -23,8 +23,12 @@ struct TerminalInputOptions {
 
 class TerminalInput final : public InputSource {
  public:
-  // How long Negotiate waits for the terminal's answers.
-  static constexpr int kNegotiateTimeoutMs = 200;
+  // How long Negotiate waits for the terminal's answers. Nearly every
+  // terminal answers the attributes request, which ends the wait at once;
+  // the limit is for the few that answer nothing. It is generous because a
+  // busy desktop terminal (kitty took over 200 ms under load) or a slow ssh
+  // link answers late, and a late answer loses the kitty protocol for the run.
+  static constexpr int kNegotiateTimeoutMs = 1000;
   // Kitty protocol flags pushed: disambiguate 1, event types 2, alternate
   // keys 4, all keys as escape codes 8, associated text 16. With 8 alone a
   // terminal sends Shift-1 as "1 with Shift", so 4 and 16 are needed to know
