@@ -84,27 +84,34 @@ class SystemSessionTest : public testing::Test {
 TEST_F(SystemSessionTest, FromTheProgramListToTheFirstScreenAndOut) {
   PtySession& s = *session;
 
-  // The program list with the titles of the descriptions, the bar on the first.
-  ASSERT_TRUE(s.WaitForText(U" Available Q.E.L. Programs ", 1)) << Screen();
+  // The program list with the titles of the descriptions, the bar on the
+  // first. Each wait is for the whole of what a frame shows: a frame may
+  // arrive in pieces.
   const std::u32string titles[] = {
       U"DUCTSIZE DUCT SIZING BY EQUAL FRICTION", U"LOADS    BUILDING HEATING AND COOLING LOADS",
       U"OCCPROF  HOURLY OCCUPANCY PROFILES",     U"PIPELOSS HEAT LOSS OF INSULATED PIPES",
       U"RATES    TIME-OF-DAY UTILITY RATES",     U"TANKOPS  THERMAL STORAGE TANK OPERATION",
   };
-  ASSERT_TRUE(s.WaitUntil([&] { return Background(4, 2) == 4; })) << Screen();
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Text(4, 3 + static_cast<int>(titles[i].size()), 2 + i), titles[i]);
-  EXPECT_NE(s.FindText(U"SELECT PROGRAM TO RUN", 23).first, 0) << Screen();
+  ASSERT_TRUE(s.WaitUntil([&] {
+    bool all = s.FindText(U" Available Q.E.L. Programs ", 1).first != 0 && Background(4, 2) == 4 &&
+               s.FindText(U"SELECT PROGRAM TO RUN", 23).first != 0;
+    for (int i = 0; i < 6; ++i)
+      all = all && s.Text(4, 3 + static_cast<int>(titles[i].size()), 2 + i) == titles[i];
+    return all;
+  })) << Screen();
 
   // Down and F3 choose LOADS: its description and the start menu.
   s.Send(xterm::kDown);
   ASSERT_TRUE(s.WaitUntil([&] { return Background(4, 3) == 4 && Background(4, 2) == 0; })) << Screen();
   s.Send(xterm::kF3);
-  ASSERT_TRUE(s.WaitForText(U"PRESS KEY FOR DESIRED OPTION")) << Screen();
-  EXPECT_NE(s.FindText(U" PROGRAM DESCRIPTION ").first, 0) << Screen();
-  EXPECT_NE(s.FindText(U"LOADS computes the peak heating and cooling loads").first, 0) << Screen();
+  ASSERT_TRUE(s.WaitUntil([&] {
+    return s.FindText(U" PROGRAM DESCRIPTION ", 4).first != 0 &&
+           s.FindText(U"LOADS computes the peak heating and cooling loads", 5).first != 0 &&
+           s.FindText(U"═ OPTIONS ═").first != 0 && s.FindText(U"F10 - start a new file").first != 0 &&
+           s.FindText(U"PRESS KEY FOR DESIRED OPTION", 23).first != 0 && s.Text(1, 77, 25) == std::u32string(77, U' ');
+  })) << Screen();
+  ASSERT_TRUE(s.WaitForQuiet());
   const auto [optionsColumn, optionsRow] = s.FindText(U"═ OPTIONS ═");
-  ASSERT_NE(optionsRow, 0) << Screen();
-  EXPECT_NE(s.FindText(U"F10 - start a new file").first, 0) << Screen();
 
   // F5 turns to the monochrome scheme (the frame black on white), F5 again
   // brings every colour back as it was.
@@ -113,19 +120,20 @@ TEST_F(SystemSessionTest, FromTheProgramListToTheFirstScreenAndOut) {
   EXPECT_EQ(Background(optionsColumn, optionsRow), 3);  // black on brown
   s.Send(xterm::kF5);
   ASSERT_TRUE(s.WaitUntil([&] { return Background(optionsColumn, optionsRow) == 7; })) << Screen();
+  ASSERT_TRUE(s.WaitForQuiet());
   EXPECT_EQ(s.ScreenText(), text);
+  EXPECT_FALSE(Looks(s) == colours);
   s.Send(xterm::kF5);
-  ASSERT_TRUE(s.WaitUntil([&] { return Background(optionsColumn, optionsRow) == 3; })) << Screen();
-  EXPECT_EQ(s.ScreenText(), text);
-  EXPECT_TRUE(Looks(s) == colours) << "the colours differ after F5 twice";
+  EXPECT_TRUE(s.WaitUntil([&] { return s.ScreenText() == text && Looks(s) == colours; }))
+      << "the screen differs after F5 twice" << Screen();
 
   // F10: the first editing screen with its header and legend.
   s.Send(xterm::kF10);
-  ASSERT_TRUE(s.WaitForText(U"Screen:   1 of", 1)) << Screen();
-  ASSERT_TRUE(s.WaitForText(U"Input data file :►C:\\LOADS1")) << Screen();
-  EXPECT_EQ(s.Text(1, 13, 24), U"F1-field help");
-  EXPECT_EQ(s.Text(1, 12, 25), U"F2-key help ");
-  EXPECT_EQ(s.Text(78, 80, 25), U"Esc");
+  ASSERT_TRUE(s.WaitUntil([&] {
+    return s.FindText(U"Screen:   1 of", 1).first != 0 && s.FindText(U"Input data file :►C:\\LOADS1").first != 0 &&
+           s.Text(1, 13, 24) == U"F1-field help" && s.Text(1, 12, 25) == U"F2-key help " &&
+           s.Text(78, 80, 25) == U"Esc";
+  })) << Screen();
   EXPECT_EQ(PaletteIndex(s.Cell(1, 24).fg, true), 11);  // the key name bright
   EXPECT_EQ(PaletteIndex(s.Cell(4, 24).fg, true), 14);  // the description dim
 
@@ -133,8 +141,9 @@ TEST_F(SystemSessionTest, FromTheProgramListToTheFirstScreenAndOut) {
   s.Send(xterm::kAltF2);
   s.Send("tryit");
   s.Send(xterm::kEnter);
-  ASSERT_TRUE(s.WaitForText(U"Project title :►")) << Screen();
-  EXPECT_NE(s.FindText(U"Input data file : C:\\TRYIT ").first, 0) << Screen();
+  ASSERT_TRUE(s.WaitUntil([&] {
+    return s.FindText(U"Project title :►").first != 0 && s.FindText(U"Input data file : C:\\TRYIT ").first != 0;
+  })) << Screen();
   s.Send(xterm::kAltF2);
   s.Send("Bridge");
   s.Send(xterm::kEnter);
@@ -144,8 +153,9 @@ TEST_F(SystemSessionTest, FromTheProgramListToTheFirstScreenAndOut) {
   s.Send(xterm::kEsc);
   ASSERT_TRUE(s.WaitForText(U"Exit the Program ? N", 13)) << Screen();
   s.Send("y");
-  ASSERT_TRUE(s.WaitForText(U"Save Input Data ? N", 13)) << Screen();
-  EXPECT_EQ(s.Text(45, 51, 15), U"Yes  No");
+  ASSERT_TRUE(s.WaitUntil([&] {
+    return s.FindText(U"Save Input Data ? N", 13).first != 0 && s.Text(45, 51, 15) == U"Yes  No";
+  })) << Screen();
   s.Click(50, 15);
 
   const int status = s.WaitForExit();

@@ -54,14 +54,15 @@ class ToolkitSessionTest : public testing::Test {
 TEST_F(ToolkitSessionTest, ListQuestionsAndLineEditThroughATerminal) {
   ASSERT_TRUE(session.Started());
 
-  // The first page: entries 1 to 17, the bar on the first, more below.
-  ASSERT_TRUE(session.WaitForText(Entry(17), kLastRow)) << Screen();
-  ASSERT_TRUE(session.WaitUntil([&] { return PageShows(1, kFirstRow); })) << Screen();
-  EXPECT_NE(session.FindText(U" FORTY ENTRIES ", 2).first, 0) << Screen();
-  EXPECT_NE(session.FindText(U"CHOOSE AN ENTRY", 23).first, 0) << Screen();
-  EXPECT_EQ(session.Text(1, 45, 25), U"↑ ↓ Home End PgUp PgDn-move  F3-select choice");
-  EXPECT_EQ(session.Text(78, 80, 25), U"Esc");
-  EXPECT_EQ(Marks(), U"══ more ↓ ══");
+  // The first page: entries 1 to 17, the bar on the first, more below. Each
+  // wait is for the whole of what a frame shows: a frame may arrive in pieces.
+  ASSERT_TRUE(session.WaitUntil([&] {
+    return PageShows(1, kFirstRow) && session.Text(kEntryColumn, kEntryColumn + 7, kLastRow) == Entry(17) &&
+           session.FindText(U" FORTY ENTRIES ", 2).first != 0 &&
+           session.FindText(U"CHOOSE AN ENTRY", 23).first != 0 &&
+           session.Text(1, 45, 25) == U"↑ ↓ Home End PgUp PgDn-move  F3-select choice" &&
+           session.Text(78, 80, 25) == U"Esc" && Marks() == U"══ more ↓ ══";
+  })) << Screen();
   const VTermScreenCell second = session.Cell(kEntryColumn, kFirstRow + 1);
   EXPECT_EQ(PaletteIndex(second.fg, true), kBrightForeground);
   EXPECT_EQ(PaletteIndex(second.bg, false), 0);
@@ -69,45 +70,50 @@ TEST_F(ToolkitSessionTest, ListQuestionsAndLineEditThroughATerminal) {
 
   // PgDn: entries 18 to 34, the bar on 18, marks both ways.
   session.Send(xterm::kPgDn);
-  ASSERT_TRUE(session.WaitUntil([&] { return PageShows(18, kFirstRow); })) << Screen();
-  EXPECT_EQ(session.Text(kEntryColumn, kEntryColumn + 7, kLastRow), Entry(34));
-  EXPECT_EQ(Marks(), U" ↑ more ↓ ══");
+  ASSERT_TRUE(session.WaitUntil([&] {
+    return PageShows(18, kFirstRow) && session.Text(kEntryColumn, kEntryColumn + 7, kLastRow) == Entry(34) &&
+           Marks() == U" ↑ more ↓ ══";
+  })) << Screen();
 
   // Down moves the bar within the page; the entry it leaves is bright again.
   session.Send(xterm::kDown);
-  ASSERT_TRUE(session.WaitUntil([&] { return BarOn(kFirstRow + 1); })) << Screen();
-  EXPECT_FALSE(BarOn(kFirstRow));
-  EXPECT_EQ(session.Text(kEntryColumn, kEntryColumn + 7, kFirstRow + 1), Entry(19));
+  ASSERT_TRUE(session.WaitUntil([&] {
+    return BarOn(kFirstRow + 1) && !BarOn(kFirstRow) &&
+           session.Text(kEntryColumn, kEntryColumn + 7, kFirstRow + 1) == Entry(19);
+  })) << Screen();
 
   // End: entry 40 alone on the first row, only the upward mark.
   session.Send(xterm::kEnd);
-  ASSERT_TRUE(session.WaitUntil([&] { return PageShows(40, kFirstRow); })) << Screen();
-  EXPECT_EQ(session.Text(21, 59, kFirstRow + 1), std::u32string(39, U' '));
-  EXPECT_EQ(Marks(), U" ↑ more ════");
+  ASSERT_TRUE(session.WaitUntil([&] {
+    return PageShows(40, kFirstRow) && session.Text(21, 59, kFirstRow + 1) == std::u32string(39, U' ') &&
+           Marks() == U" ↑ more ════";
+  })) << Screen();
 
   // Down on the last entry wraps to the first page.
   session.Send(xterm::kDown);
-  ASSERT_TRUE(session.WaitUntil([&] { return PageShows(1, kFirstRow); })) << Screen();
-  EXPECT_EQ(Marks(), U"══ more ↓ ══");
+  ASSERT_TRUE(session.WaitUntil([&] { return PageShows(1, kFirstRow) && Marks() == U"══ more ↓ ══"; }))
+      << Screen();
 
   // A click on entry 3 chooses it as F3 would.
   session.Click(kEntryColumn + 2, kFirstRow + 2);
 
   // "Keep the entry ?": the box from column 27, the blinking default N at 48.
-  ASSERT_TRUE(session.WaitForText(U"Keep the entry ?", 13)) << Screen();
-  EXPECT_EQ(session.FindText(U"Keep the entry ?", 13).first, 31);
-  EXPECT_EQ(session.Char(48, 13), U'N');
+  ASSERT_TRUE(session.WaitUntil([&] {
+    return session.FindText(U"Keep the entry ?", 13).first == 31 && session.Char(48, 13) == U'N' &&
+           session.Text(27, 53, 11) == U"╔═════ Answer Y or N ═════╗" && session.Text(45, 51, 15) == U"Yes  No";
+  })) << Screen();
   EXPECT_TRUE(session.Cell(48, 13).attrs.blink);
-  EXPECT_EQ(session.Text(27, 53, 11), U"╔═════ Answer Y or N ═════╗");
-  EXPECT_EQ(session.Text(45, 51, 15), U"Yes  No");
   session.Click(46, 15);  // the "e" of "Yes"
 
-  ASSERT_TRUE(session.WaitForText(U"Choose again ?", 13)) << Screen();
+  ASSERT_TRUE(session.WaitUntil([&] {
+    return session.FindText(U"Choose again ?", 13).first != 0 && session.Text(45, 51, 15) == U"Yes  No";
+  })) << Screen();
   session.Click(50, 15);  // "No"
 
   // The line editor: 12.5 in an 8-wide field between the triangles.
-  ASSERT_TRUE(session.WaitForText(U"VALUE:", 12)) << Screen();
-  ASSERT_TRUE(session.WaitUntil([&] { return session.Text(29, 38, 12) == U"►12.5    ◄"; })) << Screen();
+  ASSERT_TRUE(session.WaitUntil([&] {
+    return session.Text(20, 25, 12) == U"VALUE:" && session.Text(29, 38, 12) == U"►12.5    ◄";
+  })) << Screen();
   const auto fieldIs = [&](std::u32string_view text) {
     return session.WaitUntil([&] { return session.Text(30, 37, 12) == text; });
   };
@@ -115,7 +121,6 @@ TEST_F(ToolkitSessionTest, ListQuestionsAndLineEditThroughATerminal) {
   ASSERT_TRUE(fieldIs(U"32.5    ")) << Screen();
   session.Send(xterm::kIns);  // insert mode: the cursor cell blinks
   ASSERT_TRUE(session.WaitUntil([&] { return session.Cell(31, 12).attrs.blink; })) << Screen();
-  EXPECT_TRUE(session.Cell(31, 12).attrs.blink);
   session.Send("0");
   ASSERT_TRUE(fieldIs(U"302.5   ")) << Screen();
   session.Send(std::string(xterm::kRight) + std::string(xterm::kRight) + std::string(xterm::kDel));

@@ -187,6 +187,19 @@ class PtySession {
       poll(fds, alsoWatch >= 0 ? 2 : 1, 20);
     }
   }
+  // Until no output has come for `quiet`: a frame the program writes in
+  // several pieces has then arrived whole.
+  bool WaitForQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(100)) {
+    size_t seen = raw_.size();
+    auto lastChange = Clock::now();
+    return WaitUntil([&] {
+      if (raw_.size() != seen) {
+        seen = raw_.size();
+        lastChange = Clock::now();
+      }
+      return Clock::now() - lastChange >= quiet;
+    });
+  }
   // Until the text is somewhere on the screen (on `row` only, when given).
   bool WaitForText(std::u32string_view text, int row = 0) {
     return WaitUntil([&] { return FindText(text, row).first != 0; });
