@@ -46,9 +46,9 @@ const ValidationCase kCases[] = {
     {"LOADS", "Alt-F2 \"JOB\" F8 Down Down Alt-F2 \"50\" Enter Tab", "ENTER Number of stories.", 14, 10, 17},
     {"PIPELOSS", "Down Down Alt-F2 \"-50\" Enter", "LOW LIMIT OF -40 EXCEEDED.", 2, 11, 25},
     {"PIPELOSS", "Down Down Alt-F2 \"120.5\" Enter", "HIGH LIMIT OF 120 EXCEEDED.", 2, 11, 25},
-    {"PIPELOSS", "Down Down Alt-F2 \"120\" Up", "ENTER Job title.", 12, 9, 9},  // a limit itself passes
+    {"PIPELOSS", "Down Down Alt-F2 \"120\" Up", "ENTER A TITLE FOR THE JOB", 12, 9, 9},  // a limit itself passes
     // Tab leaves the last field with the value kept; the cursor wraps round.
-    {"PIPELOSS", "Down Down Alt-F2 \"-50\" Tab", "ENTER Input data file.", 12, 7, 15},
+    {"PIPELOSS", "Down Down Alt-F2 \"-50\" Tab", "ENTER THE NAME OF THE INPUT DATA FILE", 12, 7, 15},
     // The file-name field: only Esc or F3 leave a refused name.
     {"LOADS", "Alt-F2 \"NEW.DAT\" Enter", "DO NOT ENTER AN EXTENSION.  PROGRAM USES .LDS", 12, 7, 15},
     {"LOADS", "Alt-F2 \"NEW.DAT\" Tab", "DO NOT ENTER AN EXTENSION.  PROGRAM USES .LDS", 12, 7, 15},
