@@ -13,7 +13,7 @@ export LC_ALL=C.UTF-8
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() {
   echo "FAILED: $*"
-  echo "--- the screen:"; screen || true
+  if [ -n "${socket:-}" ]; then echo "--- the screen:"; look || true; fi
   exit 1
 }
 for tool in Xvfb kitty xdotool; do
@@ -32,6 +32,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' TERM INT HUP
 
 # The sample folder as scripts/run-samples.sh lays it out.
 mkdir "$work/samples"
@@ -40,8 +41,10 @@ for f in "$build"/examples/*; do
   [ -f "$f" ] && cp "$f" "$work/samples/"
 done
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# A display of its own: Xvfb picks a free number and writes it to fd 3. It
+# and kitty end by themselves in time (timeout), should this script be
+# killed before it can clean up.
+timeout -k 5 110 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
@@ -60,11 +63,11 @@ socket="$work/kitty.sock"
 # On X (Xvfb), not on a Wayland session the test may run in; its settings
 # and cache stay in the scratch folder.
 env -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
-  LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o allow_remote_control=yes --listen-on "unix:$socket" \
+  LIBGL_ALWAYS_SOFTWARE=1 timeout -k 5 100 kitty --config NONE -o allow_remote_control=yes --listen-on "unix:$socket" \
   -o initial_window_width=80c -o initial_window_height=25c bash "$work/run.sh" >"$work/kitty.log" 2>&1 &
 term=$!
 
-screen() { kitty @ --to "unix:$socket" get-text 2>/dev/null; }
+look() { kitty @ --to "unix:$socket" get-text 2>/dev/null; }
 colours() { kitty @ --to "unix:$socket" get-text --ansi 2>/dev/null; }
 # Each look at the screen costs kitty's remote control a few tenths of a
 # second, so a condition reads the rows of one look: row N of $shot.
@@ -75,7 +78,7 @@ shows() { grep -qF -- "$1" <<<"$shot"; }
 until_true() {
   local deadline=$(( ${EPOCHREALTIME/./} + ${2:-10} * 1000000 ))
   while :; do
-    shot=$(screen)
+    shot=$(look)
     eval "$1" && return 0
     (( ${EPOCHREALTIME/./} < deadline )) || return 1
     sleep 0.05
@@ -91,9 +94,10 @@ xdotool windowfocus --sync "$window"
 key key F10
 until_true 'shows "Screen:   1 of"' || fail "F10 did not open the first editing screen"
 until_true 'shows "F1-field help"' || fail "no key legend on row 24"
-sleep 0.3  # the screen settles: the legend is what a release must bring back
+# The screen a release must bring back: two looks in a row that agree.
 base=$(colours)
-plain=$(screen)
+until_true 'next=$(colours); [ "$next" = "$base" ] || { base=$next; false; }' || fail "the screen does not settle"
+plain=$(look)
 [[ "$(sed -n 24p <<<"$plain")" == "F1-field help"* ]] || fail "row 24 is not the legend"
 
 released() { [ "$(colours)" = "$base" ]; }
