@@ -204,7 +204,8 @@ TEST_F(HeadlessScreenTest, ShortInputShowsLeadingFieldsAndSkipsScreensWithoutThe
 }
 
 // A field with no width is shown and passed over in the direction of travel.
-// No sample program has one, so a small description is compiled for it.
+// A small description shows it alone (LOADS has one as field 5 of its windows
+// screen, a heading between the glass type and the U-value).
 TEST(HeadlessFieldWithoutWidthTest, IsSkippedDownwardsAndUpwards) {
   SampleFolder folder;
   folder.CompileDescription("GAPS", R"([program]
