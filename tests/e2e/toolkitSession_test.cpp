@@ -134,8 +134,11 @@ TEST_F(ToolkitSessionTest, ListQuestionsAndLineEditThroughATerminal) {
 
   const int status = session.WaitForExit();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << Screen();
-  EXPECT_NE(session.Raw().find("chosen=3 key=189 first=1 second=0 text=[3092] last=13\r\n"), std::string::npos)
-      << session.Raw().substr(session.Raw().size() > 200 ? session.Raw().size() - 200 : 0);
+  // The result comes after the alternate screen is left.
+  const std::string& raw = session.Raw();
+  const size_t result = raw.find("chosen=3 key=189 first=1 second=0 text=[3092] last=13\r\n");
+  ASSERT_NE(result, std::string::npos) << raw.substr(raw.size() > 200 ? raw.size() - 200 : 0);
+  EXPECT_LT(raw.rfind("\x1b[?1049l"), result);
   EXPECT_FALSE(session.altScreen);
   EXPECT_TRUE(session.cursorVisible);
   EXPECT_EQ(session.mouse, VTERM_PROP_MOUSE_NONE);
