@@ -108,15 +108,14 @@ TEST_F(HeadlessScreenTest, ScreensWrapBothWaysAndTheHeaderCountsThem) {
     const char* section;
   };
   const Case cases[] = {
-      {"F8", "Screen:   2 of    8", "  Sect: BUILDING   "},
-      {"F8 F8", "Screen:   3 of    8", "  Sect: BUILDING   "},
+      {"F8", "Screen:   2 of    8", "  Sect: PROJECT    "},
+      {"F8 F8", "Screen:   3 of    8", "  Sect: PROJECT    "},
       {"F7", "Screen:   8 of    8", "  Sect: LOADS      "},
       {"F7 F8", "Screen:   1 of    8", "  Sect: PROJECT    "},
       // Sections: to the first screen of the next or previous one, round.
-      {"Ctrl-F8", "Screen:   2 of    8", "  Sect: BUILDING   "},
-      {"Ctrl-F8 Ctrl-F8", "Screen:   4 of    8", "  Sect: ENVELOPE   "},
-      {"Ctrl-F8 Ctrl-F8 Ctrl-F8", "Screen:   6 of    8", "  Sect: LOADS      "},
-      {"Ctrl-F8 Ctrl-F8 Ctrl-F8 Ctrl-F8", "Screen:   1 of    8", "  Sect: PROJECT    "},
+      {"Ctrl-F8", "Screen:   4 of    8", "  Sect: ENVELOPE   "},
+      {"Ctrl-F8 Ctrl-F8", "Screen:   6 of    8", "  Sect: LOADS      "},
+      {"Ctrl-F8 Ctrl-F8 Ctrl-F8", "Screen:   1 of    8", "  Sect: PROJECT    "},
       {"Ctrl-F7", "Screen:   6 of    8", "  Sect: LOADS      "},
   };
   for (const auto& c : cases) {
