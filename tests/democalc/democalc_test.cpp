@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +170,33 @@ TEST(DemocalcParts, MetricInputGivesTheSameLoadsInWatts) {
   const std::string report = democalc::ReportText(democalc::ParseLoadsInput(FileOf({"PROJ/T", "PROJ/X/S"})), metric, "M.LDS");
   EXPECT_NE(report.find("Location:   X\r\n"), std::string::npos);
   EXPECT_NE(report.find("TOTAL W"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A new file of defaults holds the building and the design conditions only:
+// the loads are estimated from the building's size, and the report says so.
+TEST(DemocalcParts, ABuildingWithoutWallsOrZonesIsEstimatedFromItsSize) {
+  const auto input = democalc::ParseLoadsInput(
+      FileOf({"PROJ/T", "PROJ/X", "BLD1/B/OFFICE/25000/3", "BLD2/12", "DSN1/2/91", "DSN2/70/75"}));
+  const auto calculation = democalc::Calculate(input);
+  ASSERT_TRUE(calculation.faults.empty());
+  ASSERT_EQ(calculation.cases.size(), 1u);
+  const auto& c = calculation.cases[0];
+  EXPECT_TRUE(c.estimated);
+  // Walls of a square 8333 ft2 footprint, 36 ft high: 4 x 91.3 x 36 ft2.
+  EXPECT_NEAR(c.heating.walls, 0.09 * 4 * std::sqrt(25000.0 / 3) * 36 * 68, 1.0);
+  EXPECT_NEAR(c.cooling.people, 125 * 450, 1e-6);
+  EXPECT_GT(c.heatingTotal, c.heating.walls);
+  EXPECT_GT(c.coolingTotal, c.cooling.people);
+  EXPECT_NE(democalc::ReportText(input, calculation, "J.LDS").find("estimated from the floor area"), std::string::npos);
+
+  // Given walls, nothing is estimated.
+  const auto walled = democalc::Calculate(democalc::ParseLoadsInput(FileOf(
+      {"PROJ/T", "PROJ/X", "BLD1/B/OFFICE/25000/3", "BLD2/12", "DSN1/2/91", "DSN2/70/75", "WALL/W/S/100/FRAME4"})));
+  EXPECT_FALSE(walled.cases[0].estimated);
 }
 
 }  // namespace

@@ -104,6 +104,31 @@ std::string Padded(std::string text, size_t width, bool right = false) {
   return right ? std::string(width - text.size(), ' ') + text : text + std::string(width - text.size(), ' ');
 }
 
+// Typical values for a building described by its size alone.
+constexpr double kEstimatedWallU = 0.09;             // Btu/h ft2 F
+constexpr double kEstimatedAirChanges = 0.5;         // per hour
+constexpr double kEstimatedAreaPerPerson = 200;      // ft2
+constexpr double kEstimatedLightingWatts = 1.0;      // W/ft2
+constexpr double kEstimatedEquipmentWatts = 0.75;    // W/ft2
+constexpr double kEstimatedSunExtra = 10;            // F on the walls
+
+// A square building of that many stories: its walls, its air leakage and
+// the internal loads of an office of its floor area.
+void EstimateFromBuilding(CaseResult& result, double floorArea, double stories, double height,
+                          double heatingDifference, double coolingDifference) {
+  const double floors = std::max(stories, 1.0);
+  const double wallArea = 4 * std::sqrt(floorArea / floors) * height * floors;
+  const double infiltrationCfm = kEstimatedAirChanges * floorArea * height / 60;
+  result.heating.walls = kEstimatedWallU * wallArea * heatingDifference;
+  result.cooling.walls = kEstimatedWallU * wallArea * (coolingDifference + kEstimatedSunExtra);
+  result.heating.infiltration = kAirSensible * infiltrationCfm * heatingDifference;
+  result.cooling.infiltration = kAirSensible * infiltrationCfm * coolingDifference;
+  result.cooling.people = floorArea / kEstimatedAreaPerPerson * (kPersonSensible + kPersonLatent);
+  result.cooling.lighting = kEstimatedLightingWatts * floorArea * kBtuPerWatt;
+  result.cooling.equipment = kEstimatedEquipmentWatts * floorArea * kBtuPerWatt;
+  result.estimated = true;
+}
+
 void CalculateCase(const LoadsInput& input, const Case& c, Checker& check, Calculation& out, double heatingDifference,
                    double coolingDifference) {
   CaseResult result;
@@ -198,6 +223,8 @@ void CalculateCase(const LoadsInput& input, const Case& c, Checker& check, Calcu
     result.zones.push_back(ZoneResult{z.Field(1).text, h.Sum() * (1 + result.safetyFactor),
                                       k.Sum() * (1 + result.safetyFactor)});
   }
+  if (c.walls.empty() && c.zones.empty() && floorArea > 0) EstimateFromBuilding(result, floorArea, stories, height,
+                                                                                 heatingDifference, coolingDifference);
   // The envelope's loads go to the zones in proportion to their areas.
   const double envelopeHeating = result.heating.walls + result.heating.windowConduction;
   const double envelopeCooling = result.cooling.walls + result.cooling.windowConduction + result.cooling.windowSolar;
@@ -261,6 +288,7 @@ std::string ReportText(const LoadsInput& input, const Calculation& calculation, 
     line("**** CUST  CASE " + std::to_string(c.number) + ": " + c.name + " ****");
     line("Building type " + c.type + ", floor area " +
          Fixed(metric ? c.floorArea / kSquareFeetPerSquareMetre : c.floorArea) + (metric ? " m2" : " ft2"));
+    if (c.estimated) line("No walls or zones given: estimated from the floor area, the stories and their height.");
     line("");
     line(Padded("", 26) + Padded("HEATING", 14, true) + Padded("COOLING", 14, true));
     const std::pair<const char*, std::pair<double, double>> rows[] = {

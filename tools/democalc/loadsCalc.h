@@ -42,6 +42,9 @@ struct CaseResult {
   double heatingTotal = 0, coolingTotal = 0;
   std::vector<ZoneResult> zones;
   std::string detail = "SUMMARY";
+  // No walls and no zones were given: the loads are estimated from the
+  // building's floor area, stories and height alone.
+  bool estimated = false;
 };
 
 struct Calculation {
