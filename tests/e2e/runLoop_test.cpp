@@ -209,22 +209,25 @@ TEST_F(RunLoopTest, SavingAgainAfterAFaultyRunKeepsTheFirstFileAsBak) {
 }
 
 TEST_F(RunLoopTest, PositionRequestOpensTheFaultyFieldWithoutAPause) {
-  // The zone is made larger than the building, and the run asked for from
-  // the first screen.
-  const auto s = Run({std::string(kNewFile) + kWallsAndZones + " Down Alt-F2 \"90000\" Enter F8 F8 F8 F10", ""});
+  // A second case whose second zone is larger than its building, and the run
+  // asked for from the first screen.
+  const auto s = Run({std::string(kNewFile) +
+                          " F8 F6 Y Alt-F2 \"ANNEX\" F8 F8 F8 F8 PgDn Y Down Alt-F2 \"90000\" Enter F8 F8 F8 F10",
+                      ""});
   EXPECT_EQ(s.run.exitCode, kScriptEnded) << s.run.console;
   ASSERT_EQ(s.Starts(), 2);
   EXPECT_NE(s.Screen(1).Row(1).find("Screen:   1 of    8"), std::string::npos) << s.Screen(1).Screen();
   const auto& r = s.Screen(2);
   EXPECT_NE(r.Row(1).find("Screen:   6 of    8"), std::string::npos) << r.Screen();
-  EXPECT_NE(r.Row(3).find("Zone  :   1 of    1"), std::string::npos) << r.Screen();
+  EXPECT_NE(r.Row(2).find("Case  :   2 of    2"), std::string::npos) << r.Screen();
+  EXPECT_NE(r.Row(3).find("Zone  :   2 of    2"), std::string::npos) << r.Screen();
   EXPECT_TRUE(Editing(r, "Zone floor area")) << r.Screen();
   EXPECT_EQ(ValueOf(r, "Zone floor area"), "90000") << r.Screen();
-  EXPECT_NE(r.Row(23).find("ERROR: ZONE AREAS ADD UP TO MORE THAN THE FLOOR AREA OF CASE 1"), std::string::npos)
+  EXPECT_NE(r.Row(23).find("ERROR: ZONE AREAS ADD UP TO MORE THAN THE FLOOR AREA OF CASE 2"), std::string::npos)
       << r.Screen();
   // The place of the request: the zone's line in the file, its second value.
   const std::string file = folder_.ReadFile("JOB.LDS");
-  const size_t zone = file.find("\r\nZON1/OPEN/90000/");
+  const size_t zone = file.find("\r\nZON1/OPEN OFFICE/90000/");
   ASSERT_NE(zone, std::string::npos) << file;
   const long line = std::count(file.begin(), file.begin() + static_cast<long>(zone) + 2, '\n') + 1;
   EXPECT_NE(folder_.ReadFile("ERRORS.PRN").find("LINE " + std::to_string(line) + ", VALUE 2: ZONE AREAS"),
@@ -233,6 +236,27 @@ TEST_F(RunLoopTest, PositionRequestOpensTheFaultyFieldWithoutAPause) {
   ASSERT_GE(s.run.tones.size(), 2u);
   EXPECT_EQ(s.run.tones[0], kAfterRun[0]);
   EXPECT_EQ(s.run.tones[1], kAfterRun[1]);
+}
+
+TEST_F(RunLoopTest, EscAtThePauseAfterAFaultyRunAsksBeforeEnding) {
+  const std::string edit = std::string(kNewFile) + kWallsAndZones + kCaseWithoutBuilding + " F10";
+  struct Case {
+    const char* keys;
+    int exitCode;
+    bool asked, editing;
+  };
+  for (const Case c : {Case{"Esc", kScriptEnded, true, false}, Case{"Esc Y", 0, false, false},
+                       Case{"Esc N", kScriptEnded, false, true}}) {
+    SCOPED_TRACE(c.keys);
+    SampleFolder folder;
+    const auto s = Run(folder, {edit, c.keys});
+    ASSERT_EQ(s.Starts(), 2) << s.run.console;
+    EXPECT_EQ(s.run.exitCode, c.exitCode) << s.run.console;
+    if (c.exitCode == 0) continue;
+    const auto& r = s.Screen(2);
+    EXPECT_EQ(Shows(r, "Exit the Program ?"), c.asked) << r.Screen();
+    EXPECT_EQ(r.Row(1).find("Screen:   4 of    8") != std::string::npos, c.editing) << r.Screen();
+  }
 }
 
 class RunLoopLoadTest : public RunLoopTest {
@@ -269,6 +293,23 @@ TEST_F(RunLoopLoadTest, LoadListShowsDescriptionsAndLoadsTheChosenFile) {
     EXPECT_EQ(ValueOf(r, "Project title"), "HARBOUR CLINIC") << r.Screen();
     EXPECT_EQ(ValueOf(r, "Engineer"), "ANN LEE") << r.Screen();
   }
+}
+
+TEST_F(RunLoopLoadTest, AltDInTheLoadListDeletesTheFilesOfTheNameButPrograms) {
+  for (const char* extension : {"PRN", "BAK", "COM", "INP"})
+    std::ofstream(folder_.Path() + "/CLINIC." + extension) << extension;
+  const auto asked = Run({"F3 Alt-D"});
+  EXPECT_TRUE(Shows(asked.Screen(1), "Delete CLINIC.")) << asked.Screen(1).Screen();
+  EXPECT_TRUE(folder_.Exists("CLINIC.LDS"));
+
+  const auto s = Run({"F3 Alt-D Y Y Y"});
+  EXPECT_EQ(s.Starts(), 1) << s.run.console;
+  for (const char* kept : {"CLINIC.COM", "CLINIC.INP", "LOADS1.LDS"}) EXPECT_TRUE(folder_.Exists(kept)) << kept;
+  for (const char* gone : {"CLINIC.LDS", "CLINIC.PRN", "CLINIC.BAK"}) EXPECT_FALSE(folder_.Exists(gone)) << gone;
+  const auto& r = s.Screen(1);
+  EXPECT_TRUE(Shows(r, " Select an Input Data File to Load ")) << r.Screen();
+  EXPECT_FALSE(Shows(r, "CLINIC")) << "the list without the deleted file\n" << r.Screen();
+  EXPECT_TRUE(Shows(r, "  LOADS1  ")) << r.Screen();
 }
 
 TEST_F(RunLoopLoadTest, AltEHandsTheSavedFileToTheUsersEditorAndLoadsItAgain) {
