@@ -146,6 +146,18 @@ class RunLoopTest : public ::testing::Test {
     return Run(folder_, keysPerStart, std::move(settings));
   }
 
+  // Puts a stand-in for the calculation program into the folder, under the
+  // name the root finds for DEMOCALC: it notes its arguments (their count,
+  // then the first) in the file it returns, runs `first` (shell text) and,
+  // unless that ended it, the real democalc.
+  std::string StandInCalculation(SampleFolder& folder, const std::string& first = "") {
+    const std::string calls = work_ / ("calls" + std::to_string(++sessions_));
+    folder.Remove("democalc");
+    WriteExecutable(folder.Path() + "/DEMOCALC", "#!/bin/sh\necho \"$#|$1\" >> '" + calls + "'\n" + first +
+                                                     "exec '" ZERUDARO_EXAMPLES_DIR "/democalc' \"$@\"\n");
+    return calls;
+  }
+
   testing_support::TemporaryDirectory work_{"zerudaro-loop"};
   int sessions_ = 0;
   SampleFolder folder_;
@@ -364,13 +376,12 @@ TEST_F(RunLoopTest, DataFileNameWithShellCharactersRunsOnlyTheCalculation) {
   for (const std::string name : {"$(MARK)", "`MARK`", "A&MARK", "'&MARK'"}) {
     SCOPED_TRACE(name);
     SampleFolder folder;
+    const std::string calls = StandInCalculation(folder);
     auto before = folder.Files();
-    std::string quoted;
-    for (char c : name) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-    const auto s = Run(folder, {"F10 Alt-F2 \"" + quoted + "\" F10"},
-                       {{"PATH", bin + ":/usr/bin:/bin"}});
+    const auto s = Run(folder, {"F10 Alt-F2 \"" + name + "\" F10"}, {{"PATH", bin + ":/usr/bin:/bin"}});
     EXPECT_EQ(s.run.exitCode, 0) << s.run.console << s.run.Screen();
     EXPECT_EQ(s.Starts(), 2);
+    EXPECT_EQ(ReadAll(calls), "1|" + fs::canonical(folder.Path()).string() + "/" + name + ".LDS\n");
     EXPECT_FALSE(fs::exists(marker));
     for (const std::string& extra : {std::string("ZERUDARO.DEF"), name + ".LDS", name + ".PRN"})
       before.push_back(extra);
@@ -378,6 +389,26 @@ TEST_F(RunLoopTest, DataFileNameWithShellCharactersRunsOnlyTheCalculation) {
     EXPECT_EQ(folder.Files(), before);
     EXPECT_NE(folder.ReadFile(name + ".PRN").find("Input file: " + name + ".LDS"), std::string::npos);
   }
+}
+
+// A calculation program may ask for another save and run at once (the
+// block's runAgainRequest, 12345, at byte 256 + 430 of the root memory);
+// here the first run does so and reports nothing else.
+TEST_F(RunLoopTest, RunAgainRequestSavesAndRunsAgainWithoutAKey) {
+  const std::string once = work_ / "once";
+  const std::string calls = StandInCalculation(
+      folder_, "if [ ! -e '" + once + "' ]; then\n"
+               "  touch '" + once + "'\n"
+               "  printf '\\071\\060' | dd of=\"$QEL_ROOT_MEMORY\" bs=1 seek=686 conv=notrunc 2>/dev/null\n"
+               "  exit 0\n"
+               "fi\n");
+  const auto s = Run({std::string(kNewFile) + " F10"});
+  EXPECT_EQ(s.run.exitCode, 0) << s.run.console << s.run.Screen();
+  EXPECT_EQ(s.Starts(), 3) << "to edit, to run again, to end after the second run";
+  const std::string call = "1|" + fs::canonical(folder_.Path()).string() + "/JOB.LDS\n";
+  EXPECT_EQ(ReadAll(calls), call + call);
+  EXPECT_EQ(folder_.ReadFile("JOB.BAK"), folder_.ReadFile("JOB.LDS")) << "saved again before the second run";
+  EXPECT_TRUE(folder_.Exists("JOB.PRN"));
 }
 
 }  // namespace
