@@ -277,6 +277,8 @@ class RunLoopLoadTest : public RunLoopTest {
     std::ofstream(folder_.Path() + "/CLINIC.LDS", std::ios::binary)
         << "PROJECT - 1\r\nPROJ/HARBOUR CLINIC\r\nPROJ/PORTLAND OR\r\nPROJ/ANN LEE\r\nPROJ/\r\nPROJ/\r\n"
            "BLD1/CLINIC WING/OFFICE/8000/2\r\n\x1a";
+    std::ofstream(folder_.Path() + "/NOTES.LDS", std::ios::binary)
+        << "PROJECT - 1\r\nNOTES " + std::string(70, 'X') + "\r\n\x1a";
   }
 };
 
@@ -296,6 +298,12 @@ TEST_F(RunLoopLoadTest, LoadListShowsDescriptionsAndLoadsTheChosenFile) {
     // Lines 2 to 6, each after its first "/".
     EXPECT_TRUE(Shows(d, "CLINIC    /HARBOUR CLINIC/PORTLAND OR/ANN LEE//")) << d.Screen();
     EXPECT_TRUE(Shows(d, "LOADS1    /SAMPLE OFFICE BUILDING/DENVER CO///")) << d.Screen();
+    // A line without "/" whole, lines the file lacks empty, the entry cut to 72.
+    const std::string noSlash = "NOTES " + std::string(70, 'X');
+    const std::string entry = ("NOTES     /" + noSlash + "////").substr(0, 72);
+    const size_t at = Body(d).find("NOTES     /");
+    ASSERT_NE(at, std::string::npos) << d.Screen();
+    EXPECT_EQ(Body(d).substr(at, 73), entry + " ") << d.Screen();
 
     const auto loaded = Run({open + " F3"});  // the bar stands on CLINIC, the first entry
     ASSERT_EQ(loaded.Starts(), 1) << loaded.run.console;
