@@ -88,6 +88,8 @@ TEST_F(DemocalcRun, CompleteInputGivesTheReportAndNoErrors) {
 }
 
 TEST_F(DemocalcRun, InconsistentInputGivesTheErrorsAndThePlaceOfTheFault) {
+  EXPECT_EQ(Run(TwoCases()), 0);  // a clean run's report first: it must not outlive the faulty input
+  ASSERT_TRUE(Exists("LOADS1.PRN"));
   std::vector<std::string> lines = TwoCases();
   lines[29] = "ZON1/SHOP/6000/40/1.5";  // line 30: more zone area than the annex has
   EXPECT_EQ(Run(lines), 1);

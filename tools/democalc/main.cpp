@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
   const std::string name = file.filename().string();
 
   if (!calculation.faults.empty()) {
+    // The report of an earlier clean run would describe input that is no more.
+    std::error_code stale;
+    std::filesystem::remove(base.string() + ".PRN", stale);
     if (!WriteFile(errors, democalc::ErrorsText(calculation, name)))
       return Fail(root, "DEMOCALC CANNOT WRITE ERRORS.PRN", 2);
     const democalc::Fault& first = calculation.faults.front();
