@@ -52,10 +52,9 @@ void LinkToRoot(Program& program) {
   }
 
   SetKeyLegends(program.toolkit);
-
-  program.description.sectionCount = 1;
-  program.description.sections[0].firstScreen = 1;
-  program.description.currentSection = 1;
+  // The section table starts as one section from screen 1 (the description's
+  // own default, until its screens are read); the current section is the
+  // screen data's, 1 from its start.
 }
 
 }  // namespace control

@@ -61,14 +61,7 @@ void LoadDescription(Program& program) {
   program.reader.FillBuffer(0);
   auto header = description::ReadDescriptionHeader(program.reader);
   if (!header) AbortWithKey(program, {header.Error().message, "Program aborted."});
-  // The section table set up at the root link stays; the header brings the rest.
-  const auto sections = program.description.sections;
-  const auto sectionCount = program.description.sectionCount;
-  const auto currentSection = program.description.currentSection;
   program.description = std::move(header.Value());
-  program.description.sections = sections;
-  program.description.sectionCount = sectionCount;
-  program.description.currentSection = currentSection;
 
   if (editor::AfterRun(tk, program.description, *program.rootLink) == editor::AfterRunOutcome::kEndNow)
     HandBackEmpty(program);

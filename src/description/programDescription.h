@@ -110,7 +110,6 @@ struct ProgramDescription {
   std::vector<ScreenDef> screens;  // the ring: after the last comes the first
   std::array<Section, kMaxSections> sections{};
   uint8_t sectionCount = 1;
-  uint8_t currentSection = 1;
   int16_t maxAlternativeLimit = 1;
 
   // The heap that the loaded records take, as they would on the program's

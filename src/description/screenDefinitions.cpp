@@ -176,7 +176,6 @@ DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& des
   description.sections = {};
   description.sections[0] = Section{1, 1};
   description.sectionCount = 1;
-  description.currentSection = 1;
   if (description.IsCurrentLayout()) {
     for (int n = 1; n <= description.screenCount; ++n) {
       if (auto status = ReadScreen(reader, description, heap, n); !status) return status;

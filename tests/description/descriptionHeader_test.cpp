@@ -72,7 +72,6 @@ TEST(DescriptionHeader, MembersOfTheCurrentLayout) {
   EXPECT_EQ(d.unitsNames[1], "Metres");
   EXPECT_EQ(d.copyDefaultData, 0);
   EXPECT_EQ(d.sectionCount, 1);
-  EXPECT_EQ(d.currentSection, 1);
   EXPECT_EQ(d.maxAlternativeLimit, 1);
 }
 

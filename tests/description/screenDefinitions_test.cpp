@@ -63,7 +63,6 @@ TEST(ScreenDefinitions, SectionsBeginAtNamedScreens) {
       const ProgramDescription& d = loaded.Value();
       ASSERT_EQ(d.sectionCount, c.want.size()) << c.names.size() << " screens";
       for (size_t i = 0; i < c.want.size(); ++i) EXPECT_EQ(d.sections[i], c.want[i]) << "section " << i + 1;
-      EXPECT_EQ(d.currentSection, 1);
     }
   }
 }
