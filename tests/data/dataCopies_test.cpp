@@ -12,7 +12,7 @@ namespace {
 using Texts_ = std::vector<std::string>;
 
 TEST_F(DataTest, APageTakesTheValuesOfThePageBefore) {
-  Start({Spec(3, 1, {"", ""})});
+  Start({Shape(3, 1, {"", ""})});
   int page = 1;
   ASSERT_TRUE(data::AddPage(*data, 1, Alt(1, 1), page, false, false));
   Fill(1, 1, 1, {"A", "B"});
@@ -30,7 +30,7 @@ struct CopyAlternativeTest : DataTest {
   // Section 1: screens 1 and 2; section 2: screen 3. Screen 2 takes part in
   // three alternatives, screen 1 in one.
   void SetUpData(int maxPagesOfScreen2) {
-    Start({Spec(1, 1, {""}), Spec(maxPagesOfScreen2, 3, {""}), Spec(3, 3, {""}, "SECOND")});
+    Start({Shape(1, 1, {""}), Shape(maxPagesOfScreen2, 3, {""}), Shape(3, 3, {""}, "SECOND")});
     int page = 1;
     ASSERT_TRUE(data::AddPage(*data, 2, Alt(2, 1), page, false, false));
     ASSERT_TRUE(data::AddPage(*data, 2, Alt(2, 1), page, false, false));

@@ -34,7 +34,7 @@ struct CardSpec {
   int fields = 0;
 };
 
-struct ScreenSpec {
+struct ScreenShape {
   std::string section;  // a name starts a new section (screen 1 names the first)
   int fields = 3;
   std::vector<CardSpec> cards;
@@ -45,30 +45,30 @@ struct ScreenSpec {
 
 // Sections as the description reader builds them: each named screen after
 // screen 1 starts one.
-inline description::ProgramDescription Description(const std::vector<ScreenSpec>& specs, bool writeEmptyCards = false,
+inline description::ProgramDescription Description(const std::vector<ScreenShape>& shapes, bool writeEmptyCards = false,
                                                    int maxAlternativeLimit = 9) {
   description::ProgramDescription d;
   d.dataExtension = "DAT";
   d.writeEmptyCards = writeEmptyCards ? 1 : 0;
   d.maxAlternativeLimit = static_cast<int16_t>(maxAlternativeLimit);
-  d.screenCount = static_cast<uint8_t>(specs.size());
+  d.screenCount = static_cast<uint8_t>(shapes.size());
   d.sections[0] = description::Section{1, 1};
   d.sectionCount = 1;
-  for (size_t i = 0; i < specs.size(); ++i) {
-    const ScreenSpec& spec = specs[i];
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const ScreenShape& shape = shapes[i];
     description::ScreenDef screen;
     screen.screenNumber = static_cast<uint8_t>(i + 1);
-    screen.fieldCount = static_cast<uint8_t>(spec.fields);
-    screen.fields.resize(static_cast<size_t>(spec.fields));
-    screen.sectionName = spec.section;
-    screen.maxPages = static_cast<int16_t>(spec.maxPages);
-    screen.maxAlternatives = static_cast<int16_t>(spec.maxAlternatives);
-    screen.interleavePages = spec.interleave ? 1 : 0;
-    for (size_t c = 0; c < spec.cards.size(); ++c) {
-      screen.cardIds[c] = spec.cards[c].id;
-      screen.cardFieldCounts[c] = static_cast<uint8_t>(spec.cards[c].fields);
+    screen.fieldCount = static_cast<uint8_t>(shape.fields);
+    screen.fields.resize(static_cast<size_t>(shape.fields));
+    screen.sectionName = shape.section;
+    screen.maxPages = static_cast<int16_t>(shape.maxPages);
+    screen.maxAlternatives = static_cast<int16_t>(shape.maxAlternatives);
+    screen.interleavePages = shape.interleave ? 1 : 0;
+    for (size_t c = 0; c < shape.cards.size(); ++c) {
+      screen.cardIds[c] = shape.cards[c].id;
+      screen.cardFieldCounts[c] = static_cast<uint8_t>(shape.cards[c].fields);
     }
-    if (i > 0 && !spec.section.empty()) {
+    if (i > 0 && !shape.section.empty()) {
       d.sections[d.sectionCount - 1].lastScreen = static_cast<uint8_t>(i);
       d.sections[d.sectionCount++] = description::Section{static_cast<uint8_t>(i + 1), 0};
     }

@@ -30,8 +30,8 @@ struct RoundTripTest : DataFileTest {
 
   // Section names of one length are never the start of one another, nor of
   // a card identifier.
-  std::vector<ScreenSpec> Screens() {
-    std::vector<ScreenSpec> screens;
+  std::vector<ScreenShape> Screens() {
+    std::vector<ScreenShape> screens;
     const bool screenOneNamed = Between(0, 1) == 1;
     screens.push_back({screenOneNamed ? "SECZ" : "", Between(3, 5), {{"P", 1}}, 1, 1});
     // Screen 1 shares its section only when the section has a header to
@@ -43,7 +43,7 @@ struct RoundTripTest : DataFileTest {
       const int count = Between(1, 3);
       const int pattern = Between(0, 2);  // screen by screen, page by page, mixed
       for (int i = 0; i < count; ++i) {
-        ScreenSpec screen;
+        ScreenShape screen;
         if (i == 0 && k > 0) screen.section = std::string("SEC") + static_cast<char>('A' + k);
         screen.fields = Between(1, 8);
         const int number = static_cast<int>(screens.size()) + 1;

@@ -24,7 +24,7 @@ struct FixedNames final : data::RootNames {
   ui::CountedString<64> DataDirectory() const override { return dataDirectory; }
 };
 
-struct ScreenSpec {
+struct ScreenShape {
   int maxPages = 1;
   int maxAlternatives = 1;
   std::vector<std::string> defaults;  // one per field
@@ -33,38 +33,38 @@ struct ScreenSpec {
   std::string alternativeLabel = "alt   ";
 };
 
-inline ScreenSpec Spec(int maxPages, int maxAlternatives, std::vector<std::string> defaults,
+inline ScreenShape Shape(int maxPages, int maxAlternatives, std::vector<std::string> defaults,
                        std::string sectionName = "") {
-  ScreenSpec spec;
-  spec.maxPages = maxPages;
-  spec.maxAlternatives = maxAlternatives;
-  spec.defaults = std::move(defaults);
-  spec.sectionName = std::move(sectionName);
-  return spec;
+  ScreenShape shape;
+  shape.maxPages = maxPages;
+  shape.maxAlternatives = maxAlternatives;
+  shape.defaults = std::move(defaults);
+  shape.sectionName = std::move(sectionName);
+  return shape;
 }
 
-inline description::ProgramDescription MakeDescription(const std::vector<ScreenSpec>& specs) {
+inline description::ProgramDescription MakeDescription(const std::vector<ScreenShape>& shapes) {
   description::ProgramDescription d;
-  d.screenCount = static_cast<uint8_t>(specs.size());
+  d.screenCount = static_cast<uint8_t>(shapes.size());
   d.sectionCount = 1;
   d.sections[0] = {1, d.screenCount};
-  for (size_t i = 0; i < specs.size(); ++i) {
-    const ScreenSpec& spec = specs[i];
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const ScreenShape& shape = shapes[i];
     description::ScreenDef screen;
     screen.screenNumber = static_cast<uint8_t>(i + 1);
-    screen.maxPages = static_cast<int16_t>(spec.maxPages);
-    screen.maxAlternatives = static_cast<int16_t>(spec.maxAlternatives);
-    screen.fieldCount = static_cast<uint8_t>(spec.defaults.size());
-    for (const auto& value : spec.defaults) {
+    screen.maxPages = static_cast<int16_t>(shape.maxPages);
+    screen.maxAlternatives = static_cast<int16_t>(shape.maxAlternatives);
+    screen.fieldCount = static_cast<uint8_t>(shape.defaults.size());
+    for (const auto& value : shape.defaults) {
       description::FieldDef field;
       field.defaultValue = description::LongText(value);
       field.widthAndRequired = 10;
       screen.fields.push_back(field);
     }
-    screen.sectionName = description::LabelText(spec.sectionName);
-    screen.pageLabel = description::LabelText(spec.pageLabel);
-    screen.alternativeLabel = description::LabelText(spec.alternativeLabel);
-    if (i > 0 && !spec.sectionName.empty()) {
+    screen.sectionName = description::LabelText(shape.sectionName);
+    screen.pageLabel = description::LabelText(shape.pageLabel);
+    screen.alternativeLabel = description::LabelText(shape.alternativeLabel);
+    if (i > 0 && !shape.sectionName.empty()) {
       d.sections[d.sectionCount - 1].lastScreen = static_cast<uint8_t>(i);
       d.sections[d.sectionCount++] = {static_cast<uint8_t>(i + 1), d.screenCount};
     }
@@ -81,15 +81,15 @@ struct DataTest : testing_support::ToolkitTest {
   std::unique_ptr<data::InputData> data;
 
   // The data of these screens, empty (no alternative yet).
-  data::InputData& Use(const std::vector<ScreenSpec>& specs) {
+  data::InputData& Use(const std::vector<ScreenShape>& shapes) {
     data.reset();
-    description = MakeDescription(specs);
+    description = MakeDescription(shapes);
     data = std::make_unique<data::InputData>(description, test.machine.heap, options, names);
     return *data;
   }
   // As at start-up: the first alternative, without defaults unless asked.
-  data::InputData& Start(const std::vector<ScreenSpec>& specs, bool defaults = false) {
-    Use(specs);
+  data::InputData& Start(const std::vector<ScreenShape>& shapes, bool defaults = false) {
+    Use(shapes);
     EXPECT_TRUE(data::AddAlternative(*data, defaults, false));
     return *data;
   }

@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(DataTest, LowMemoryHoldsUntil14000BytesAreFree) {
   test.machine.heap = platform::HeapBudget(20000);
-  Use({Spec(1, 1, {""})});
+  Use({Shape(1, 1, {""})});
   struct Step {
     size_t freeBytes;
     bool want;
@@ -25,7 +25,7 @@ TEST_F(DataTest, LowMemoryHoldsUntil14000BytesAreFree) {
 }
 
 TEST_F(DataTest, LookupsByNumberFindNothingOutsideTheLists) {
-  Start({Spec(3, 2, {""}), Spec(3, 1, {""})});
+  Start({Shape(3, 2, {""}), Shape(3, 1, {""})});
   ASSERT_TRUE(data::AddAlternative(*data, false, false));
   int page = 1;
   ASSERT_TRUE(data::AddPage(*data, 1, Alt(1, 2), page, false, false));
@@ -40,7 +40,7 @@ TEST_F(DataTest, LookupsByNumberFindNothingOutsideTheLists) {
 }
 
 TEST_F(DataTest, AScreenIsShownWithItsLastAlternativeWhenItHoldsFewer) {
-  Start({Spec(3, 3, {""}), Spec(3, 2, {""})});
+  Start({Shape(3, 3, {""}), Shape(3, 2, {""})});
   ASSERT_TRUE(data::AddAlternative(*data, false, false));
   ASSERT_TRUE(data::AddAlternative(*data, false, false));
   EXPECT_EQ(data->currentAlternative, 3);

@@ -29,7 +29,7 @@ struct MovesTest : DataTest {
   bool Asked() const { return question.find("ADD A NEW") != std::string::npos; }
   // Screen 1's alternative 1 with `pages` pages of values "1", "2", ...
   void WithPages(int maxPages, int pages) {
-    Start({Spec(maxPages, 3, {"d1", "d2"}), Spec(1, 3, {"x"})});
+    Start({Shape(maxPages, 3, {"d1", "d2"}), Shape(1, 3, {"x"})});
     for (int p = 2; p <= pages; ++p) {
       int last = p - 1;
       ASSERT_TRUE(data::AddPage(*data, 1, Alt(1, 1), last, false, false));
@@ -126,7 +126,7 @@ TEST_F(MovesTest, PreviousPageStopsAtPageOne) {
 }
 
 TEST_F(MovesTest, NextAlternativeMovesOrAsksToAdd) {
-  Start({Spec(1, 3, {"a"}), Spec(1, 1, {"b"})});
+  Start({Shape(1, 3, {"a"}), Shape(1, 1, {"b"})});
   Answer('n');
   data::NextAlternative(tk, *data, 1);
   EXPECT_TRUE(Asked());
@@ -159,7 +159,7 @@ TEST_F(MovesTest, NextAlternativeMovesOrAsksToAdd) {
 TEST_F(MovesTest, AnAddedAlternativeCopiesThePreviousOneWithinTheSection) {
   options.autoAddPages = 1;
   options.copyPreviousData = 1;
-  Start({Spec(1, 3, {"f"}), Spec(3, 3, {"a"}), Spec(1, 3, {"b"}, "SECOND")}, true);
+  Start({Shape(1, 3, {"f"}), Shape(3, 3, {"a"}), Shape(1, 3, {"b"}, "SECOND")}, true);
   data->currentSection = 1;
   Fill(2, 1, 1, {"A1"});
   int last = 1;
@@ -177,7 +177,7 @@ TEST_F(MovesTest, AnAddedAlternativeCopiesThePreviousOneWithinTheSection) {
 
 TEST_F(MovesTest, NextAlternativeWithLowMemoryStays) {
   options.autoAddPages = 1;
-  Start({Spec(1, 3, {"a"})});
+  Start({Shape(1, 3, {"a"})});
   platform::HeapBlock hog(test.machine.heap, test.machine.heap.TotalFree() - 100);
   data::NextAlternative(tk, *data, 1);
   EXPECT_EQ(data->currentAlternative, 1);
@@ -191,7 +191,7 @@ TEST_F(MovesTest, PreviousAlternativeOnlyWhereTheScreenTakesPart) {
   // Screen 1 takes part in 3 alternatives, screen 2 in 2.
   const Case cases[] = {{1, 1, 1}, {2, 1, 1}, {3, 1, 2}, {3, 2, 3}, {2, 2, 1}};
   for (const auto& c : cases) {
-    Start({Spec(1, 3, {""}), Spec(1, 2, {""})});
+    Start({Shape(1, 3, {""}), Shape(1, 2, {""})});
     ASSERT_TRUE(data::AddAlternative(*data, false, false));
     ASSERT_TRUE(data::AddAlternative(*data, false, false));
     data->currentAlternative = c.current;

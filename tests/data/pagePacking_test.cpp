@@ -27,7 +27,7 @@ TEST_F(DataTest, PackingDropsTrailingEmptiesAndKeepsInnerSlots) {
       {{"A B", "C"}, 2, "A B/C"},  // inner blanks stay
       {{"A", "B", "C"}, 2, "A/B"},  // entries past the count are not packed
   };
-  Start({Spec(1, 1, {"", "", "", "", ""})});
+  Start({Shape(1, 1, {"", "", "", "", ""})});
   data::Page& page = *PageAt(Alt(1, 1), 1);
   for (const auto& c : cases) {
     ValueBuffer buffer;
@@ -54,7 +54,7 @@ TEST_F(DataTest, UnpackingSplitsAtSlashesIntoAClearedBuffer) {
       {"A/", {"A", ""}},
       {"/B", {"", "B"}},
   };
-  Start({Spec(1, 1, {"", "", ""})});
+  Start({Shape(1, 1, {"", "", ""})});
   data::Page& page = *PageAt(Alt(1, 1), 1);
   for (const auto& c : cases) {
     page.SetText(test.machine.heap, c.text);
@@ -69,7 +69,7 @@ TEST_F(DataTest, UnpackingSplitsAtSlashesIntoAClearedBuffer) {
 }
 
 TEST_F(DataTest, UnpackingKeepsWithinTheBufferAndTheEntries) {
-  Start({Spec(1, 1, {""})});
+  Start({Shape(1, 1, {""})});
   data::Page& page = *PageAt(Alt(1, 1), 1);
   std::string text = std::string(90, 'L');  // longer than an entry
   for (int i = 2; i <= 130; ++i) text += "/" + std::to_string(i);  // more parts than entries
@@ -84,7 +84,7 @@ TEST_F(DataTest, UnpackingKeepsWithinTheBufferAndTheEntries) {
 TEST_F(DataTest, LongPagesKeepEveryValue) {
   // Ten full-width values pack to 809 characters, past what a length byte
   // would count; nothing is cut.
-  Start({Spec(1, 1, std::vector<std::string>(10, ""))});
+  Start({Shape(1, 1, std::vector<std::string>(10, ""))});
   ValueBuffer buffer;
   for (size_t i = 1; i <= 10; ++i) buffer[i] = data::Value(std::string(80, static_cast<char>('A' + i)));
   data::Page& page = *PageAt(Alt(1, 1), 1);
@@ -96,7 +96,7 @@ TEST_F(DataTest, LongPagesKeepEveryValue) {
 }
 
 TEST_F(DataTest, APageTextTakesItsLengthOnTheHeap) {
-  Start({Spec(1, 1, {"", ""})});
+  Start({Shape(1, 1, {"", ""})});
   data::Page& page = *PageAt(Alt(1, 1), 1);
   const size_t empty = test.machine.heap.TotalFree();
   Fill(1, 1, 1, {"ABC", "DE"});
@@ -109,7 +109,7 @@ TEST_F(DataTest, APageTextTakesItsLengthOnTheHeap) {
 }
 
 TEST_F(DataTest, CopyingAPageTextCopiesItsLength) {
-  Start({Spec(3, 1, {"", ""})});
+  Start({Shape(3, 1, {"", ""})});
   int page = 1;
   ASSERT_TRUE(data::AddPage(*data, 1, Alt(1, 1), page, false, false));
   Fill(1, 1, 1, {"A", "B"});

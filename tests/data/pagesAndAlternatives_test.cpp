@@ -26,7 +26,7 @@ TEST_F(DataTest, NewPagesGoWhereTheyAreAsked) {
       {3, true, {"A", "B", "", "C"}, 3},
   };
   for (const auto& c : cases) {
-    Start({Spec(9, 1, {""})});
+    Start({Shape(9, 1, {""})});
     int page = 1;
     ASSERT_TRUE(data::AddPage(*data, 1, Alt(1, 1), page, false, false));
     ASSERT_TRUE(data::AddPage(*data, 1, Alt(1, 1), page, false, false));
@@ -42,7 +42,7 @@ TEST_F(DataTest, NewPagesGoWhereTheyAreAsked) {
 }
 
 TEST_F(DataTest, ARemovedPageGivesItsHeapBack) {
-  Start({Spec(9, 1, {""})});
+  Start({Shape(9, 1, {""})});
   const size_t onePage = test.machine.heap.TotalFree();
   int page = 1;
   ASSERT_TRUE(data::AddPage(*data, 1, Alt(1, 1), page, false, false));
@@ -71,14 +71,14 @@ TEST_F(DataTest, DefaultsOfScreenOneStartWithTheDataFile) {
   for (const auto& c : cases) {
     names.dataFileName = c.dataFileName;
     names.dataDirectory = c.dataDirectory;
-    Start({Spec(1, 1, {c.firstDefault, " 2 ", "", "X"}), Spec(1, 1, {"SAMPLE", "7"})}, true);
+    Start({Shape(1, 1, {c.firstDefault, " 2 ", "", "X"}), Shape(1, 1, {"SAMPLE", "7"})}, true);
     EXPECT_EQ(Texts(1, 1), Texts_{c.want + "/2//X"}) << c.dataFileName << " | " << c.firstDefault;
     EXPECT_EQ(Texts(2, 1), Texts_{"SAMPLE/7"});  // only screen 1 names the file
   }
 }
 
 TEST_F(DataTest, AlternativesGrowOnlyOnScreensThatTakeMore) {
-  Start({Spec(1, 3, {"a"}), Spec(1, 1, {"b"}), Spec(1, 2, {"c"})}, true);
+  Start({Shape(1, 3, {"a"}), Shape(1, 1, {"b"}), Shape(1, 2, {"c"})}, true);
   EXPECT_EQ(data->alternativeCount, 1);
   EXPECT_EQ(data->currentAlternative, 1);
   ASSERT_TRUE(data::AddAlternative(*data, false, false));
@@ -102,7 +102,7 @@ TEST_F(DataTest, AlternativesGrowOnlyOnScreensThatTakeMore) {
 }
 
 TEST_F(DataTest, AnInsertedAlternativeTakesTheCurrentNumber) {
-  Start({Spec(1, 3, {""}), Spec(1, 3, {""})});
+  Start({Shape(1, 3, {""}), Shape(1, 3, {""})});
   ASSERT_TRUE(data::AddAlternative(*data, false, false));
   Fill(1, 1, 1, {"first"});
   Fill(1, 2, 1, {"second"});
@@ -120,7 +120,7 @@ TEST_F(DataTest, AnInsertedAlternativeTakesTheCurrentNumber) {
 }
 
 TEST_F(DataTest, ResetLeavesOneAlternativeOfOnePageEverywhere) {
-  Start({Spec(5, 3, {"a"}), Spec(5, 3, {"b"})});
+  Start({Shape(5, 3, {"a"}), Shape(5, 3, {"b"})});
   const size_t startFree = test.machine.heap.TotalFree();
   ASSERT_TRUE(data::AddAlternative(*data, true, false));
   int page = 1;
@@ -139,7 +139,7 @@ TEST_F(DataTest, ResetLeavesOneAlternativeOfOnePageEverywhere) {
 
 TEST_F(DataTest, ResetMakesItsAlternativeEvenWhenMemoryIsLow) {
   test.machine.heap = platform::HeapBudget(5000);
-  Use({Spec(1, 2, {"a"}), Spec(1, 2, {"b"})});
+  Use({Shape(1, 2, {"a"}), Shape(1, 2, {"b"})});
   EXPECT_FALSE(data::AddAlternative(*data, true, false));
   EXPECT_EQ(AlternativeCounts(), (std::vector<int>{0, 0}));
   data::ResetAllData(*data, true);
@@ -150,7 +150,7 @@ TEST_F(DataTest, ResetMakesItsAlternativeEvenWhenMemoryIsLow) {
 }
 
 TEST_F(DataTest, LowMemoryRefusesNewPagesAndAlternatives) {
-  Start({Spec(3, 3, {"a"}), Spec(3, 3, {"b"})});
+  Start({Shape(3, 3, {"a"}), Shape(3, 3, {"b"})});
   const size_t free = test.machine.heap.TotalFree();
   platform::HeapBlock hog(test.machine.heap, free - 12999);
   int page = 1;
@@ -166,7 +166,7 @@ TEST_F(DataTest, LowMemoryRefusesNewPagesAndAlternatives) {
 TEST_F(DataTest, AnAlternativeIsAddedEverywhereOrNowhere) {
   // Screen 1's new page of defaults takes the heap below the mark, so screen
   // 2 would be left without its alternative: neither keeps it.
-  Start({Spec(1, 2, {std::string(60, 'x')}), Spec(1, 2, {"b"})});
+  Start({Shape(1, 2, {std::string(60, 'x')}), Shape(1, 2, {"b"})});
   const size_t free = test.machine.heap.TotalFree();
   platform::HeapBlock hog(test.machine.heap, free - 13050);
   EXPECT_FALSE(data::AddAlternative(*data, true, false));
@@ -177,7 +177,7 @@ TEST_F(DataTest, AnAlternativeIsAddedEverywhereOrNowhere) {
 }
 
 TEST_F(DataTest, FreeingAnAlternativeGivesItsHeapBackAndLooksAtMemory) {
-  Start({Spec(3, 2, {std::string(80, 'x')}), Spec(3, 2, {"b"})}, true);
+  Start({Shape(3, 2, {std::string(80, 'x')}), Shape(3, 2, {"b"})}, true);
   const size_t withOne = test.machine.heap.TotalFree();
   ASSERT_TRUE(data::AddAlternative(*data, true, false));
   int page = 1;

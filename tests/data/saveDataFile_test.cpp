@@ -8,7 +8,7 @@ namespace datafile_test {
 namespace {
 
 // Screen 1 with four fields on card P; a section of two screens after it.
-std::vector<ScreenSpec> ProjectAndRooms(bool interleaveFirst, bool interleaveLast, bool nameScreen1 = true) {
+std::vector<ScreenShape> ProjectAndRooms(bool interleaveFirst, bool interleaveLast, bool nameScreen1 = true) {
   return {
       {nameScreen1 ? "PROJECT" : "", 4, {{"P", 4}}, 1, 1},
       {"ROOMS", 3, {{"R1", 2}, {"R2", 1}}, 5, 3, interleaveFirst},
@@ -19,7 +19,7 @@ std::vector<ScreenSpec> ProjectAndRooms(bool interleaveFirst, bool interleaveLas
 struct SaveTest : DataFileTest {
   std::unique_ptr<data::InputData> data;
 
-  void Use(std::vector<ScreenSpec> screens, bool writeEmptyCards = false) {
+  void Use(std::vector<ScreenShape> screens, bool writeEmptyCards = false) {
     description = Description(screens, writeEmptyCards);
     data = NewData();
     SetValues(*data, 1, PageOf(*data, 1, 1, 1), {"C:\\DATA\\HOUSE", "TITLE", "12", ""});

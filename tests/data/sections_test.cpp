@@ -9,9 +9,9 @@ namespace data_test {
 namespace {
 
 // Sections: screens 1-2, 3, 4-5.
-std::vector<ScreenSpec> ThreeSections(int maxAlternativesOfScreen2 = 3) {
-  return {Spec(1, 3, {""}), Spec(1, maxAlternativesOfScreen2, {""}), Spec(1, 3, {""}, "B"), Spec(1, 3, {""}, "C"),
-          Spec(1, 3, {""})};
+std::vector<ScreenShape> ThreeSections(int maxAlternativesOfScreen2 = 3) {
+  return {Shape(1, 3, {""}), Shape(1, maxAlternativesOfScreen2, {""}), Shape(1, 3, {""}, "B"), Shape(1, 3, {""}, "C"),
+          Shape(1, 3, {""})};
 }
 
 TEST_F(DataTest, TheSectionOfAScreenIsTheOneThatHoldsIt) {
