@@ -3,8 +3,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <variant>
+
+#include "platform/result.h"
 
 namespace description {
 
@@ -14,23 +14,7 @@ struct DescriptionError {
 };
 
 template <typename T>
-class DescriptionResult {
- public:
-  DescriptionResult(T value) : state_(std::move(value)) {}             // NOLINT: implicit on purpose
-  DescriptionResult(DescriptionError error) : state_(std::move(error)) {}  // NOLINT
-
-  bool Ok() const noexcept { return std::holds_alternative<T>(state_); }
-  explicit operator bool() const noexcept { return Ok(); }
-  const DescriptionError& Error() const { return std::get<DescriptionError>(state_); }
-  T& Value() & { return std::get<T>(state_); }
-  const T& Value() const& { return std::get<T>(state_); }
-  T&& Value() && { return std::get<T>(std::move(state_)); }
-  T* operator->() { return &Value(); }
-  const T* operator->() const { return &Value(); }
-
- private:
-  std::variant<T, DescriptionError> state_;
-};
+using DescriptionResult = platform::Result<T, DescriptionError>;
 
 struct Loaded {};
 using DescriptionStatus = DescriptionResult<Loaded>;

@@ -3,8 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
-#include <variant>
+#include "result.h"
 
 namespace platform {
 
@@ -33,23 +32,7 @@ enum class DosError : uint16_t {
 };
 
 template <typename T>
-class DosResult {
- public:
-  DosResult(T value) : state_(std::move(value)) {}  // NOLINT: implicit on purpose
-  DosResult(DosError error) : state_(error) {}      // NOLINT
-
-  bool Ok() const noexcept { return std::holds_alternative<T>(state_); }
-  explicit operator bool() const noexcept { return Ok(); }
-  DosError Error() const noexcept { return Ok() ? DosError::kNone : std::get<DosError>(state_); }
-  T& Value() & { return std::get<T>(state_); }
-  const T& Value() const& { return std::get<T>(state_); }
-  T&& Value() && { return std::get<T>(std::move(state_)); }
-  T* operator->() { return &Value(); }
-  const T* operator->() const { return &Value(); }
-
- private:
-  std::variant<T, DosError> state_;
-};
+using DosResult = Result<T, DosError>;
 
 // For services that return nothing but success or an error.
 struct Done {};
