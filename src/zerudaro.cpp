@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     exitCode = control::RunProgram(program);
     farewell = std::move(program.farewell);
   }
+  platform::SaveKeyScriptProgress(*started.run);
   started.run.reset();  // the terminal is given back here
   if (!farewell.empty()) std::fputs(farewell.c_str(), stdout);
   platform::Terminate(exitCode);

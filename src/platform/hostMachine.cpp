@@ -93,7 +93,20 @@ HostRunResult StartHostRun() {
       result.problem = "The key script cannot be read: " + script->error->Text();
       return result;
     }
-    machine.input = std::make_unique<ScriptInput>(script ? std::move(script->steps) : std::vector<ScriptStep>{});
+    auto input = std::make_unique<ScriptInput>(script ? std::move(script->steps) : std::vector<ScriptStep>{});
+    // QEL_KEYS_PROGRESS names a file that carries the script over the starts
+    // of one root session: how many steps the earlier starts used.
+    if (auto progress = Setting("QEL_KEYS_PROGRESS")) {
+      run->keysProgressPath = *progress;
+      unsigned long used = 0;
+      if (std::FILE* f = std::fopen(run->keysProgressPath.c_str(), "r")) {
+        if (std::fscanf(f, "%lu", &used) != 1) used = 0;
+        std::fclose(f);
+      }
+      input->Skip(used);
+    }
+    run->script = input.get();
+    machine.input = std::move(input);
     // QEL_TONES names a file that receives the tones, for end-to-end tests.
     if (auto tones = Setting("QEL_TONES"))
       machine.speaker = std::make_unique<ToneLogSpeaker>(std::string(*tones));
@@ -116,6 +129,14 @@ HostRunResult StartHostRun() {
 
   result.run = std::move(run);
   return result;
+}
+
+void SaveKeyScriptProgress(HostRun& run) {
+  if (run.script == nullptr || run.keysProgressPath.empty()) return;
+  if (std::FILE* f = std::fopen(run.keysProgressPath.c_str(), "w")) {
+    std::fprintf(f, "%zu\n", run.script->StepsUsed(run.machine.keyboard));
+    std::fclose(f);
+  }
 }
 
 }  // namespace platform

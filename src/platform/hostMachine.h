@@ -8,6 +8,7 @@
 #include <string>
 
 #include "machine.h"
+#include "scriptInput.h"
 #include "terminalSession.h"
 
 namespace platform {
@@ -17,6 +18,10 @@ namespace platform {
 struct HostRun {
   std::unique_ptr<TerminalSession> session;
   Machine machine;
+  // Headless runs: the key script (owned by the machine) and where its
+  // progress is kept across starts (QEL_KEYS_PROGRESS; empty: nowhere).
+  ScriptInput* script = nullptr;
+  std::string keysProgressPath;
 };
 
 struct HostRunResult {
@@ -27,7 +32,12 @@ struct HostRunResult {
 // Settings read: QEL_DRIVES, QEL_HEAP (bytes), QEL_HEADLESS (a dump file,
 // or empty), QEL_KEYS / QEL_KEYS_FILE (the key script of a headless run),
 // QEL_CLOCK ("YYYY-MM-DD HH:MM:SS", a clock that stands still), QEL_BELL
-// ("0" silences the terminal bell), NO_COLOR, TERM and QEL_ROOT_MEMORY.
+// ("0" silences the terminal bell), QEL_KEYS_PROGRESS (a file that carries
+// the key script over the starts of one root session), NO_COLOR, TERM and
+// QEL_ROOT_MEMORY.
 HostRunResult StartHostRun();
+
+// At the end of a start: how many script steps were used, for the next one.
+void SaveKeyScriptProgress(HostRun& run);
 
 }  // namespace platform

@@ -318,7 +318,21 @@ void ScriptInput::Poll(int /*timeoutMs*/, KeyboardBuffer& keyboard, MouseDriver&
     case ScriptStep::Kind::Shift: keyboard.SetShiftFlags(step.shiftFlags); break;
     case ScriptStep::Kind::Idle: break;
   }
+  lastTakenWasKey_ = step.kind == ScriptStep::Kind::Key;
+  ++taken_;
   steps_.pop_front();
+}
+
+void ScriptInput::Skip(size_t steps) {
+  for (; steps > 0 && !steps_.empty(); --steps) {
+    steps_.pop_front();
+    ++taken_;
+  }
+  lastTakenWasKey_ = false;
+}
+
+size_t ScriptInput::StepsUsed(const KeyboardBuffer& keyboard) const {
+  return taken_ - (lastTakenWasKey_ && keyboard.Waiting() ? 1 : 0);
 }
 
 }  // namespace platform

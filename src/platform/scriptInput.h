@@ -88,8 +88,17 @@ class ScriptInput final : public InputSource {
   bool Exhausted() const override { return steps_.empty(); }
   size_t StepsLeft() const { return steps_.size(); }
 
+  // A script that goes on across starts of the input system (a run through
+  // the root): the steps an earlier start used are passed over, and the
+  // steps used so far are counted. A key pushed but not yet read by the
+  // program does not count as used.
+  void Skip(size_t steps);
+  size_t StepsUsed(const KeyboardBuffer& keyboard) const;
+
  private:
   std::deque<ScriptStep> steps_;
+  size_t taken_ = 0;
+  bool lastTakenWasKey_ = false;
 };
 
 }  // namespace platform

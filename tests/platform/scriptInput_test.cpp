@@ -154,3 +154,30 @@ TEST(ScriptInputTest, FromTheSettingsOrAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Over the starts of one root session: what an earlier start used is passed
+// over, and a key pushed but never read does not count as used.
+TEST(ScriptInputTest, StepsUsedCarryOverStarts) {
+  const auto parsed = platform::ParseKeyScript("a b Wait(1) c");
+  ASSERT_FALSE(parsed.error);
+  platform::KeyboardBuffer keyboard;
+  platform::MouseDriver mouse;
+  platform::ScriptInput first(parsed.steps);
+  first.Poll(0, keyboard, mouse);  // a
+  EXPECT_EQ(keyboard.Read(), 'a');
+  first.Poll(0, keyboard, mouse);  // b, pushed but not read when the start ends
+  EXPECT_EQ(first.StepsUsed(keyboard), 1u);
+
+  platform::KeyboardBuffer fresh;
+  platform::ScriptInput second(parsed.steps);
+  second.Skip(first.StepsUsed(keyboard));
+  second.Poll(0, fresh, mouse);
+  EXPECT_EQ(fresh.Read(), 'b');
+  second.Poll(0, fresh, mouse);  // the wait
+  EXPECT_EQ(second.StepsUsed(fresh), 3u);
+  EXPECT_EQ(second.StepsLeft(), 1u);
+}
+
+}  // namespace
