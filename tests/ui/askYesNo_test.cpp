@@ -23,7 +23,9 @@ TEST_F(ToolkitTest, AskYesNoLayout) {
         EXPECT_EQ(Char(56, 11), '\xBB');
         EXPECT_EQ(Char(24, 15), '\xC8');
         EXPECT_EQ(Char(56, 15), '\xBC');
-        EXPECT_NE(Text(11).find(" Answer Y or N "), std::string::npos);
+        // The title centred on the top edge: (56 - 24) div 2 + 24 - 15 div 2.
+        EXPECT_EQ(Text(11, 33, 47), " Answer Y or N ");
+        EXPECT_EQ(Attrs(11, 24, 56), std::string(33, 'R'));
         EXPECT_EQ(Text(13, 28, 49), kQuestion + " ?");
         EXPECT_EQ(Attrs(13, 28, 49), std::string(22, 'B'));
         EXPECT_EQ(Text(13, 51, 51), "N");

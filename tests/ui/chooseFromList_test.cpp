@@ -76,6 +76,7 @@ TEST_F(ListTest, FortyEntriesOfHeightSeventeen) {
         EXPECT_EQ(Attrs(5, 3, 12), std::string(10, 'B'));
         EXPECT_EQ(Marks(), kEdge2 + " more \x19 ");
         EXPECT_EQ(Text(25), "\x18 \x19 Home End PgUp PgDn-move  F3-select choice" + std::string(32, ' ') + "Esc");
+        EXPECT_EQ(Attrs(25, 1, 45), std::string(22, 'B') + std::string(7, 'D') + "BB" + std::string(14, 'D'));
         EXPECT_EQ(Text(23, 34, 46), "Choose a file");
         EXPECT_NE(Text(kTop).find(" FILES "), std::string::npos);
       })
@@ -151,14 +152,16 @@ TEST_F(ListTest, MovesWithinAndAcrossPages) {
 
 TEST_F(ListTest, ShortListHasNoMarksAndAnotherExitKeyEndsIt) {
   Fill(3);
+  ui::WriteAt(tk, "kept", 1, 23, tk.display.brightAttr);
   input->Check([&] {
+         EXPECT_EQ(Text(23, 1, 4), "kept");  // no prompt given: the message line stays
          EXPECT_EQ(Page(), Entries(1, 3));
          EXPECT_EQ(Marks(), std::string(10, '\xCD'));
          EXPECT_EQ(Text(25, 1, 30), "\x18 \x19 Home End PgUp PgDn-move   ");  // no F3 legend
        })
       .Extended(80)
       .Extended(63);  // F5
-  EXPECT_EQ(Choose(ui::KeySet{191}), 2);
+  EXPECT_EQ(ui::ChooseFromList(tk, k, "FILES", "", kHeight, 1, kTop, 80, ui::KeySet{191}, false), 2);
   EXPECT_EQ(k, 191);
 }
 

@@ -74,6 +74,20 @@ TEST_F(ToolkitTest, KeyFromScreenWordReadsTheKeyNameUnderTheClick) {
       {"\x18 \x19 Home", 3, false, 208},
       {"x more \x19 ", 8, false, 208},
       {"  ", 2, false, 128},
+      // Key names that Alt leaves as they are, and letters without an Alt form.
+      {"Esc", 1, true, 27},
+      {"Del", 1, true, 211},
+      {"End", 1, true, 207},
+      {"Enter", 1, true, 13},
+      {"Enough", 1, true, 128},
+      {"Home", 1, true, 199},
+      {"Help", 1, true, 'H'},
+      {"PgUp", 1, true, 201},
+      {"PgDn", 1, true, 209},
+      {"Px-other", 1, true, 128},
+      {"F-fine", 1, true, 'F'},
+      {"Yes", 1, true, 'Y'},
+      {"AltF10-run", 1, false, 196},
   };
   for (const WordCase& c : cases) {
     ui::ClearLine(tk, 25);
