@@ -105,6 +105,33 @@ TEST_F(OptionsFileTest, AFileFromAnotherHomeIsRepairedAndKeepsItsFlags) {
   EXPECT_EQ(again, options);
 }
 
+// The file is the bare record: every field at its own offset, texts as a
+// length byte and their characters.
+TEST(OptionsRecord, FieldsSitAtTheirOffsets) {
+  ProgramOptions options;
+  options.autoFieldHelp = 11;
+  options.copyPreviousData = 12;
+  options.startInMetric = 13;
+  options.defaultDataDirectory = std::string(64, 'D');
+  options.autoAddPages = 14;
+  options.shortInput = 15;
+  options.optionsFileName = std::string(80, 'N');
+  options.postScriptPrinter = 16;
+  const OptionsRecord record = EncodeOptions(options);
+  const std::string bytes(record.begin(), record.end());
+  EXPECT_EQ(record[0], 11);
+  EXPECT_EQ(record[1], 12);
+  EXPECT_EQ(record[2], 13);
+  EXPECT_EQ(record[3], 64);
+  EXPECT_EQ(bytes.substr(4, 64), std::string(64, 'D'));
+  EXPECT_EQ(record[68], 14);
+  EXPECT_EQ(record[69], 15);
+  EXPECT_EQ(record[70], 80);
+  EXPECT_EQ(bytes.substr(71, 80), std::string(80, 'N'));
+  EXPECT_EQ(record[151], 16);
+  EXPECT_EQ(DecodeOptions(record), options);
+}
+
 TEST_F(OptionsFileTest, ShortFileReadsZerosAndDamagedLengthsAreCut) {
   std::string bytes(10, '\0');
   bytes[3] = static_cast<char>(200);  // a length past the text's capacity

@@ -36,6 +36,26 @@ TEST_F(ScreenOutputTest, SchemeFollowsTheVideoMode) {
   }
 }
 
+// The software text cursor of each scheme, set only when a mouse answered.
+TEST_F(ScreenOutputTest, MouseCursorFollowsTheScheme) {
+  auto& mouse = test.machine.mouse;
+  const uint16_t screenBefore = mouse.ScreenMask(), cursorBefore = mouse.CursorMask();
+  ui::UseMonoScheme(tk, false);  // no mouse: the driver is left alone
+  EXPECT_EQ(mouse.ScreenMask(), screenBefore);
+  EXPECT_EQ(mouse.CursorMask(), cursorBefore);
+
+  mouse.SetInstalled(true);
+  ui::InitToolkit(tk);  // mode 3: the colour cursor, black on red
+  EXPECT_EQ(mouse.ScreenMask(), 0x00FF);
+  EXPECT_EQ(mouse.CursorMask(), 0x4000);
+  ui::ToggleUnreadableDisplay(tk);  // monochrome: the attribute XORed with 0xF7
+  EXPECT_EQ(mouse.ScreenMask(), 0xFFFF);
+  EXPECT_EQ(mouse.CursorMask(), 0xF700);
+  ui::ToggleUnreadableDisplay(tk);
+  EXPECT_EQ(mouse.ScreenMask(), 0x00FF);
+  EXPECT_EQ(mouse.CursorMask(), 0x4000);
+}
+
 TEST_F(ScreenOutputTest, UnreadableDisplayToggleGoesToMonoAndBack) {
   ui::ToggleUnreadableDisplay(tk);
   EXPECT_EQ(test.machine.video.Mode(), 2);
