@@ -108,9 +108,10 @@ bool LoadChosenDataFile(Program& program) {
   ui::Text fileName = root.Get(RootBlock::dataFileName);
   ui::Text directory = root.Get(RootBlock::dataDirectory);
   ui::ChooseFile(tk, cancelled, fileName, directory, request);
+  // The directory the user ended in is the data directory, chosen or not.
+  root.Set(RootBlock::dataDirectory, directory);
   if (cancelled) return false;
 
-  root.Set(RootBlock::dataDirectory, directory);
   root.Set(RootBlock::dataFileName, data::PrefixDataDirectory(fileName, directory));
   LoadNamedDataFile(program);
   program.data->currentScreen = 1;
