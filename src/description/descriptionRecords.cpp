@@ -1,5 +1,7 @@
 #include "descriptionRecords.h"
 
+#include <cmath>
+
 #include "ui/numberText.h"
 #include "packedBlanks.h"
 
@@ -129,6 +131,16 @@ std::vector<StoredText> ReadStoredChoiceDescriptions(DescriptionReader& reader, 
     descriptions.push_back(reader.ReadStoredText());
   }
   return descriptions;
+}
+
+std::optional<double> HelpReferenceNumber(const StoredText& sixthLine) {
+  if (sixthLine.Empty() || sixthLine.At(0) != '_') return std::nullopt;
+  return std::trunc(ui::TextToNumber(sixthLine.View().substr(1)).ToDouble());
+}
+
+int SharedHelpField(const StoredText& sixthLine, int fieldNumber) {
+  const auto n = HelpReferenceNumber(sixthLine);
+  return n && *n >= 1 && *n < fieldNumber ? static_cast<int>(*n) : 0;
 }
 
 bool EarlyScreenFollows(DescriptionReader& reader) {

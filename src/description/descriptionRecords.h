@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ std::vector<StoredText> ReadStoredChoiceDescriptions(DescriptionReader& reader, 
 inline int32_t AddOffsets(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
+
+// Early layout: a sixth help line that begins with "_" as stored names the
+// field whose help this one shares, by the number after it (fraction
+// dropped). The line is read without unpacking, so a "_" packed with the
+// blank after it is plain text. Nothing when the line is not a reference.
+std::optional<double> HelpReferenceNumber(const StoredText& sixthLine);
+// The earlier field of the screen whose help field `fieldNumber` shares, or
+// 0: no reference, or one that names no earlier field (the field keeps its own).
+int SharedHelpField(const StoredText& sixthLine, int fieldNumber);
 
 // Early layout: another screen record follows while more than 128 bytes
 // remain after the current position.

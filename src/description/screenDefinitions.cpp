@@ -1,9 +1,6 @@
 #include "screenDefinitions.h"
 
-#include <cmath>
-
 #include "descriptionHeader.h"
-#include "ui/numberText.h"
 #include "descriptionRecords.h"
 #include "packedBlanks.h"
 #include "ui/textRoutines.h"
@@ -20,14 +17,6 @@ constexpr size_t kFieldDefBytes = 122;
 constexpr size_t kFieldChoiceBytes = 15;
 
 size_t HeapCopyBytes(const ui::Text& expanded) { return expanded.Length() + 1; }
-
-// A sixth early help line "_n" names an earlier field of the screen whose
-// help this one shares; anything else leaves the field its own.
-int SharedHelpField(const StoredText& sixthLine, int fieldNumber) {
-  if (sixthLine.Empty() || sixthLine.At(0) != '_') return 0;
-  const double n = std::trunc(ui::TextToNumber(sixthLine.View().substr(1)).ToDouble());
-  return n >= 1 && n < fieldNumber ? static_cast<int>(n) : 0;
-}
 
 FieldDef MakeFieldDef(const FieldImage& f, const FieldPlaces& places, size_t& heapBytes) {
   FieldDef d;

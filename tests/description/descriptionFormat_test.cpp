@@ -157,24 +157,25 @@ TEST(DescriptionFormat, CurrentLayoutStoredFormWritesTheSameBytes) {
 
 struct EarlyFile {
   std::vector<uint8_t> bytes;
-  std::array<int32_t, 5> helpAt{};  // by field number
+  std::array<int32_t, 6> helpAt{};  // by field number
 };
 
-// One screen of four fields, warning limits without metric values: four
-// reals a field. Fields 2 and 3 share help through "_" references.
+// One screen of five fields, warning limits without metric values: four
+// reals a field. Fields 2 and 3 share help through "_" references; field 5's
+// sixth line is "_" packed with a blank, which is text.
 EarlyFile EarlyLayoutFile() {
   HandBytes h;
   h.S("OLD PROGRAM").S("v1").B(0).B(0).B(1).B(0).B(0).S("old").S("RUN").B(0);
   for (int i = 0; i < 6; ++i) h.S("");
-  h.I(1).I(1).B(4).S("").B(0);
+  h.I(1).I(1).B(5).S("").B(0);
   for (int i = 0; i < 10; ++i) h.S("").B(0);
   h.S("ALTERNATIVE").S("");
   h.S("EARLY").B(0).B(1);
   for (int i = 0; i < 9; ++i) h.S("").B(0).B(0);
   h.B(0);
   EarlyFile f;
-  const std::string sixth[] = {"", "last of 1", "_1", "_2", "_9"};
-  for (int i = 1; i <= 4; ++i) {
+  const std::string sixth[] = {"", "last of 1", "_1", "_2", "_9", "\xDF" "1"};
+  for (int i = 1; i <= 5; ++i) {
     h.S("F" + std::to_string(i)).B(6).R(7).R(0).R(6).R(1).S("0");
     if (i == 1) {
       h.B(2).S("[MATS]").S("").S("B").S("B\xE5" "lue");
@@ -206,7 +207,7 @@ TEST(DescriptionFormat, EarlyLayoutLoadsEveryMember) {
   EXPECT_EQ(s.shortInputCount, kAllFieldsShort);
   EXPECT_EQ(s.alternativeLabel, "altern");
   EXPECT_EQ(s.pageLabel, "page  ");
-  ASSERT_EQ(s.fields.size(), 4u);
+  ASSERT_EQ(s.fields.size(), 5u);
   const FieldDef& f1 = s.fields[0];
   EXPECT_EQ(f1.warningHigh.ToDouble(), 6);
   EXPECT_EQ(f1.warningLow.ToDouble(), 1);
@@ -222,9 +223,10 @@ TEST(DescriptionFormat, EarlyLayoutLoadsEveryMember) {
   EXPECT_EQ(choices.Value()[1], "Be lue");
 
   // Field 2 shares field 1's help, field 3 names field 2 and so reaches
-  // field 1's as well; field 4 names a later field and keeps its own.
-  const int32_t expectedHelp[] = {file.helpAt[1], file.helpAt[1], file.helpAt[1], file.helpAt[4]};
-  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(s.fields[i].helpOffset, expectedHelp[i]) << "field " << i + 1;
+  // field 1's as well; field 4 names a later field and keeps its own, and
+  // so does field 5, whose line does not begin with "_" as stored.
+  const int32_t expectedHelp[] = {file.helpAt[1], file.helpAt[1], file.helpAt[1], file.helpAt[4], file.helpAt[5]};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.fields[i].helpOffset, expectedHelp[i]) << "field " << i + 1;
   auto help = ReadFieldHelp(*reader, s.fields[2]);
   ASSERT_TRUE(help.Ok());
   EXPECT_EQ(help.Value()[0], "help of 1");
@@ -233,6 +235,10 @@ TEST(DescriptionFormat, EarlyLayoutLoadsEveryMember) {
   ASSERT_TRUE(help.Ok());
   EXPECT_EQ(help.Value()[0], "help of 4");
   EXPECT_EQ(help.Value()[5], "_9");
+  help = ReadFieldHelp(*reader, s.fields[4]);
+  ASSERT_TRUE(help.Ok());
+  EXPECT_EQ(help.Value()[0], "help of 5");
+  EXPECT_EQ(help.Value()[5], "_ 1");
 }
 
 TEST(DescriptionFormat, EarlyLayoutStoredFormWritesTheSameBytes) {

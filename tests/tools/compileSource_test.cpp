@@ -223,5 +223,33 @@ TEST(CompileErrors, EarlyOptionRefusesWhatOnlyTheCurrentLayoutStores) {
   EXPECT_THROW(inpc::CompileToBytes(source, "S.toml", inpc::CompileOptions{true}), inpc::SourceFailure);
 }
 
+// The early layout reads its sixth help lines without unpacking them: "_"
+// and a blank are one packed byte, so such a line is text, whatever follows.
+TEST(EarlyHelpReferences, CompileDumpAndLoadReadThemAlike) {
+  std::string source = "[program]\nlayout = \"early\"\n" + kScreen;
+  const char* sixth[] = {"", "_ see field 1", "_ 1", "_1"};
+  for (int i = 1; i <= 4; ++i) {
+    source += "[[screen.field]]\nname = \"F" + std::to_string(i) + "\"\nwidth = 4\nhelp = [\"help of " +
+              std::to_string(i) + "\", \"\", \"\", \"\", \"\", \"" + sixth[i - 1] + "\"]\n";
+  }
+  const auto bytes = inpc::CompileToBytes(source, "EARLY.toml");
+  const auto loaded = Load(bytes);
+  ASSERT_TRUE(loaded->description.Ok()) << loaded->description.Error().message;
+  const auto& fields = loaded->description.Value().screens[0].fields;
+  const char* firstLine[] = {"help of 1", "help of 2", "help of 3", "help of 1"};
+  for (size_t i = 0; i < 4; ++i) {
+    const auto help = description::ReadFieldHelp(*loaded->reader, fields[i]);
+    ASSERT_TRUE(help.Ok());
+    EXPECT_EQ(help.Value()[0].Str(), firstLine[i]) << "field " << i + 1;
+  }
+  const auto image = inpc::ReadImage(std::string(bytes.begin(), bytes.end()), "EARLY.INP");
+  ASSERT_TRUE(image.Ok());
+  const std::string dump = inpc::DumpDescription(image.Value(), "EARLY.INP");
+  const size_t shared = dump.find("the help of field 1");
+  ASSERT_NE(shared, std::string::npos) << dump;
+  EXPECT_EQ(shared, dump.rfind("the help of field 1")) << dump;  // field 4 alone
+  EXPECT_NE(dump.find("| _ 1"), std::string::npos) << dump;
+}
+
 }  // namespace
 }  // namespace inpc_test

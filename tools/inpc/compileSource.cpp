@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <set>
 #include <string>
 
 #include "cp437.h"
-#include "ui/numberText.h"
+#include "description/descriptionRecords.h"
 #include "description/descriptionWriter.h"
 #include "description/packedBlanks.h"
 #include "sourceTable.h"
@@ -290,19 +289,18 @@ description::FieldImage CompileField(const SourceTable& f, const HeaderFlags& fl
     }
   } else {
     TextLines(f, "help", description::kLineCapacity, d.help);
-    // In the early layout a sixth line "_n" shares field n's help. Only the
-    // stored-bytes form may hold a "_" line that names no earlier field (the
+    // In the early layout a sixth line stored as "_n" shares field n's help
+    // ("_" and a blank are packed into one byte, which is text). Only the
+    // stored-bytes form may hold a reference that names no earlier field (the
     // loader then shows it as text), as decompiled files can.
-    const auto sixth = description::ExpandedText(d.help[5].View());
     const toml::array* help = f.Array("help");
     const bool storedForm = help && help->size() == 6 && help->get(5)->is_table();
-    if (!flags.current && !storedForm && sixth.Length() > 0 && sixth.At(0) == '_') {
-      const double n = std::trunc(ui::TextToNumber(sixth.View().substr(1)).ToDouble());
-      if (n < 1 || n >= static_cast<double>(number)) {
-        f.FailAt(*help->get(5), "help line 6",
-                 "\"" + sixth.Str() + "\" shares the help of a field that is not an earlier field of this screen; the early "
-                 "layout reads a sixth line beginning with \"_\" as a reference to an earlier field");
-      }
+    if (!flags.current && !storedForm && description::HelpReferenceNumber(d.help[5]) &&
+        description::SharedHelpField(d.help[5], static_cast<int>(number)) == 0) {
+      f.FailAt(*help->get(5), "help line 6",
+               "\"" + description::ExpandedText(d.help[5].View()).Str() +
+                   "\" shares the help of a field that is not an earlier field of this screen; the early "
+                   "layout reads a sixth line beginning with \"_\" as a reference to an earlier field");
     }
   }
   return d;

@@ -1,10 +1,9 @@
 #include "dumpDescription.h"
 
-#include <cmath>
 #include <string>
 
 #include "cp437.h"
-#include "ui/numberText.h"
+#include "description/descriptionRecords.h"
 #include "description/packedBlanks.h"
 #include "real6Text.h"
 
@@ -183,10 +182,9 @@ std::string DumpDescription(const description::DescriptionImage& image, const st
           out.Item("  choice", code + " " + Shown(c.description));
         }
       }
-      const ui::Text sixth = description::ExpandedText(f.help[5].View());
-      if (!current && sixth.Length() > 0 && sixth.At(0) == '_') {
-        const double n = std::trunc(ui::TextToNumber(sixth.View().substr(1)).ToDouble());
-        out.Item("  help", "the help of field " + (n >= 1 && n < 126 ? FieldName(s, static_cast<int>(n)) : sixth.Str()));
+      // As the loader reads it: a reference that names no earlier field is text.
+      if (const int shared = current ? 0 : description::SharedHelpField(f.help[5], static_cast<int>(k + 1))) {
+        out.Item("  help", "the help of field " + FieldName(s, shared));
       } else {
         bool first = true;
         for (const auto& line : f.help) {

@@ -1,12 +1,11 @@
 #include "writeSource.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "cp437.h"
-#include "ui/numberText.h"
+#include "description/descriptionRecords.h"
 #include "description/descriptionWriter.h"
 #include "description/packedBlanks.h"
 #include "real6Text.h"
@@ -46,10 +45,8 @@ bool IsEmptyText(const StoredText& t) { return t.Empty(); }
 // earlier field shares that field's help; any other "_" line is plain text
 // to the loader, which the compiler takes only in the stored-bytes form.
 bool IsOddReference(const StoredText& sixth, size_t number) {
-  const ui::Text shown = description::ExpandedText(sixth.View());
-  if (shown.Empty() || shown.At(0) != '_') return false;
-  const double n = std::trunc(ui::TextToNumber(shown.View().substr(1)).ToDouble());
-  return !(n >= 1 && n < static_cast<double>(number));
+  return description::HelpReferenceNumber(sixth) &&
+         description::SharedHelpField(sixth, static_cast<int>(number)) == 0;
 }
 
 std::string Switch(uint8_t value) {
