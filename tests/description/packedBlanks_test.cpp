@@ -34,8 +34,8 @@ TEST(PackedBlanks, ExpansionStopsAt255Characters) {
   ASSERT_EQ(text.Length(), 255u);
   EXPECT_EQ(text.View().substr(0, 6), "A bA b");
   EXPECT_EQ(text.At(254), 'b');  // 85 x "A b"
-  // At the end of a full text a packed character loses its blank, as the
-  // blank would be the 256th.
+  // In a text already 255 long the blank that goes in pushes the last
+  // character out.
   const ui::Text full = ExpandedText(std::string(253, 'x') + "\xC1" "y");
   EXPECT_EQ(full.Length(), 255u);
   EXPECT_EQ(full.View().substr(252), "xA ");
