@@ -82,9 +82,12 @@ void LoadDescription(Program& program) {
   program.data->currentAlternative = root.Get(RootBlock::currentAlternative);
   program.data->currentField = root.Get(RootBlock::currentField);
 
+  // A bare name is looked for where it will be loaded from, the data
+  // directory, not the program directory that is current here.
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty() &&
-      !ui::FileExists(tk, dataFileName.Str() + "." + program.description.dataExtension.Str()))
+      !ui::FileExists(tk, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)).Str() + "." +
+                              program.description.dataExtension.Str()))
     root.Set(RootBlock::dataFileName, "");
   if (root.Get(RootBlock::dataFileName).Empty()) StartMenu(program);
   tk.shiftDisplayOn = true;

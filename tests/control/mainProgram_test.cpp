@@ -130,6 +130,26 @@ TEST(MainProgram, StartMenuF5TogglesTheSchemeOtherKeysBeep) {
   EXPECT_EQ(f.test.speaker->tones.back(), (platform::ToneRecord{440, 10}));  // Enter refused
 }
 
+// A bare data file name is looked for in the data directory, as it is loaded
+// from there: named with its directory on the command line, it opens at once.
+TEST(MainProgram, ADataFileInTheNamedDataDirectoryOpensWithoutTheStartMenu) {
+  ProgramFixture f;
+  f.AddSample("LOADS.INP");
+  std::filesystem::create_directories(f.drive / "DATA");
+  f.AddSample("LOADS1.LDS", "DATA/JOB.LDS");
+  std::string screen;
+  f.input->Check([&] {
+    for (int r = 1; r <= 25; ++r) screen += f.Row(r) + "\n";
+  });
+  f.input->Key(key::kEsc).Key('Y').Idle();
+  auto program = f.MakeProgram({"loads", "job", "c:\\data"});
+  EXPECT_EQ(control::RunProgram(*program), 0);
+  EXPECT_EQ(screen.find("PRESS KEY FOR DESIRED OPTION"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Screen:   1 of"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("C:\\DATA\\JOB"), std::string::npos) << screen;
+  EXPECT_EQ(f.Root().Get(RootBlock::dataFileName), std::string_view("C:\\DATA\\JOB"));
+}
+
 TEST(MainProgram, MissingDescriptionIsToldOnTheConsole) {
   ProgramFixture f;
   std::string screen;

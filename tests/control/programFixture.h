@@ -36,10 +36,12 @@ class ProgramFixture {
     test.machine.input = std::move(in);
   }
 
-  // A sample description from the build, copied into C:\PROGS.
-  void AddSample(const std::string& name) {
+  // A sample file from the build, copied into C:\PROGS, or to `to` (a path
+  // inside the drive) when given.
+  void AddSample(const std::string& name, const std::string& to = "") {
     const char* build = std::getenv("ZERUDARO_BUILD");
-    std::filesystem::copy_file(std::string(build ? build : "build") + "/examples/" + name, drive / ("PROGS/" + name));
+    std::filesystem::copy_file(std::string(build ? build : "build") + "/examples/" + name,
+                               drive / (to.empty() ? "PROGS/" + name : to));
   }
 
   std::unique_ptr<control::Program> MakeProgram(std::vector<std::string> parameters = {}) {
