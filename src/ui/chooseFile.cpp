@@ -4,6 +4,7 @@
 
 #include "chooseFromList.h"
 #include "keyCodes.h"
+#include "messages.h"
 #include "savedScreen.h"
 #include "screenOutput.h"
 
@@ -70,7 +71,16 @@ void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, c
         const size_t blank = t.find(' ', 1);
         const std::string name = t.substr(1, blank == std::string::npos ? std::string::npos : blank - 1);
         static_cast<void>(tk.machine.files.ChangeDirectory(name));
-        TakeCurrentDirectory(tk, directory);
+        // The root memory keeps 64 characters of a directory: a deeper one
+        // would come back cut, so it is left again and the user told why.
+        const auto entered = tk.machine.files.CurrentDirectory();
+        if (entered.Ok() && entered.Value().size() > platform::kDosDirectoryCapacity) {
+          static_cast<void>(tk.machine.files.ChangeDirectory(directory));
+          MessageWaitEsc(tk, "Path over " + std::to_string(platform::kDosDirectoryCapacity) +
+                                 " characters: map a drive to it in " + platform::kDrivesVariable);
+        } else {
+          TakeCurrentDirectory(tk, directory);
+        }
       } else {
         fileName = Text(ChosenName(t, r.extension.Empty()));
         cancelled = false;

@@ -33,7 +33,8 @@ struct ChooseFileRequest {
 // directory: in, where to start; out, where the user ended, as a full path
 // with drive (the process stays there). fileName: the chosen file, without
 // its extension when one was asked for. cancelled: Esc, or no memory for
-// the screen copy.
+// the screen copy. A directory whose path is longer than the 64 characters
+// the root memory keeps is not entered; a message says so.
 void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, const ChooseFileRequest& request);
 
 }  // namespace ui

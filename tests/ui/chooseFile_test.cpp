@@ -164,6 +164,33 @@ TEST_F(ChooseFileTest, HandlerKeysAndShowingTheListAgain) {
   EXPECT_TRUE(cancelled);
 }
 
+// The root memory keeps 64 characters of a directory: a deeper one is
+// refused in words, never entered and cut later.
+TEST_F(ChooseFileTest, ADirectoryPathOverSixtyFourCharactersIsNotEntered) {
+  std::string host = tree.c.Path(), dos = "C:";
+  for (const char* name : {"AAAAAAAA", "BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "FFFFFFFF", "GGGGGGGG"}) {
+    host += std::string("/") + name;
+    DosTree::Directory(host);
+    if (name[0] != 'G') dos += std::string("\\") + name;
+  }
+  ASSERT_EQ(dos.size(), 56u);  // and 65 with GGGGGGGG
+  directory = dos;
+  input->Check([&] { EXPECT_EQ(Row(5), "GGGGGGGG            <dir>"); })
+      .Extended(kScanDown)
+      .Extended(kScanF3)
+      .Check([&] {
+        EXPECT_NE(Text(23).find("map a drive to it in QEL_DRIVES.  PRESS <Esc>"), std::string::npos) << Text(23);
+        EXPECT_EQ(test.machine.files.CurrentDirectory().Value(), dos);
+      })
+      .Key(27)  // the message
+      .Check([&] { EXPECT_EQ(Row(5), "GGGGGGGG            <dir>"); })
+      .Key(27);
+  Choose();
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(directory, dos);
+  EXPECT_EQ(test.machine.files.CurrentDirectory().Value(), dos);
+}
+
 TEST_F(ChooseFileTest, NoMemoryForTheScreenCopyCancels) {
   test.machine.heap = platform::HeapBudget(1000);
   const std::string before = Screen();
