@@ -146,9 +146,10 @@ TEST_F(StatusLineTest, AfterARun) {
     input->Type(c.keys);
     EXPECT_EQ(editor::AfterRun(tk, description, root), c.outcome);
     EXPECT_EQ(input->StepsLeft(), 0u);
-    const size_t expectedTones = c.returned && !c.editorRun ? 2 : 0;
-    ASSERT_GE(test.speaker->tones.size(), expectedTones);
-    if (expectedTones == 2) {
+    const bool programRan = c.returned && !c.editorRun;
+    if (!programRan) EXPECT_TRUE(test.speaker->tones.empty());
+    ASSERT_GE(test.speaker->tones.size(), programRan ? 2u : 0u);
+    if (programRan) {
       EXPECT_EQ(test.speaker->tones[0].frequencyHz, 262);
       EXPECT_EQ(test.speaker->tones[0].durationMs, 50);
       EXPECT_EQ(test.speaker->tones[1].frequencyHz, 523);
