@@ -98,7 +98,8 @@ void StartMenu(Program& program) {
   ui::KeyCode key = 0;
   do {
     ui::ClearScreen(tk);
-    ui::WriteAt(tk, kVersionText, 72, 1, tk.display.dimAttr);
+    // The calculation program's version; the loading screen shows our own.
+    ui::WriteAt(tk, program.description.versionText, 72, 1, tk.display.dimAttr);
     ShowFirstScreenTexts(program);
     ShowProgramDescription(program);
     ui::ShowEscMark(tk);

@@ -88,12 +88,18 @@ TEST(MainProgram, NoDescriptionsSaysSoAndWaitsForAKey) {
 TEST(MainProgram, OneDescriptionIsChosenWithoutAList) {
   ProgramFixture f;
   f.AddSample("LOADS.INP");
-  std::string menu;
-  f.input->Check([&] { menu = f.Row(23); }).Key(key::kEsc).Idle();
+  std::string menu, version;
+  f.input->Check([&] {
+    menu = f.Row(23);
+    version = f.Row(1).substr(71);
+  });
+  f.input->Key(key::kEsc).Idle();
   auto program = f.MakeProgram();
   control::RunProgram(*program);
   EXPECT_EQ(f.Root().Get(RootBlock::programName), std::string_view("LOADS"));
   EXPECT_NE(menu.find("PRESS KEY FOR DESIRED OPTION"), std::string::npos);
+  // The start menu names the calculation program's version.
+  EXPECT_EQ(version.substr(0, 4), "v2.1");
 }
 
 TEST(MainProgram, TheProgramListShowsTitlesAndEscLeaves) {

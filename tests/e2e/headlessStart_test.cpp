@@ -62,8 +62,8 @@ TEST_F(HeadlessStartTest, AMissingDescriptionIsNamedAndTheProgramEndsAfterAKey) 
 TEST_F(HeadlessStartTest, TheStartMenuShowsVersionDescriptionAndOptions) {
   const auto r = Run({"LOADS"}, "");
   ASSERT_EQ(r.exitCode, kScriptEnded) << r.console;
-  EXPECT_EQ(r.Text(72, 1, 5), "10.03");
-  EXPECT_TRUE(r.SpanHas(72, 1, 5, kDim));
+  EXPECT_EQ(r.Text(72, 1, 5), "v2.1 ");  // the calculation program's version
+  EXPECT_TRUE(r.SpanHas(72, 1, 4, kDim));
   // The first screen's texts: its note below the options box.
   EXPECT_EQ(r.Row(22), std::string(17, ' ') + "Name the data file, then describe the project.") << r.Screen();
   EXPECT_TRUE(r.SpanHas(18, 22, 46, kReverse));
@@ -90,7 +90,7 @@ TEST_F(HeadlessStartTest, F5TwiceRestoresTheSchemeAndOtherKeysOnlySoundTheTone) 
   ASSERT_EQ(twice.exitCode, kScriptEnded) << twice.console;
   // The monochrome scheme in the black and white mode, then colour again.
   EXPECT_EQ(once.screen.mode, 2);
-  EXPECT_TRUE(once.SpanHas(72, 1, 5, 0x07));
+  EXPECT_TRUE(once.SpanHas(72, 1, 4, 0x07));
   EXPECT_TRUE(once.SpanHas(18, 22, 46, 0x70));
   EXPECT_TRUE(once.SpanHas(18, 16, 2, 0x0F));  // the fixed colours stay
   EXPECT_EQ(twice.screen, plain.screen);
