@@ -12,13 +12,6 @@
 namespace e2e {
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(HeadlessKeysAcrossStarts, TheKeysAfterAnEditorRunReachTheNextStart) {
   SampleFolder folder;
   const std::string editor = folder.Path() + "/editor.sh";

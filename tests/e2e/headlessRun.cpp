@@ -19,12 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Runs a program in a directory with exactly the given environment; gives
 // its exit code, or -1 when it had to be stopped after the timeout.
@@ -156,6 +150,13 @@ HeadlessResult SampleFolder::Run(const RunOptions& options) {
   if (auto screen = platform::ParseScreenDump(result.dumpText)) result.screen = *screen;
   result.tones = ReadTones(tonesPath);
   return result;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace e2e

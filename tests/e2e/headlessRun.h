@@ -14,6 +14,9 @@
 
 namespace e2e {
 
+// The whole of a file's bytes (empty when it cannot be read).
+std::string ReadAll(const std::string& path);
+
 // The colour scheme's attributes, which a run on the samples starts in.
 inline constexpr uint8_t kBright = 0x0E;
 inline constexpr uint8_t kDim = 0x0B;

@@ -147,7 +147,9 @@ TEST_F(StatusLineTest, AfterARun) {
     EXPECT_EQ(editor::AfterRun(tk, description, root), c.outcome);
     EXPECT_EQ(input->StepsLeft(), 0u);
     const bool programRan = c.returned && !c.editorRun;
-    if (!programRan) EXPECT_TRUE(test.speaker->tones.empty());
+    if (!programRan) {
+      EXPECT_TRUE(test.speaker->tones.empty());
+    }
     ASSERT_GE(test.speaker->tones.size(), programRan ? 2u : 0u);
     if (programRan) {
       EXPECT_EQ(test.speaker->tones[0].frequencyHz, 262);
