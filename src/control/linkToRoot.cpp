@@ -9,8 +9,9 @@ namespace control {
 void SetKeyLegends(ui::Toolkit& tk) {
   tk.altLegend[0] = "F1-erase to eol  E-full screen edit   P-select page D-delete  C-copy   M-metric";
   tk.altLegend[1] = "F2-erase line    F9-toggle auto print S-screen menu O-options I-insert U-undo F4";
-  tk.ctrlLegend[0] = std::string("F7-previous section  ") + '\x1B' + "-beginning of line  PgUp-previous page, stay on same field";
-  tk.ctrlLegend[1] = std::string("F8-next section      ") + '\x1A' + "-end of line        PgDn-next page, stay on same field";
+  // One control character in each: the arrow of the Ctrl-Left or Ctrl-Right key.
+  tk.ctrlLegend[0] = "F7-previous section  " "\x1B" "-beginning of line  PgUp-previous page, stay on same field";
+  tk.ctrlLegend[1] = "F8-next section      " "\x1A" "-end of line        PgDn-next page, stay on same field";
 }
 
 std::string StartDirectory(Program& program) {
