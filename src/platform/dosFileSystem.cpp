@@ -7,6 +7,7 @@
 #include "dosAlias.h"
 #include "dosName.h"
 #include "dosWildcard.h"
+#include "hostServices.h"
 
 namespace platform {
 namespace {
@@ -39,19 +40,10 @@ std::vector<std::string> NamesBelow(const std::string& root, const std::string& 
 
 bool OnlyPoints(std::string_view name) { return name.find_first_not_of('.') == std::string_view::npos; }
 
+// Times before 1980, which DOS cannot hold, read as 1 January 1980.
 DateTime DosTime(std::time_t seconds) {
-  tm local{};
-  localtime_r(&seconds, &local);
-  DateTime time;
-  if (local.tm_year + 1900 < 1980) return time;
-  time.year = local.tm_year + 1900;
-  time.month = local.tm_mon + 1;
-  time.day = local.tm_mday;
-  time.dayOfWeek = local.tm_wday;
-  time.hour = local.tm_hour;
-  time.minute = local.tm_min;
-  time.second = local.tm_sec;
-  return time;
+  const DateTime time = LocalDateTime(seconds);
+  return time.year < 1980 ? DateTime{} : time;
 }
 
 }  // namespace

@@ -5,11 +5,9 @@
 
 namespace platform {
 
-DateTime HostClock::Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
+DateTime LocalDateTime(std::time_t seconds) {
   tm local{};
-  localtime_r(&ts.tv_sec, &local);
+  localtime_r(&seconds, &local);
   DateTime now;
   now.year = local.tm_year + 1900;
   now.month = local.tm_mon + 1;
@@ -18,6 +16,13 @@ DateTime HostClock::Now() {
   now.hour = local.tm_hour;
   now.minute = local.tm_min;
   now.second = local.tm_sec;
+  return now;
+}
+
+DateTime HostClock::Now() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  DateTime now = LocalDateTime(ts.tv_sec);
   now.hundredths = static_cast<int>(ts.tv_nsec / 10'000'000);
   return now;
 }

@@ -1,10 +1,15 @@
 // The host's clock and speaker.
 #pragma once
 
+#include <ctime>
+
 #include "clock.h"
 #include "speaker.h"
 
 namespace platform {
+
+// The local date and time of a moment of the host clock (hundredths 0).
+DateTime LocalDateTime(std::time_t seconds);
 
 class HostClock final : public Clock {
  public:
