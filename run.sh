@@ -3,5 +3,5 @@
 # programs through the root program.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh build
+bash scripts/setup.sh --for-running build
 exec bash scripts/run-samples.sh build "$@"

@@ -5,7 +5,7 @@
 # DIR, so a library can include only itself and the libraries it depends on.
 function(zerudaro_library)
   cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS;PACKAGES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  file(GLOB sources "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
   set(includeRoot "${CMAKE_BINARY_DIR}/include/${ARG_NAME}")
   file(MAKE_DIRECTORY "${includeRoot}")
   if(NOT EXISTS "${includeRoot}/${ARG_NAME}")
@@ -20,7 +20,7 @@ endfunction()
 # One test executable of every *_test.cpp in DIR.
 function(zerudaro_tests)
   cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  file(GLOB sources "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
   endif()
