@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "data/dataFileRoot.h"
 #include "data/inputData.h"
 #include "data/loadDataFile.h"
 #include "data/pagePacking.h"
@@ -21,6 +20,7 @@
 #include "data/saveDataFile.h"
 #include "data/sections.h"
 #include "platform/machine.h"
+#include "root/rootBlock.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -29,20 +29,6 @@ constexpr int kScreens = 10;       // after screen 1, two sections
 constexpr int kAlternatives = 5;
 constexpr int kPages = 3000;       // per screen and alternative
 constexpr int kFields = 12;        // of 15 characters
-
-struct Root final : data::RootNames, data::DataFileRoot {
-  ui::CountedString<80> DataFileName() const override { return "C:\\BIG"; }
-  ui::CountedString<64> DataDirectory() const override { return "C:\\"; }
-  uint8_t MetricUnits() const override { return 0; }
-  void SetMetricUnits(uint8_t) override {}
-  void SetDataFileName(std::string_view) override {}
-  uint16_t PositionRequest() const override { return 0; }
-  void SetPositionRequest(uint16_t) override {}
-  uint16_t PositionLine() const override { return 0; }
-  uint16_t CurrentField() const override { return 0; }
-  void SetCurrentField(uint16_t) override {}
-  void SetHandBackPosition(int, int, int) override {}
-};
 
 description::ProgramDescription BigDescription() {
   description::ProgramDescription d;
@@ -88,7 +74,7 @@ struct Setup {
   ui::Toolkit tk{machine};
   description::ProgramDescription description = BigDescription();
   options::ProgramOptions options;
-  Root root;
+  root::RootBlock root = root::RootBlock::Name(machine.rootMemory);
   std::unique_ptr<data::InputData> data;
 
   Setup() {
@@ -99,6 +85,8 @@ struct Setup {
     map.roots['C' - 'A'] = directory;
     machine.files = platform::DosFileSystem(map);
     machine.video.SetMode(3);
+    root.Set(root::RootBlock::dataFileName, "C:\\BIG");
+    root.Set(root::RootBlock::dataDirectory, "C:\\");
     data = std::make_unique<data::InputData>(description, machine.heap, options, root);
     data::ResetAllData(*data, false);
     data::ValueBuffer values;

@@ -139,8 +139,7 @@ std::string StartToFirstScreen() {
   const auto map = platform::ParseDriveMap("C=" + Description().drive.string());
   machine.files = platform::DosFileSystem(std::get<platform::DriveMap>(map));
   (void)machine.files.ChangeDirectory("C:\\PROGS");
-  machine.rootMemory.SetWord(platform::RootMemory::kPspSegment, platform::RootMemory::kRootSegmentWord,
-                             platform::RootMemory::kRootBlockSegment);
+  root::RootBlock::Name(machine.rootMemory);
   control::Program program(machine, {"BIG"}, options::OptionsEnvironment{"C:\\PROGS", std::nullopt});
   try {
     control::RunProgram(program);

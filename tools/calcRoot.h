@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "control/rootBlock.h"
+#include "root/rootBlock.h"
 #include "platform/rootMemory.h"
 
 namespace tools {
@@ -24,31 +24,31 @@ class CalcRoot {
   // False when the program was not started by the root: nothing is kept then.
   bool Started() noexcept { return Block().has_value(); }
 
-  std::string Message() { return Started() ? Block()->Get(control::RootBlock::message).Str() : std::string(); }
+  std::string Message() { return Started() ? Block()->Get(root::RootBlock::message).Str() : std::string(); }
   // Leaves a message for the user, cut to 80 characters; "NO ERRORS" in it
   // tells the input system the run found none.
   void SetMessage(std::string_view text) {
-    if (auto block = Block()) block->Set(control::RootBlock::message, text);
+    if (auto block = Block()) block->Set(root::RootBlock::message, text);
   }
 
-  uint16_t PositionRequest() noexcept { return Word(control::RootBlock::positionRequest); }
-  uint16_t PositionLine() noexcept { return Word(control::RootBlock::positionLine); }
-  uint16_t CurrentField() noexcept { return Word(control::RootBlock::currentField); }
-  void SetPositionRequest(uint16_t value) noexcept { SetWord(control::RootBlock::positionRequest, value); }
-  void SetPositionLine(uint16_t value) noexcept { SetWord(control::RootBlock::positionLine, value); }
-  void SetCurrentField(uint16_t value) noexcept { SetWord(control::RootBlock::currentField, value); }
+  uint16_t PositionRequest() noexcept { return Word(root::RootBlock::positionRequest); }
+  uint16_t PositionLine() noexcept { return Word(root::RootBlock::positionLine); }
+  uint16_t CurrentField() noexcept { return Word(root::RootBlock::currentField); }
+  void SetPositionRequest(uint16_t value) noexcept { SetWord(root::RootBlock::positionRequest, value); }
+  void SetPositionLine(uint16_t value) noexcept { SetWord(root::RootBlock::positionLine, value); }
+  void SetCurrentField(uint16_t value) noexcept { SetWord(root::RootBlock::currentField, value); }
   // Asks the input system to open the entry that produced `line` of the
   // input data file, at field `field`.
   void RequestPosition(uint16_t line, uint16_t field) noexcept {
     SetPositionLine(line);
     SetCurrentField(field);
-    SetPositionRequest(control::kMarkerSet);
+    SetPositionRequest(root::kMarkerSet);
   }
 
  private:
-  std::optional<control::RootBlock> Block() noexcept { return control::RootBlock::Find(memory_); }
-  uint16_t Word(control::WordField field) noexcept { return Started() ? Block()->Get(field) : 0; }
-  void SetWord(control::WordField field, uint16_t value) noexcept {
+  std::optional<root::RootBlock> Block() noexcept { return root::RootBlock::Find(memory_); }
+  uint16_t Word(root::WordField field) noexcept { return Started() ? Block()->Get(field) : 0; }
+  void SetWord(root::WordField field, uint16_t value) noexcept {
     if (auto block = Block()) block->Set(field, value);
   }
 

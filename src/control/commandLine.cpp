@@ -14,6 +14,9 @@
 #include "ui/textRoutines.h"
 
 namespace control {
+
+using root::RootBlock;
+
 namespace {
 
 constexpr size_t kDirectoryCapacity = 64;

@@ -13,6 +13,9 @@
 #include "ui/screenOutput.h"
 
 namespace control {
+
+using root::RootBlock;
+
 namespace {
 
 // The data file name with the default data directory when it has none,
@@ -56,14 +59,14 @@ void EditDataFileInEditor(Program& program) {
     return;
   }
   program.pendingCommand = runs::EditArgument(program.description, PrefixedDataFileName(program));
-  program.Root().Set(RootBlock::editorRunMarker, kMarkerSet);
+  program.Root().Set(RootBlock::editorRunMarker, root::kMarkerSet);
   program.commandProgram = editor;
   HandBackAtCurrentPage(program);
 }
 
 bool Commands::LoadDataFile() { return LoadChosenDataFile(program_); }
 
-bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, *program_.rootLink); }
+bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, program_.Root()); }
 
 void Commands::SaveAndRun() {
   // The check of all input before a run comes with the input rules.

@@ -1,12 +1,15 @@
 #include "handBack.h"
 
-#include "handBackArea.h"
+#include "root/handBackArea.h"
 #include "platform/residentPrograms.h"
 #include "platform/stop.h"
 #include "ui/console.h"
 #include "ui/timeText.h"
 
 namespace control {
+
+using root::RootBlock;
+
 namespace {
 
 void EnterDirectory(Program& program, std::string_view directory) {
@@ -54,11 +57,11 @@ void HandBack(Program& program, int screenNumber, int pageNumber) {
     EndProgram(program, 0);
   }
 
-  root.Set(RootBlock::returnMarker, kMarkerSet);
+  root.Set(RootBlock::returnMarker, root::kMarkerSet);
   const std::string runProgram =
       program.commandProgram.empty() ? program.description.runProgram.Str() : program.commandProgram;
   program.reader.Close();
-  LeaveCommand(program.machine.rootMemory, runProgram, program.pendingCommand);
+  root::LeaveCommand(program.machine.rootMemory, runProgram, program.pendingCommand);
   EndProgram(program, 0);
 }
 

@@ -6,6 +6,8 @@
 
 namespace control {
 
+using root::RootBlock;
+
 void SetKeyLegends(ui::Toolkit& tk) {
   tk.altLegend[0] = "F1-erase to eol  E-full screen edit   P-select page D-delete  C-copy   M-metric";
   tk.altLegend[1] = "F2-erase line    F9-toggle auto print S-screen menu O-options I-insert U-undo F4";
@@ -35,7 +37,6 @@ void LinkToRoot(Program& program) {
     EndProgram(program, 0);
   }
   RootBlock& root = program.Root();
-  program.rootLink = std::make_unique<RootBlockLink>(root);
 
   if (root.Get(RootBlock::programDirectory).Empty()) {
     root.Set(RootBlock::programDirectory, StartDirectory(program));
@@ -47,8 +48,9 @@ void LinkToRoot(Program& program) {
 
   if (program.firstStart) {
     root.Set(RootBlock::dataDirectory, program.options.defaultDataDirectory);
-    for (const WordField field : {RootBlock::currentAlternative, RootBlock::currentField, RootBlock::handBackScreen,
-                                  RootBlock::handBackAlternative, RootBlock::handBackPage})
+    for (const root::WordField field :
+         {RootBlock::currentAlternative, RootBlock::currentField, RootBlock::handBackScreen,
+          RootBlock::handBackAlternative, RootBlock::handBackPage})
       root.Set(field, 1);
   }
 

@@ -14,6 +14,9 @@
 #include "ui/screenOutput.h"
 
 namespace control {
+
+using root::RootBlock;
+
 namespace {
 
 constexpr size_t kDescribedLines = 5;
@@ -83,7 +86,7 @@ void DeleteDataFiles(ui::Toolkit& tk, int entry) {
 }
 
 void LoadNamedDataFile(Program& program) {
-  data::LoadDataFile(program.toolkit, *program.data, *program.rootLink);
+  data::LoadDataFile(program.toolkit, *program.data, program.Root());
   // A position asked for by the calculation program names the field too.
   program.data->currentField = program.Root().Get(RootBlock::currentField);
 }

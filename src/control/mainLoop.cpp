@@ -22,6 +22,9 @@
 #include "ui/waitForKey.h"
 
 namespace control {
+
+using root::RootBlock;
+
 namespace {
 
 // The console lines of a start that cannot go on, then a plain hand-back.
@@ -63,7 +66,7 @@ void LoadDescription(Program& program) {
   if (!header) AbortWithKey(program, {header.Error().message, "Program aborted."});
   program.description = std::move(header.Value());
 
-  if (editor::AfterRun(tk, program.description, *program.rootLink) == editor::AfterRunOutcome::kEndNow)
+  if (editor::AfterRun(tk, program.description, program.Root()) == editor::AfterRunOutcome::kEndNow)
     HandBackEmpty(program);
 
   ui::ClearScreen(tk);
@@ -77,7 +80,7 @@ void LoadDescription(Program& program) {
       description::ReadScreens(program.reader, program.description, program.machine.heap);
   if (!screens) AbortWithKey(program, {screens.Error().message, "Program aborted."});
   program.data = std::make_unique<data::InputData>(program.description, program.machine.heap, program.options,
-                                                   *program.rootLink);
+                                                   program.Root());
   // The position as the block keeps it, until editing restores its own.
   program.data->currentAlternative = root.Get(RootBlock::currentAlternative);
   program.data->currentField = root.Get(RootBlock::currentField);
@@ -136,7 +139,7 @@ void RunMainLoop(Program& program) {
   ui::Toolkit& tk = program.toolkit;
   RootBlock& root = program.Root();
   data::InputData& data = *program.data;
-  editor::EditorContext ctx{tk, data, *program.rootLink, program.reader};
+  editor::EditorContext ctx{tk, data, program.Root(), program.reader};
 
   ui::ClearScreen(tk);
   ShowFirstScreenTexts(program);

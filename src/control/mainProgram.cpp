@@ -9,6 +9,9 @@
 #include "ui/screenOutput.h"
 
 namespace control {
+
+using root::RootBlock;
+
 namespace {
 
 [[noreturn]] void MainProgram(Program& program) {

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "rootBlock.h"
-#include "rootLink.h"
 #include "data/inputData.h"
 #include "editor/commandHooks.h"
 #include "description/descriptionReader.h"
@@ -18,6 +16,7 @@
 #include "options/optionsFile.h"
 #include "options/programOptions.h"
 #include "platform/machine.h"
+#include "root/rootBlock.h"
 #include "ui/toolkit.h"
 
 namespace control {
@@ -43,7 +42,7 @@ struct Program {
   options::OptionsEnvironment optionsEnvironment;
   options::ProgramOptions options;
 
-  std::optional<RootBlock> root;  // found by LinkToRoot
+  std::optional<root::RootBlock> root;  // found by LinkToRoot
   bool firstStart = false;
 
   description::DescriptionReader reader;  // the open description
@@ -58,9 +57,7 @@ struct Program {
   bool loadAtStart = false;
 
   // The user's data and the editor's position, made once the description is
-  // loaded (it holds the description by reference), and the editor's view of
-  // the root's block.
-  std::unique_ptr<RootBlockLink> rootLink;
+  // loaded (it holds the description by reference).
   std::unique_ptr<data::InputData> data;
   // What the editing keys ask of the parts outside the editor.
   std::unique_ptr<editor::CommandHooks> hooks = std::make_unique<editor::CommandHooks>();
@@ -69,7 +66,7 @@ struct Program {
   // closing screen would otherwise wipe away).
   std::string farewell;
 
-  RootBlock& Root() { return *root; }
+  root::RootBlock& Root() { return *root; }
 };
 
 }  // namespace control

@@ -17,6 +17,7 @@
 #include "description/programDescription.h"
 #include "options/programOptions.h"
 #include "platform/heapBudget.h"
+#include "root/rootBlock.h"
 #include "ui/countedString.h"
 
 namespace data {
@@ -75,26 +76,14 @@ struct ScreenData {
   int AlternativeCount() const noexcept { return static_cast<int>(alternatives.size()); }
 };
 
-// The two names of the root's block that a new page of screen 1 starts
-// with. Main control answers them from the block, which lives above this
-// library.
-class RootNames {
- public:
-  virtual ui::CountedString<80> DataFileName() const = 0;
-  virtual ui::CountedString<64> DataDirectory() const = 0;
-
- protected:
-  ~RootNames() = default;
-};
-
 // The levels around the data are held by reference: the loaded description
 // (its screens and sections), the heap the records are counted on, the
 // user's options (autoAddPages, copyPreviousData) and the root's names. They
 // must outlive the InputData.
 struct InputData {
   InputData(const description::ProgramDescription& description, platform::HeapBudget& heap,
-            const options::ProgramOptions& options, const RootNames& names)
-      : description(description), heap(heap), options(options), names(names),
+            const options::ProgramOptions& options, root::RootBlock root)
+      : description(description), heap(heap), options(options), root(root),
         screens(description.screens.size()) {}
   InputData(const InputData&) = delete;
   InputData& operator=(const InputData&) = delete;
@@ -102,7 +91,9 @@ struct InputData {
   const description::ProgramDescription& description;
   platform::HeapBudget& heap;
   const options::ProgramOptions& options;
-  const RootNames& names;
+  // The root's block, for the data file name and data directory that a new
+  // page of screen 1 starts with.
+  const root::RootBlock root;
 
   // Per screen, by screen number - 1.
   std::vector<ScreenData> screens;

@@ -223,27 +223,28 @@ void ShowLoadError(ui::Toolkit& tk, std::string_view fileName, std::string_view 
 
 }  // namespace
 
-void LoadDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
+void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
+  using root::RootBlock;
   platform::DosFileSystem& files = tk.machine.files;
-  EnterDataDirectory(files, data.names);
-  bool positionWanted = root.PositionRequest() == kPositionRequested;
+  EnterDataDirectory(files, data.root);
+  bool positionWanted = root.IsSet(RootBlock::positionRequest);
   if (positionWanted) root.SetHandBackPosition(1, 1, 1);
   data.currentSection = 1;
   ResetAllData(data, false);
 
-  const auto dataFileName = data.names.DataFileName();
+  const auto dataFileName = data.root.Get(RootBlock::dataFileName);
   const std::string fileName = dataFileName.Str() + "." + std::string(data.description.dataExtension.View());
   ui::ShowPrompt(tk, "Loading file : " + fileName);
   auto opened = platform::DosTextFile::OpenRead(files, fileName);
   CardReader reader(data, opened ? std::move(opened).Value() : platform::DosTextFile(),
-                    positionWanted ? root.PositionLine() : 0);
+                    positionWanted ? root.Get(RootBlock::positionLine) : 0);
 
   // Where the requested line is once it has been read.
   auto notePosition = [&](int screen, int alternative, int page, int field) {
-    if (!positionWanted || root.PositionLine() > reader.LinesConsumed()) return;
+    if (!positionWanted || root.Get(RootBlock::positionLine) > reader.LinesConsumed()) return;
     root.SetHandBackPosition(screen, alternative, page);
-    root.SetCurrentField(static_cast<uint16_t>(field));
-    root.SetPositionRequest(0);
+    root.Set(RootBlock::currentField, static_cast<uint16_t>(field));
+    root.Set(RootBlock::positionRequest, 0);
     positionWanted = false;
   };
 
@@ -264,7 +265,7 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
   }
   const std::string third(values[3].View());
   const size_t metric = third.find("/S");
-  root.SetMetricUnits(metric != std::string::npos ? 1 : 0);
+  root.Set(RootBlock::metricUnits, metric != std::string::npos ? 1 : 0);
   if (metric != std::string::npos) values[3] = Value(third.substr(0, metric) + third.substr(metric + 2));
   PackPage(data, ScreenOf(data, 1).fieldCount, ScreenDataOf(data, 1).alternatives.front().pages.front(), values);
 
@@ -295,13 +296,13 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
       PackPage(data, ScreenOf(data, s).fieldCount, page, values);
     }
     notePosition(s, data.currentAlternative, ScreenDataOf(data, s).alternatives.back().PageCount(),
-                 root.CurrentField() + reader.fieldOffset);
+                 root.Get(RootBlock::currentField) + reader.fieldOffset);
   }
   reader.Close();
 
   if (ranLow) {
     ui::MessageWaitEsc(tk, "NOT ENOUGH MEMORY TO LOAD FILE");
-    root.SetDataFileName("");
+    root.Set(RootBlock::dataFileName, "");
     ResetAllData(data, data.description.copyDefaultData != 0);
   } else if (errorSeen) {
     ShowLoadError(tk, fileName, errorLine);

@@ -2,8 +2,8 @@
 // the place of a line of it for another program.
 #pragma once
 
-#include "data/dataFileRoot.h"
 #include "data/inputData.h"
+#include "root/rootBlock.h"
 #include "ui/toolkit.h"
 
 namespace data {
@@ -21,6 +21,6 @@ inline constexpr size_t kCardLineCapacity = 4096;
 // the root, the screen, alternative, page and field of the requested line
 // become the hand-back position. Afterwards dataChanged is false and the
 // first alternative and section are current.
-void LoadDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root);
+void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root);
 
 }  // namespace data

@@ -59,8 +59,10 @@ void FillDefaults(InputData& data, int screenNumber, Page& page) {
   const size_t fields = std::min(screen.fields.size(), kValueEntries - 1);
   for (size_t i = 1; i <= fields; ++i) data.values[i] = Value(screen.fields[i - 1].defaultValue.View());
   if (screenNumber == 1) {
-    const auto name = data.names.DataFileName();
-    data.values[1] = name.Empty() ? Value(PrefixDataDirectory(data.values[1].View(), data.names.DataDirectory().View()).View())
+    const auto name = data.root.Get(root::RootBlock::dataFileName);
+    data.values[1] = name.Empty() ? Value(PrefixDataDirectory(data.values[1].View(),
+                                                              data.root.Get(root::RootBlock::dataDirectory).View())
+                                              .View())
                                   : Value(name.View());
   }
   PackPage(data, screen.fieldCount, page, data.values);

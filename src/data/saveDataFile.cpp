@@ -73,16 +73,16 @@ uint32_t PutInPlace(platform::DosFileSystem& files, const std::string& name, con
 
 }  // namespace
 
-void EnterDataDirectory(platform::DosFileSystem& files, const RootNames& names) {
-  const auto directory = names.DataDirectory();
+void EnterDataDirectory(platform::DosFileSystem& files, const root::RootBlock& root) {
+  const auto directory = root.Get(root::RootBlock::dataDirectory);
   if (directory.Empty()) return;
   const platform::DosStatus changed = files.ChangeDirectory(directory.View());
   if (!changed) platform::RuntimeErrorStop(static_cast<int>(changed.Error()));
 }
 
-bool SaveDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
+bool SaveDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
   platform::DosFileSystem& files = tk.machine.files;
-  EnterDataDirectory(files, data.names);
+  EnterDataDirectory(files, data.root);
 
   const Alternative* first = AlternativeAt(data, 1, 1);
   const Page* page = first != nullptr ? PageAt(*first, 1) : nullptr;
@@ -100,7 +100,7 @@ bool SaveDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root) {
     return false;
   }
   CardFileWriter writer(files.Create(temporary));
-  WriteCardLines(data, root.MetricUnits(), [&writer](std::string_view line) { writer.Line(line); });
+  WriteCardLines(data, root.Get(root::RootBlock::metricUnits), [&writer](std::string_view line) { writer.Line(line); });
   uint32_t errors = writer.Finish();
   if (errors == 0) {
     errors += PutInPlace(files, name, backup, temporary);

@@ -1,8 +1,8 @@
 // Saving the user's data as the input data file of the calculation program.
 #pragma once
 
-#include "data/dataFileRoot.h"
 #include "data/inputData.h"
+#include "root/rootBlock.h"
 #include "ui/toolkit.h"
 
 namespace data {
@@ -14,10 +14,10 @@ namespace data {
 // the .BAK and the new one take its name. True when saved (dataChanged is
 // then cleared); false after the disk-full report, with the data file and
 // its .BAK as they were and dataChanged still set.
-bool SaveDataFile(ui::Toolkit& tk, InputData& data, DataFileRoot& root);
+bool SaveDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root);
 
 // Makes the data directory of the root's block current (nothing when it is
 // empty); a directory that cannot be entered stops the program.
-void EnterDataDirectory(platform::DosFileSystem& files, const RootNames& names);
+void EnterDataDirectory(platform::DosFileSystem& files, const root::RootBlock& root);
 
 }  // namespace data

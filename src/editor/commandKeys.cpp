@@ -7,6 +7,9 @@
 #include "ui/keyCodes.h"
 
 namespace editor {
+
+using root::RootBlock;
+
 namespace {
 
 int ScreenCount(const EditorContext& ctx) { return static_cast<int>(ctx.data.screens.size()); }
@@ -70,12 +73,12 @@ void JumpToPage(EditorContext& ctx, bool last) {
 }
 
 void ToggleAutoPrint(EditorContext& ctx) {
-  const bool on = ctx.root.IsSet(RootWord::kAutoPrint);
-  ctx.root.SetWord(RootWord::kAutoPrint, on ? 0 : kMarkerSet);
+  const bool on = ctx.root.IsSet(RootBlock::autoPrint);
+  ctx.root.Set(RootBlock::autoPrint, on ? 0 : root::kMarkerSet);
   ShowStatusCorner(ctx);
 }
 
-bool HasDataFileName(const EditorContext& ctx) { return !ctx.root.DataFileName().Empty(); }
+bool HasDataFileName(const EditorContext& ctx) { return !ctx.root.Get(RootBlock::dataFileName).Empty(); }
 
 void Carry(EditorContext& ctx, CommandHooks& hooks, ui::KeyCode key, bool& exitRequested) {
   namespace k = ui::key;

@@ -19,6 +19,8 @@
 
 namespace editor {
 
+using root::RootBlock;
+
 namespace {
 
 using description::FieldDef;
@@ -86,9 +88,9 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
   int savedField = n;
   const bool fileNameField = IsFileNameField(description, field);
 
-  if (const auto message = ctx.root.Message(); !message.Empty()) {
+  if (const auto message = ctx.root.Get(RootBlock::message); !message.Empty()) {
     ui::ShowMessage(tk, message);
-    ctx.root.SetMessage("");
+    ctx.root.Set(RootBlock::message, "");
   } else {
     ui::ShowPrompt(tk, BuildPrompt(ctx, field));
   }
@@ -105,7 +107,7 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
 
   int position = 1;
   const auto completeFileName = [&] {
-    text = data::PrefixDataDirectory(text, ctx.root.DataDirectory()).View();
+    text = data::PrefixDataDirectory(text, ctx.root.Get(RootBlock::dataDirectory)).View();
     position = AfterLastSeparator(text);
   };
   if (fileNameField) completeFileName();
@@ -140,8 +142,8 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
     if (fileNameField) completeFileName();
     const bool failed = ValidateField(tk, description, ctx.root, field, text, {n, true, true});
     if (failed) {
-      ui::ShowMessage(tk, ctx.root.Message());
-      ctx.root.SetMessage("");
+      ui::ShowMessage(tk, ctx.root.Get(RootBlock::message));
+      ctx.root.Set(RootBlock::message, "");
     }
     if (fileNameField) {
       completeFileName();

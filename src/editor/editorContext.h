@@ -6,7 +6,7 @@
 
 #include "data/inputData.h"
 #include "description/descriptionReader.h"
-#include "rootLink.h"
+#include "root/rootBlock.h"
 #include "ui/toolkit.h"
 
 namespace editor {
@@ -14,7 +14,7 @@ namespace editor {
 struct EditorContext {
   ui::Toolkit& tk;
   data::InputData& data;
-  RootLink& root;
+  root::RootBlock& root;
   description::DescriptionReader& reader;
 
   const description::ProgramDescription& Description() const { return data.description; }

@@ -16,6 +16,8 @@
 
 namespace editor {
 
+using root::RootBlock;
+
 namespace {
 
 // The text padded with blanks and cut to exactly `width` characters.
@@ -38,15 +40,15 @@ void ShowStatusCorner(EditorContext& ctx) {
   const auto& d = ctx.Description();
   auto& tk = ctx.tk;
   if (d.hasMetricValues != 0) {
-    const auto& name = d.unitsNames[ctx.root.MetricUnits() != 0 ? 1 : 0];
+    const auto& name = d.unitsNames[ctx.root.Get(RootBlock::metricUnits) != 0 ? 1 : 0];
     ui::WriteAt(tk, Fitted(name, kUnitsNameWidth), 1, 1, tk.display.brightAttr);
   }
-  const bool autoPrint = ctx.root.IsSet(RootWord::kAutoPrint);
+  const bool autoPrint = ctx.root.IsSet(RootBlock::autoPrint);
   ui::WriteAt(tk, autoPrint ? "Auto Print" : std::string(10, ' '), 1, 2, tk.display.brightAttr);
 }
 
 void ToggleUnits(EditorContext& ctx) {
-  ctx.root.SetMetricUnits(ctx.root.MetricUnits() == 0 ? 1 : 0);
+  ctx.root.Set(RootBlock::metricUnits, ctx.root.Get(RootBlock::metricUnits) == 0 ? 1 : 0);
   ShowStatusCorner(ctx);
 }
 
@@ -127,26 +129,25 @@ void ShowScreen(EditorContext& ctx, int screenNumber, data::Alternative*& altern
 
 bool AskExit(ui::Toolkit& tk) { return ui::AskYesNo(tk, "Exit the Program"); }
 
-AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, RootLink& root) {
-  const bool programRan = root.IsSet(RootWord::kReturnMarker) && !root.IsSet(RootWord::kEditorRunMarker);
+AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root) {
+  const bool programRan = root.IsSet(RootBlock::returnMarker) && !root.IsSet(RootBlock::editorRunMarker);
   // Cleared whatever ran, so that a text editor run leaves no marker behind
   // to hide the result of the next program run.
-  root.SetWord(RootWord::kReturnMarker, 0);
-  root.SetWord(RootWord::kEditorRunMarker, 0);
+  root.Set(RootBlock::returnMarker, 0);
+  root.Set(RootBlock::editorRunMarker, 0);
   if (!programRan) return AfterRunOutcome::kGoOn;
   auto outcome = AfterRunOutcome::kGoOn;
   ui::Beep(tk, 262, 50);
   ui::Beep(tk, 523, 25);
-  const uint16_t returnCode =
-      tk.machine.rootMemory.Word(platform::RootMemory::kDosAreaSegment, platform::RootMemory::kReturnCodeWord);
-  if ((description.pauseAfterRun != 0 || returnCode != 0) && !root.IsSet(RootWord::kAutoPrint) &&
-      !root.IsSet(RootWord::kPositionRequest)) {
+  const uint16_t returnCode = root::DosArea(tk.machine.rootMemory).Get(root::DosArea::returnCode);
+  if ((description.pauseAfterRun != 0 || returnCode != 0) && !root.IsSet(RootBlock::autoPrint) &&
+      !root.IsSet(RootBlock::positionRequest)) {
     ui::ClearLine(tk, 25);
     ui::WriteCentred(tk, "Strike any key to continue...", 25, tk.display.brightAttr);
     ui::ShowEscMark(tk);
     tk.mouseRows = ui::KeySet{25, 255};
     if (ui::GetKey(tk) == ui::key::kEsc && AskExit(tk)) outcome = AfterRunOutcome::kEndNow;
-  } else if (root.Message().View().find("NO ERRORS") != std::string_view::npos) {
+  } else if (root.Get(RootBlock::message).View().find("NO ERRORS") != std::string_view::npos) {
     outcome = AfterRunOutcome::kEndNow;
   }
   return outcome;

@@ -55,6 +55,6 @@ enum class AfterRunOutcome : uint8_t {
 // the calculation program (not the text editor) two tones, then a pause for
 // a key when the description asks for one or the program failed, or else an
 // end at once when the program reported "NO ERRORS". Clears both markers.
-AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, RootLink& root);
+AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root);
 
 }  // namespace editor

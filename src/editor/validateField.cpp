@@ -10,6 +10,8 @@
 
 namespace editor {
 
+using root::RootBlock;
+
 namespace {
 
 using description::FieldDef;
@@ -25,25 +27,26 @@ std::string EnglishHint(const FieldDef& field) {
 bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 // The file-name checks; true when the name cannot be used.
-bool FileNameFails(ui::Toolkit& tk, const ProgramDescription& description, RootLink& root, std::string_view name) {
-  if (name == root.DataFileName().View()) return false;
+bool FileNameFails(ui::Toolkit& tk, const ProgramDescription& description, root::RootBlock& root,
+                   std::string_view name) {
+  if (name == root.Get(RootBlock::dataFileName).View()) return false;
   const std::string extension(description.dataExtension.View());
   if (Contains(name, '.')) {
-    root.SetMessage("DO NOT ENTER AN EXTENSION.  PROGRAM USES ." + extension);
+    root.Set(RootBlock::message, "DO NOT ENTER AN EXTENSION.  PROGRAM USES ." + extension);
     return true;
   }
   if (Contains(name, ' ')) {
-    root.SetMessage("DO NOT ENTER SPACES IN A FILE NAME.");
+    root.Set(RootBlock::message, "DO NOT ENTER SPACES IN A FILE NAME.");
     return true;
   }
   const std::string path = std::string(name) + "." + extension;
   if (ui::FileExists(tk, path)) {
-    root.SetMessage("FILE ALREADY EXISTS.  LOAD BY PRESSING F3");
+    root.Set(RootBlock::message, "FILE ALREADY EXISTS.  LOAD BY PRESSING F3");
     return true;
   }
   auto probe = tk.machine.files.Create(path);
   if (!probe) {
-    root.SetMessage("INVALID FILE NAME.");
+    root.Set(RootBlock::message, "INVALID FILE NAME.");
     return true;
   }
   ui::CloseQuietly(probe.Value());
@@ -52,11 +55,11 @@ bool FileNameFails(ui::Toolkit& tk, const ProgramDescription& description, RootL
 }
 
 // The number checks; true when the value is refused.
-bool NumberFails(const ProgramDescription& description, RootLink& root, const FieldDef& field,
+bool NumberFails(const ProgramDescription& description, root::RootBlock& root, const FieldDef& field,
                  std::string_view text, bool interactive) {
   const Real6 number = ui::TextToNumber(text);
   if (number == ui::InvalidNumber) {
-    root.SetMessage("INVALID CHARACTER IN NUMERIC INPUT.    ENTER : " + EnglishHint(field));
+    root.Set(RootBlock::message, "INVALID CHARACTER IN NUMERIC INPUT.    ENTER : " + EnglishHint(field));
     return true;
   }
   const bool metric = UsesMetricLimits(description, root);
@@ -78,32 +81,32 @@ bool NumberFails(const ProgramDescription& description, RootLink& root, const Fi
   }
   bool failed = false;
   if (value < low.ToDouble()) {
-    root.SetMessage(lowText + LimitText(low) + ending);
+    root.Set(RootBlock::message, lowText + LimitText(low) + ending);
     failed = true;
   }
   if (value > high.ToDouble()) {
-    root.SetMessage(highText + LimitText(high) + ending);
+    root.Set(RootBlock::message, highText + LimitText(high) + ending);
     failed = true;
   }
   return failed;
 }
 
-bool ChoiceFails(RootLink& root, const FieldDef& field, std::string_view text) {
+bool ChoiceFails(root::RootBlock& root, const FieldDef& field, std::string_view text) {
   // A single "[..." choice names a member file whose codes are not held here.
   if (field.choices.size() == 1 && field.choices.front().code.View().starts_with('[')) return false;
   for (const auto& choice : field.choices)
     if (choice.code.View() == text) return false;
-  root.SetMessage("INVALID INPUT.  PRESS 'F3' FOR CHOICES.");
+  root.Set(RootBlock::message, "INVALID INPUT.  PRESS 'F3' FOR CHOICES.");
   return true;
 }
 
-void SetRequiredMessage(const ProgramDescription& description, RootLink& root, const FieldDef& field) {
+void SetRequiredMessage(const ProgramDescription& description, root::RootBlock& root, const FieldDef& field) {
   std::string message = std::string(field.name.View()) + " IS REQUIRED.";
   if (field.choiceCount > 0 || IsFileNameField(description, field))
     message += "  PRESS 'F3' FOR CHOICES.";
   else if (!(field.lowLimit.IsZero() && field.highLimit.IsZero()))
     message += "  ENTER : " + EnglishHint(field);
-  root.SetMessage(message);
+  root.Set(RootBlock::message, message);
 }
 
 }  // namespace
@@ -115,11 +118,11 @@ bool IsFileNameField(const ProgramDescription& description, const FieldDef& fiel
   return first != nullptr && description::FieldAt(*first, 1) == &field;
 }
 
-bool UsesMetricLimits(const ProgramDescription& description, const RootLink& root) {
-  return root.MetricUnits() != 0 && description.hasMetricValues != 0;
+bool UsesMetricLimits(const ProgramDescription& description, const root::RootBlock& root) {
+  return root.Get(RootBlock::metricUnits) != 0 && description.hasMetricValues != 0;
 }
 
-bool ValidateField(ui::Toolkit& tk, const ProgramDescription& description, RootLink& root, const FieldDef& field,
+bool ValidateField(ui::Toolkit& tk, const ProgramDescription& description, root::RootBlock& root, const FieldDef& field,
                    std::string_view typed, FieldCheck check) {
   const ui::Text text = ui::UpperCase(typed);
   const bool fileNameField = IsFileNameField(description, field);
@@ -130,7 +133,7 @@ bool ValidateField(ui::Toolkit& tk, const ProgramDescription& description, RootL
   bool failed = false;
   if (fileNameField) {
     failed = FileNameFails(tk, description, root, text);
-    if (!failed) root.SetDataFileName(text);
+    if (!failed) root.Set(RootBlock::dataFileName, text);
   }
   if (check.checkLimits && !(field.highLimit.IsZero() && field.lowLimit.IsZero()) && !text.Empty())
     failed = NumberFails(description, root, field, text, check.interactive) || failed;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "description/programDescription.h"
-#include "rootLink.h"
+#include "root/rootBlock.h"
 #include "ui/real6.h"
 #include "ui/toolkit.h"
 
@@ -20,7 +20,7 @@ bool IsFileNameField(const description::ProgramDescription& description, const d
 
 // The limits that apply: the metric ones only when the units are SI Metric
 // and the description has metric values.
-bool UsesMetricLimits(const description::ProgramDescription& description, const RootLink& root);
+bool UsesMetricLimits(const description::ProgramDescription& description, const root::RootBlock& root);
 
 // A limit as the messages and prompts quote it: 20 wide with 10 decimals,
 // then without blanks, trailing zeros and point (100, 0.5).
@@ -36,7 +36,7 @@ struct FieldCheck {
 // message. The text is never changed; an accepted new name on the file-name
 // field becomes the data file name (the name is tried by creating and
 // deleting the file, so an unusable name is found before anything is saved).
-bool ValidateField(ui::Toolkit& tk, const description::ProgramDescription& description, RootLink& root,
+bool ValidateField(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root,
                    const description::FieldDef& field, std::string_view text, FieldCheck check);
 
 }  // namespace editor

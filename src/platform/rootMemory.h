@@ -22,20 +22,8 @@ inline constexpr const char* kRootMemoryVariable = "QEL_ROOT_MEMORY";
 
 class RootMemory {
  public:
-  // The layout of the block.
+  // The size of the block; what lies where in it is the root library's.
   static constexpr size_t kSize = 1040;
-  static constexpr uint16_t kPspSegment = 0;         // bytes 0-255: the input system's PSP
-  static constexpr uint16_t kRootBlockSegment = 16;  // bytes 256-767: the RootBlock
-  static constexpr size_t kRootBlockBytes = 512;
-  static constexpr uint16_t kUntouchedSegment = 48;  // bytes 768-1023: left alone until termination
-  static constexpr size_t kUntouchedBytes = 256;
-  static constexpr uint16_t kDosAreaSegment = 64;    // bytes 1024-1039: the DOS area
-  // Offsets in the PSP and the DOS area.
-  static constexpr uint16_t kRootSegmentWord = 0xFE;
-  static constexpr uint16_t kHandBackFlagWord = 0x80;
-  static constexpr uint16_t kHandBackOffsetWord = 0x82;
-  static constexpr uint16_t kHandBackSegmentWord = 0x84;
-  static constexpr uint16_t kReturnCodeWord = 0;
 
   // A private block of zeros: what a process not started by the root sees.
   RootMemory();

@@ -10,7 +10,7 @@
 namespace control_test {
 namespace {
 
-using control::RootBlock;
+using root::RootBlock;
 namespace key = ui::key;
 
 constexpr uint8_t kScanF3 = 61, kScanDown = 80;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "control/handBack.h"
-#include "control/handBackArea.h"
+#include "root/handBackArea.h"
 #include "control/linkToRoot.h"
 #include "ui/screenOutput.h"
 #include "programFixture.h"
@@ -14,7 +14,7 @@
 namespace control_test {
 namespace {
 
-using control::RootBlock;
+using root::RootBlock;
 namespace key = ui::key;
 
 constexpr uint8_t kScanF3 = 61, kScanF5 = 63, kScanF10 = 68;
@@ -45,7 +45,7 @@ TEST(MainProgram, FirstStartSetsUpTheBlockAndALaterStartLeavesIt) {
     EXPECT_EQ(root.Get(field), 1);
   EXPECT_EQ(root.Get(RootBlock::handBackScreen), 1);
   EXPECT_EQ(root.Get(RootBlock::returnMarker), 0);  // nothing to run
-  EXPECT_EQ(f.test.machine.rootMemory.Word(0, platform::RootMemory::kHandBackFlagWord), 0);
+  EXPECT_EQ(f.test.machine.rootMemory.Word(0, root::Psp::handBackFlag.offset), 0);
   EXPECT_TRUE(std::filesystem::exists(f.drive / "QEL/ZERUDARO.DEF"));
 
   root.Set(RootBlock::currentAlternative, 3);
@@ -62,7 +62,7 @@ TEST(MainProgram, AfterARunTheBlockNamesTheProgram) {
   RootBlock root = f.Root();
   root.Set(RootBlock::programDirectory, "C:\\PROGS");
   root.Set(RootBlock::programName, "RATES");
-  root.Set(RootBlock::returnMarker, control::kMarkerSet);
+  root.Set(RootBlock::returnMarker, root::kMarkerSet);
   std::string title;
   f.input->Check([&] { title = f.Row(1); }).Key(key::kEsc).Idle();
   auto program = f.MakeProgram({"LOADS", "OTHER"});
@@ -189,14 +189,14 @@ TEST(HandBack, ACommandLeavesItsTextTheMarkerAndThePosition) {
   EXPECT_EQ(HandBackNow(*program, 4, 3), 0);
 
   RootBlock root = f.Root();
-  EXPECT_EQ(root.Get(RootBlock::returnMarker), control::kMarkerSet);
+  EXPECT_EQ(root.Get(RootBlock::returnMarker), root::kMarkerSet);
   EXPECT_EQ(root.Get(RootBlock::handBackDate), std::string_view("03/05/91"));
   EXPECT_EQ(root.Get(RootBlock::handBackTime), std::string_view("09:07:02"));
   EXPECT_EQ(root.Get(RootBlock::handBackScreen), 4);
   EXPECT_EQ(root.Get(RootBlock::handBackAlternative), 2);
   EXPECT_EQ(root.Get(RootBlock::handBackPage), 3);
-  EXPECT_EQ(f.test.machine.rootMemory.Word(0, platform::RootMemory::kHandBackFlagWord), 0xFFFF);
-  const auto text = control::LeftCommandText(f.test.machine.rootMemory);
+  EXPECT_EQ(f.test.machine.rootMemory.Word(0, root::Psp::handBackFlag.offset), 0xFFFF);
+  const auto text = root::LeftCommandText(f.test.machine.rootMemory);
   ASSERT_TRUE(text);
   EXPECT_EQ(*text, std::string("DEMOCALC") + '\0' + "C:\\PROGS\\JOB.LDS" + '\r');
 }
@@ -208,7 +208,7 @@ TEST(HandBack, NothingToRunLeavesThePspAlone) {
   control::LinkToRoot(*program);
   EXPECT_EQ(HandBackNow(*program, 2, 1), 0);
   EXPECT_EQ(f.Root().Get(RootBlock::returnMarker), 0);
-  EXPECT_EQ(f.test.machine.rootMemory.Word(0, platform::RootMemory::kHandBackFlagWord), 0);
+  EXPECT_EQ(f.test.machine.rootMemory.Word(0, root::Psp::handBackFlag.offset), 0);
   EXPECT_EQ(f.Root().Get(RootBlock::handBackScreen), 2);
 }
 

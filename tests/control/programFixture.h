@@ -28,9 +28,7 @@ class ProgramFixture {
     const auto map = platform::ParseDriveMap("C=" + drive.Path());
     test.machine.files = platform::DosFileSystem(std::get<platform::DriveMap>(map));
     (void)test.machine.files.ChangeDirectory("C:\\PROGS");
-    if (startedByRoot)
-      test.machine.rootMemory.SetWord(platform::RootMemory::kPspSegment, platform::RootMemory::kRootSegmentWord,
-                                      platform::RootMemory::kRootBlockSegment);
+    if (startedByRoot) root::RootBlock::Name(test.machine.rootMemory);
     auto in = std::make_unique<testing_support::StepInput>();
     input = in.get();
     test.machine.input = std::move(in);
@@ -49,7 +47,7 @@ class ProgramFixture {
                                               options::OptionsEnvironment{"C:\\QEL", std::nullopt});
   }
 
-  control::RootBlock Root() { return control::RootBlock(test.machine.rootMemory, platform::RootMemory::kRootBlockSegment); }
+  root::RootBlock Root() { return root::RootBlock(test.machine.rootMemory, root::kRootBlockSegment); }
   std::string Row(int row) const { return test.RowText(row); }
 
   testing_support::TemporaryDirectory drive{"zerudaro-drive"};

@@ -1,5 +1,5 @@
-// Descriptions built in code for the data file tests, a root that keeps its
-// values in plain fields, and a toolkit over drive C on a fresh directory
+// Descriptions built in code for the data file tests, the root's block in
+// the test machine's root memory, and a toolkit over drive C on a fresh directory
 // whose host files can be made to fail.
 #pragma once
 
@@ -14,13 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "data/dataFileRoot.h"
 #include "data/inputData.h"
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
 #include "description/programDescription.h"
 #include "platform/faultyHostFiles.h"
+#include "root/rootBlock.h"
+#include "support/rootBlockFixture.h"
 #include "support/stepInput.h"
 #include "support/temporaryDirectory.h"
 #include "support/testMachine.h"
@@ -78,30 +79,6 @@ inline description::ProgramDescription Description(const std::vector<ScreenShape
   return d;
 }
 
-struct TestRoot final : data::RootNames, data::DataFileRoot {
-  std::string dataFileName = "C:\\DATA\\HOUSE";
-  std::string dataDirectory = "C:\\DATA";
-  uint8_t metricUnits = 0;
-  uint16_t positionRequest = 0, positionLine = 0, currentField = 0;
-  int handBackScreen = 0, handBackAlternative = 0, handBackPage = 0;
-
-  ui::CountedString<80> DataFileName() const override { return dataFileName; }
-  ui::CountedString<64> DataDirectory() const override { return dataDirectory; }
-  uint8_t MetricUnits() const override { return metricUnits; }
-  void SetMetricUnits(uint8_t value) override { metricUnits = value; }
-  void SetDataFileName(std::string_view text) override { dataFileName = std::string(text.substr(0, 80)); }
-  uint16_t PositionRequest() const override { return positionRequest; }
-  void SetPositionRequest(uint16_t value) override { positionRequest = value; }
-  uint16_t PositionLine() const override { return positionLine; }
-  uint16_t CurrentField() const override { return currentField; }
-  void SetCurrentField(uint16_t value) override { currentField = value; }
-  void SetHandBackPosition(int screen, int alternative, int page) override {
-    handBackScreen = screen;
-    handBackAlternative = alternative;
-    handBackPage = page;
-  }
-};
-
 struct DataFileTest : ::testing::Test {
   testing_support::TemporaryDirectory drive{"zerudaro-datafile"};
   testing_support::TestMachine test;
@@ -109,10 +86,12 @@ struct DataFileTest : ::testing::Test {
   testing_support::StepInput* input = nullptr;  // owned by the machine
   platform::FaultyHostFiles* faults = nullptr;  // owned by the file system
   options::ProgramOptions options;
-  TestRoot root;
+  root::RootBlock root = testing_support::RootBlockIn(test.machine.rootMemory);
   description::ProgramDescription description;
 
   void SetUp() override {
+    root.Set(root::RootBlock::dataFileName, "C:\\DATA\\HOUSE");
+    root.Set(root::RootBlock::dataDirectory, "C:\\DATA");
     auto source = std::make_unique<testing_support::StepInput>();
     input = source.get();
     test.machine.input = std::move(source);

@@ -12,6 +12,8 @@
 namespace datafile_test {
 namespace {
 
+using root::RootBlock;
+
 constexpr int kAlternatives = 3;
 
 struct RoundTripTest : DataFileTest {
@@ -63,7 +65,7 @@ struct RoundTripTest : DataFileTest {
   // page have as many pages as one another, since the reader keeps their
   // page numbers aligned.
   void Fill(data::InputData& d) {
-    std::vector<std::string> first = {root.dataFileName};
+    std::vector<std::string> first = {root.Get(RootBlock::dataFileName).Str()};
     for (int f = 2; f <= description.screens[0].fieldCount; ++f) first.push_back(Value());
     SetValues(d, 1, PageOf(d, 1, 1, 1), first);
     const int alternatives = Between(1, kAlternatives);
@@ -100,15 +102,15 @@ TEST_F(RoundTripTest, SavedDataLoadsBackTheSame) {
     description = Description(Screens(), Between(0, 1) == 1, kAlternatives);
     auto saved = NewData();
     Fill(*saved);
-    root.metricUnits = static_cast<uint8_t>(Between(0, 1));
-    const uint8_t metric = root.metricUnits;
+    root.Set(RootBlock::metricUnits, static_cast<uint8_t>(Between(0, 1)));
+    const uint8_t metric = root.Get(RootBlock::metricUnits);
     ASSERT_TRUE(data::SaveDataFile(tk, *saved, root));
 
     auto loaded = NewData();
-    root.metricUnits = 1 - metric;
+    root.Set(RootBlock::metricUnits, 1 - metric);
     data::LoadDataFile(tk, *loaded, root);
     ASSERT_EQ(Text(tk, 1), "") << "a load error: " << HostFile("DATA/HOUSE.DAT");
-    EXPECT_EQ(root.metricUnits, metric);
+    EXPECT_EQ(root.Get(RootBlock::metricUnits), metric);
     ASSERT_EQ(loaded->alternativeCount, saved->alternativeCount) << HostFile("DATA/HOUSE.DAT");
     for (int s = 1; s <= static_cast<int>(description.screens.size()); ++s) {
       const auto& before = data::ScreenDataOf(*saved, s).alternatives;

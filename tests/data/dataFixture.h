@@ -13,16 +13,11 @@
 #include "data/inputData.h"
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
+#include "root/rootBlock.h"
+#include "support/rootBlockFixture.h"
 #include "ui/toolkitFixture.h"
 
 namespace data_test {
-
-struct FixedNames final : data::RootNames {
-  ui::CountedString<80> dataFileName;
-  ui::CountedString<64> dataDirectory{"C:\\DATA"};
-  ui::CountedString<80> DataFileName() const override { return dataFileName; }
-  ui::CountedString<64> DataDirectory() const override { return dataDirectory; }
-};
 
 struct ScreenShape {
   int maxPages = 1;
@@ -77,14 +72,17 @@ inline description::ProgramDescription MakeDescription(const std::vector<ScreenS
 struct DataTest : testing_support::ToolkitTest {
   description::ProgramDescription description;
   options::ProgramOptions options;
-  FixedNames names;
+  // The root's block: no data file name, the data directory C:\DATA.
+  root::RootBlock root = testing_support::RootBlockIn(test.machine.rootMemory);
   std::unique_ptr<data::InputData> data;
+
+  DataTest() { root.Set(root::RootBlock::dataDirectory, "C:\\DATA"); }
 
   // The data of these screens, empty (no alternative yet).
   data::InputData& Use(const std::vector<ScreenShape>& shapes) {
     data.reset();
     description = MakeDescription(shapes);
-    data = std::make_unique<data::InputData>(description, test.machine.heap, options, names);
+    data = std::make_unique<data::InputData>(description, test.machine.heap, options, root);
     return *data;
   }
   // As at start-up: the first alternative, without defaults unless asked.

@@ -7,6 +7,8 @@
 namespace datafile_test {
 namespace {
 
+using root::RootBlock;
+
 struct LoadTest : DataFileTest {
   std::unique_ptr<data::InputData> data;
 
@@ -42,7 +44,7 @@ TEST_F(LoadTest, CommentsUnitsMissingCardsAndExtraPages) {
         "C3/e/f",  // card 2 left out: its fields stay empty
         "CC/", "C1/g", "C1/h", "C1/i",  // three pages for a screen of two
         "W/w1", "CC/ at the end"});
-  EXPECT_EQ(root.metricUnits, 1);
+  EXPECT_EQ(root.Get(RootBlock::metricUnits), 1);
   EXPECT_EQ(PageText(1, 1, 1), "C:\\DATA\\HOUSE/TITLE/12");
   EXPECT_EQ(PageCount(2, 1), 2);
   EXPECT_EQ(PageText(2, 1, 1), "a/b///e/f");
@@ -54,9 +56,9 @@ TEST_F(LoadTest, CommentsUnitsMissingCardsAndExtraPages) {
 }
 
 TEST_F(LoadTest, BlanksAroundValuesAreDropped) {
-  root.metricUnits = 1;
+  root.Set(RootBlock::metricUnits, 1);
   Load({"PROJECT - 1", "P/ TITLE ", "P/12", "ROOMS - 1", "C1/ a / b", "C2/  c"});
-  EXPECT_EQ(root.metricUnits, 0);
+  EXPECT_EQ(root.Get(RootBlock::metricUnits), 0);
   EXPECT_EQ(PageText(1, 1, 1), "C:\\DATA\\HOUSE/TITLE/12");
   EXPECT_EQ(PageText(2, 1, 1), "a/b/c");
 }
@@ -130,15 +132,15 @@ TEST_F(LoadTest, PositionRequestFindsTheEntryOfALine) {
            {4, 1, 4, 1, 1, 1}})  // a comment: the page that follows it
   {
     SCOPED_TRACE(c.line);
-    root.positionRequest = data::kPositionRequested;
-    root.positionLine = c.line;
-    root.currentField = c.field;
+    root.Set(RootBlock::positionRequest, root::kMarkerSet);
+    root.Set(RootBlock::positionLine, c.line);
+    root.Set(RootBlock::currentField, c.field);
     Load(file);
-    EXPECT_EQ(root.positionRequest, 0);
-    EXPECT_EQ(root.handBackScreen, c.screen);
-    EXPECT_EQ(root.handBackAlternative, c.alternative);
-    EXPECT_EQ(root.handBackPage, c.page);
-    EXPECT_EQ(root.currentField, c.resultField);
+    EXPECT_EQ(root.Get(RootBlock::positionRequest), 0);
+    EXPECT_EQ(root.Get(RootBlock::handBackScreen), c.screen);
+    EXPECT_EQ(root.Get(RootBlock::handBackAlternative), c.alternative);
+    EXPECT_EQ(root.Get(RootBlock::handBackPage), c.page);
+    EXPECT_EQ(root.Get(RootBlock::currentField), c.resultField);
   }
 }
 
@@ -154,7 +156,7 @@ TEST_F(LoadTest, LowMemoryStopsLoadingAndForgetsTheFile) {
       .Key(27);
   Load(file);
   EXPECT_EQ(input->StepsLeft(), 0u);
-  EXPECT_EQ(root.dataFileName, "");
+  EXPECT_EQ(root.Get(RootBlock::dataFileName), "");
   EXPECT_EQ(data->alternativeCount, 1);
   EXPECT_EQ(PageCount(4, 1), 1);
   EXPECT_EQ(PageText(4, 1, 1), "");

@@ -10,6 +10,8 @@
 namespace data_test {
 namespace {
 
+using root::RootBlock;
+
 using Texts_ = std::vector<std::string>;
 
 TEST_F(DataTest, NewPagesGoWhereTheyAreAsked) {
@@ -69,8 +71,8 @@ TEST_F(DataTest, DefaultsOfScreenOneStartWithTheDataFile) {
       {"", "C:\\DATA", "", "C:\\DATA\\"},  // the cursor then stands after the directory
   };
   for (const auto& c : cases) {
-    names.dataFileName = c.dataFileName;
-    names.dataDirectory = c.dataDirectory;
+    root.Set(RootBlock::dataFileName, c.dataFileName);
+    root.Set(RootBlock::dataDirectory, c.dataDirectory);
     Start({Shape(1, 1, {c.firstDefault, " 2 ", "", "X"}), Shape(1, 1, {"SAMPLE", "7"})}, true);
     EXPECT_EQ(Texts(1, 1), Texts_{c.want + "/2//X"}) << c.dataFileName << " | " << c.firstDefault;
     EXPECT_EQ(Texts(2, 1), Texts_{"SAMPLE/7"});  // only screen 1 names the file

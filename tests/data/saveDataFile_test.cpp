@@ -7,6 +7,8 @@
 namespace datafile_test {
 namespace {
 
+using root::RootBlock;
+
 // Screen 1 with four fields on card P; a section of two screens after it.
 std::vector<ScreenShape> ProjectAndRooms(bool interleaveFirst, bool interleaveLast, bool nameScreen1 = true) {
   return {
@@ -41,7 +43,7 @@ TEST_F(SaveTest, ScreenOneWithoutSectionNameWritesNoHeader) {
 
 TEST_F(SaveTest, MetricUnitsMarkFieldThree) {
   Use(ProjectAndRooms(false, false));
-  root.metricUnits = 1;
+  root.Set(RootBlock::metricUnits, 1);
   EXPECT_TRUE(Save());
   EXPECT_EQ(Saved(), FileOf({"PROJECT - 1", "P/TITLE", "P/12/S", "P/"}));
 }

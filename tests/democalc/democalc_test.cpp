@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "control/rootBlock.h"
+#include "root/rootBlock.h"
+#include "support/rootBlockFixture.h"
 #include "loadsCalc.h"
 #include "loadsInput.h"
 #include "platform/rootMemory.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-using control::RootBlock;
+using root::RootBlock;
 using platform::RootMemory;
 
 std::string FileOf(const std::vector<std::string>& lines) {
@@ -52,8 +53,7 @@ struct DemocalcRun : ::testing::Test {
     std::error_code error;
     memory = RootMemory::Create(error);
     ASSERT_TRUE(memory) << error.message();
-    memory->SetWord(0, 0xFE, RootMemory::kRootBlockSegment);
-    block.emplace(*memory, RootMemory::kRootBlockSegment);
+    block.emplace(testing_support::RootBlockIn(*memory));
     block->Set(RootBlock::message, "left from before");
   }
 

@@ -12,8 +12,6 @@
 #include <optional>
 #include <string>
 
-#include "control/rootBlock.h"
-#include "data/dataFileRoot.h"
 #include "data/inputData.h"
 #include "data/loadDataFile.h"
 #include "data/pagePacking.h"
@@ -24,6 +22,8 @@
 #include "description/dosDescriptionFile.h"
 #include "description/screenDefinitions.h"
 #include "platform/rootMemory.h"
+#include "root/rootBlock.h"
+#include "support/rootBlockFixture.h"
 #include "support/stepInput.h"
 #include "support/temporaryDirectory.h"
 #include "support/testMachine.h"
@@ -31,28 +31,7 @@
 
 namespace {
 
-using control::RootBlock;
-
-// The root's block as main control would pass it to the data files.
-struct BlockRoot final : data::RootNames, data::DataFileRoot {
-  explicit BlockRoot(RootBlock& block) : block(block) {}
-  RootBlock& block;
-  ui::CountedString<80> DataFileName() const override { return block.Get(RootBlock::dataFileName); }
-  ui::CountedString<64> DataDirectory() const override { return block.Get(RootBlock::dataDirectory); }
-  uint8_t MetricUnits() const override { return block.Get(RootBlock::metricUnits); }
-  void SetMetricUnits(uint8_t value) override { block.Set(RootBlock::metricUnits, value); }
-  void SetDataFileName(std::string_view text) override { block.Set(RootBlock::dataFileName, text); }
-  uint16_t PositionRequest() const override { return block.Get(RootBlock::positionRequest); }
-  void SetPositionRequest(uint16_t value) override { block.Set(RootBlock::positionRequest, value); }
-  uint16_t PositionLine() const override { return block.Get(RootBlock::positionLine); }
-  uint16_t CurrentField() const override { return block.Get(RootBlock::currentField); }
-  void SetCurrentField(uint16_t value) override { block.Set(RootBlock::currentField, value); }
-  void SetHandBackPosition(int screen, int alternative, int page) override {
-    block.Set(RootBlock::handBackScreen, static_cast<uint16_t>(screen));
-    block.Set(RootBlock::handBackAlternative, static_cast<uint16_t>(alternative));
-    block.Set(RootBlock::handBackPage, static_cast<uint16_t>(page));
-  }
-};
+using root::RootBlock;
 
 struct LoadsFamily : ::testing::Test {
   testing_support::TemporaryDirectory drive{"zerudaro-loads"};
@@ -60,7 +39,6 @@ struct LoadsFamily : ::testing::Test {
   ui::Toolkit tk{test.machine};
   std::optional<platform::RootMemory> memory;
   std::optional<RootBlock> block;
-  std::optional<BlockRoot> root;
   description::DescriptionReader reader;
   std::optional<description::ProgramDescription> description;
   options::ProgramOptions options;
@@ -77,11 +55,9 @@ struct LoadsFamily : ::testing::Test {
     std::error_code error;
     memory = platform::RootMemory::Create(error);
     ASSERT_TRUE(memory) << error.message();
-    memory->SetWord(0, 0xFE, platform::RootMemory::kRootBlockSegment);
-    block.emplace(*memory, platform::RootMemory::kRootBlockSegment);
+    block.emplace(testing_support::RootBlockIn(*memory));
     block->Set(RootBlock::dataDirectory, "C:\\DATA");
     block->Set(RootBlock::dataFileName, "C:\\DATA\\LOADS1");
-    root.emplace(*block);
     ASSERT_TRUE(description::OpenDescription(test.machine.files, "C:\\LOADS.INP", reader));
     auto loaded = description::LoadDescription(reader, test.machine.heap);
     ASSERT_TRUE(loaded) << loaded.Error().message;
@@ -97,14 +73,14 @@ struct LoadsFamily : ::testing::Test {
 };
 
 TEST_F(LoadsFamily, DefaultsRunCleanAndAFaultOpensItsField) {
-  data::InputData input(*description, test.machine.heap, options, *root);
+  data::InputData input(*description, test.machine.heap, options, *block);
   // The sample's defaults are a complete input.
   data::ResetAllData(input, true);
   for (int k = 1; k <= description->sectionCount; ++k) {
     input.currentSection = k;
     data::MarkSectionInUse(input, 1);
   }
-  ASSERT_TRUE(data::SaveDataFile(tk, input, *root));
+  ASSERT_TRUE(data::SaveDataFile(tk, input, *block));
   EXPECT_EQ(RunDemocalc(), 0);
   EXPECT_EQ(block->Get(RootBlock::message).View(), "NO ERRORS");
   EXPECT_TRUE(std::filesystem::exists(drive / "DATA/LOADS1.PRN"));
@@ -116,12 +92,12 @@ TEST_F(LoadsFamily, DefaultsRunCleanAndAFaultOpensItsField) {
   data::UnpackPage(page, input.values);
   input.values[2] = "90000";
   data::PackPage(input, description->screens[zones - 1].fieldCount, page, input.values);
-  ASSERT_TRUE(data::SaveDataFile(tk, input, *root));
+  ASSERT_TRUE(data::SaveDataFile(tk, input, *block));
   EXPECT_EQ(RunDemocalc(), 1);
   EXPECT_TRUE(block->IsSet(RootBlock::positionRequest));
   EXPECT_TRUE(std::filesystem::exists(drive / "DATA/ERRORS.PRN"));
 
-  data::LoadDataFile(tk, input, *root);
+  data::LoadDataFile(tk, input, *block);
   EXPECT_EQ(block->Get(RootBlock::positionRequest), 0);
   EXPECT_EQ(block->Get(RootBlock::handBackScreen), zones);
   EXPECT_EQ(block->Get(RootBlock::handBackAlternative), 1);
@@ -134,11 +110,11 @@ TEST_F(LoadsFamily, DefaultsRunCleanAndAFaultOpensItsField) {
 // The sample data file, read and saved again, comes out byte for byte.
 TEST_F(LoadsFamily, SampleDataFileSavesBackTheSame) {
   std::filesystem::copy_file(LOADS_SAMPLE_DATA, drive / "DATA/LOADS1.LDS");
-  data::InputData input(*description, test.machine.heap, options, *root);
+  data::InputData input(*description, test.machine.heap, options, *block);
   data::ResetAllData(input, true);
-  data::LoadDataFile(tk, input, *root);
+  data::LoadDataFile(tk, input, *block);
   EXPECT_EQ(data::AlternativeAt(input, 4, 1)->PageCount(), 2);  // two walls
-  ASSERT_TRUE(data::SaveDataFile(tk, input, *root));
+  ASSERT_TRUE(data::SaveDataFile(tk, input, *block));
   auto bytes = [](const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

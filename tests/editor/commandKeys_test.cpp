@@ -14,6 +14,8 @@
 namespace editor_test {
 namespace {
 
+using root::RootBlock;
+
 namespace k = ui::key;
 
 using CommandKeysTest = KeysTest;
@@ -243,18 +245,18 @@ TEST_F(CommandKeysTest, EscEndsAfterYesOrWhileMemoryIsLow) {
 
 TEST_F(CommandKeysTest, UnitsAndAutoPrintToggleAndShowInTheCorner) {
   Dispatch(k::kAltM);
-  EXPECT_EQ(root.metricUnits, 1);
+  EXPECT_EQ(root.Get(RootBlock::metricUnits), 1);
   EXPECT_EQ(Text(1, 1, 10), "SI Metric ");
   Dispatch(k::kAltM);
-  EXPECT_EQ(root.metricUnits, 0);
+  EXPECT_EQ(root.Get(RootBlock::metricUnits), 0);
   EXPECT_EQ(Text(1, 1, 10), "English   ");
 
-  root.SetWord(editor::RootWord::kAutoPrint, 7);  // not 12345: off
+  root.Set(RootBlock::autoPrint, 7);  // not 12345: off
   Dispatch(k::kAltF9);
-  EXPECT_EQ(root.Word(editor::RootWord::kAutoPrint), editor::kMarkerSet);
+  EXPECT_EQ(root.Get(RootBlock::autoPrint), root::kMarkerSet);
   EXPECT_EQ(Text(2, 1, 10), "Auto Print");
   Dispatch(k::kAltF9);
-  EXPECT_EQ(root.Word(editor::RootWord::kAutoPrint), 0);
+  EXPECT_EQ(root.Get(RootBlock::autoPrint), 0);
   EXPECT_EQ(Text(2, 1, 10), std::string(10, ' '));
 }
 
@@ -284,7 +286,7 @@ TEST_F(CommandKeysTest, HookResultsDecideWhatFollows) {
   EXPECT_EQ(data->currentScreen, 1);
   EXPECT_EQ(data->currentField, editor::kFirstField);
 
-  root.dataFileName = "C:\\DATA\\JOB";
+  root.Set(RootBlock::dataFileName, "C:\\DATA\\JOB");
   hooks.calls.clear();
   Dispatch(k::kF4);
   hooks.saves = true;

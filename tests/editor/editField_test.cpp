@@ -11,6 +11,8 @@
 namespace editor_test {
 namespace {
 
+using root::RootBlock;
+
 namespace key = ui::key;
 
 constexpr uint8_t kTab = 9, kEnter = 13, kEsc = 27;
@@ -42,20 +44,20 @@ TEST_F(EditFieldTest, BuiltPrompts) {
   EXPECT_EQ(editor::BuildPrompt(*ctx, FieldOf(1, 2)), "ENTER ROWS.  LIMITS ARE 1 TO 50");
   EXPECT_EQ(editor::BuildPrompt(*ctx, FieldOf(2, 2)), "ENTER KIND.  PRESS <F3> FOR CHOICES.");
   EXPECT_EQ(editor::BuildPrompt(*ctx, FieldOf(2, 3)), "TYPE THE SIZE");
-  root.metricUnits = 1;
+  root.Set(RootBlock::metricUnits, 1);
   EXPECT_EQ(editor::BuildPrompt(*ctx, FieldOf(2, 1)), "ENTER TEMP.  LIMITS ARE -10 TO 40");
   Load(EditorImage(false));
   EXPECT_EQ(editor::BuildPrompt(*ctx, FieldOf(2, 1)), "ENTER TEMP.  LIMITS ARE 0 TO 100");
 }
 
 TEST_F(EditFieldTest, APendingMessageIsShownOnceInsteadOfThePrompt) {
-  root.message = "CALCULATION ENDED WITH 3 ERRORS";
+  root.Set(RootBlock::message, "CALCULATION ENDED WITH 3 ERRORS");
   ExpectMessage("CALCULATION ENDED WITH 3 ERRORS");
   input->Key(kTab);
   ExpectMessage("ENTER ROWS.  LIMITS ARE 1 TO 50");
   input->Key(kTab);
   EXPECT_EQ(Edit(1, 2), key::kTab);
-  EXPECT_TRUE(root.message.Empty());
+  EXPECT_TRUE(root.Get(RootBlock::message).Empty());
   EXPECT_EQ(Edit(1, 2), key::kTab);
   EXPECT_EQ(test.speaker->tones.size(), 1u) << "the message's tone, none for the prompt";
 }
@@ -86,7 +88,7 @@ TEST_F(EditFieldTest, WarningLimitsAndChoices) {
   EXPECT_EQ(Edit(2, 1), key::kTab);
   EXPECT_EQ(Value(2, 1), "95");
 
-  root.metricUnits = 1;
+  root.Set(RootBlock::metricUnits, 1);
   input->Type("35").Key(kEnter);
   ExpectMessage("WARNING HIGH LIMIT OF 30 EXCEEDED.  PRESS <Tab> TO IGNORE.");
   input->Extended(kScanPgDn);  // leaves with the error
@@ -121,7 +123,7 @@ TEST_F(EditFieldTest, TheFileNameFieldIsLeftWithAFailedNameOnlyByEscOrF3) {
   input->Key(kEsc);
   EXPECT_EQ(Edit(1, 1), key::kEsc);
   EXPECT_EQ(Value(1, 1), "C:\\DATA\\RUN.1");
-  EXPECT_TRUE(root.dataFileName.Empty());
+  EXPECT_TRUE(root.Get(RootBlock::dataFileName).Empty());
 
   input->Extended(kScanF3);
   EXPECT_EQ(Edit(1, 1), key::kF3) << "F3 on the first screen loads a file: returned, not handled";
@@ -131,7 +133,7 @@ TEST_F(EditFieldTest, TheFileNameFieldIsLeftWithAFailedNameOnlyByEscOrF3) {
   input->Extended(kScanAltF2).Type("PLANT2").Key(kEnter);
   EXPECT_EQ(Edit(1, 1), key::kEnter);
   EXPECT_EQ(Value(1, 1), "C:\\DATA\\PLANT2");
-  EXPECT_EQ(root.dataFileName, "C:\\DATA\\PLANT2");
+  EXPECT_EQ(root.Get(RootBlock::dataFileName), "C:\\DATA\\PLANT2");
 }
 
 TEST_F(EditFieldTest, HelpWindowClosesWithEscBeforeEscReachesTheCommands) {

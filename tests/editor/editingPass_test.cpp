@@ -10,6 +10,8 @@
 namespace editor_test {
 namespace {
 
+using root::RootBlock;
+
 constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanF8 = 66;
 
 struct EditingPassTest : KeysTest {
@@ -88,7 +90,7 @@ TEST_F(EditingPassTest, ClicksMoveToAFieldOrToggleTheUnits) {
 
   input->Click(3, 1);  // the unit system's name
   Pass();
-  EXPECT_EQ(root.metricUnits, 1);
+  EXPECT_EQ(root.Get(RootBlock::metricUnits), 1);
   EXPECT_EQ(Text(1, 1, 10), "SI Metric ");
   EXPECT_EQ(data->currentField, 3);
 }

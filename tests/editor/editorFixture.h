@@ -1,6 +1,6 @@
 // The editor's tests: a toolkit on the headless machine with drive C over a
-// fresh directory, the root's values in memory, and descriptions built in
-// code as the loader leaves them.
+// fresh directory, the root's block in the machine's root memory, and
+// descriptions built in code as the loader leaves them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,34 +9,13 @@
 #include <string>
 
 #include "description/programDescription.h"
-#include "editor/rootLink.h"
+#include "root/rootBlock.h"
+#include "support/rootBlockFixture.h"
 #include "support/temporaryDirectory.h"
 #include "ui/real6.h"
 #include "ui/toolkitFixture.h"
 
 namespace editor_test {
-
-// The root's values as main control keeps them in the block.
-class TestRoot final : public editor::RootLink {
- public:
-  uint16_t Word(editor::RootWord word) const override { return words_[static_cast<size_t>(word)]; }
-  void SetWord(editor::RootWord word, uint16_t value) override { words_[static_cast<size_t>(word)] = value; }
-  uint8_t MetricUnits() const override { return metricUnits; }
-  void SetMetricUnits(uint8_t value) override { metricUnits = value; }
-  ui::CountedString<80> Message() const override { return message; }
-  void SetMessage(std::string_view text) override { message = text; }
-  ui::CountedString<80> DataFileName() const override { return dataFileName; }
-  void SetDataFileName(std::string_view text) override { dataFileName = text; }
-  ui::CountedString<64> DataDirectory() const override { return dataDirectory; }
-
-  uint8_t metricUnits = 0;
-  ui::CountedString<80> message;
-  ui::CountedString<80> dataFileName;
-  ui::CountedString<64> dataDirectory{"C:\\DATA"};
-
- private:
-  std::array<uint16_t, 8> words_{};
-};
 
 inline ui::Real6 R(double value) { return ui::Real6::Of(value); }
 
@@ -78,13 +57,14 @@ inline description::ProgramDescription TwoScreens() {
   return d;
 }
 
-// Drive C over a fresh directory that holds DATA.
+// Drive C over a fresh directory that holds DATA, the root's data directory.
 struct EditorTest : testing_support::ToolkitTest {
   testing_support::TemporaryDirectory drive{"zerudaro-editor"};
-  TestRoot root;
+  root::RootBlock root = testing_support::RootBlockIn(test.machine.rootMemory);
 
   void SetUp() override {
     ToolkitTest::SetUp();
+    root.Set(root::RootBlock::dataDirectory, "C:\\DATA");
     std::filesystem::create_directory(drive / "DATA");
     platform::DriveMap map;
     map.roots['C' - 'A'] = std::filesystem::canonical(drive.Path()).string();

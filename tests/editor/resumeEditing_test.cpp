@@ -12,7 +12,7 @@
 namespace editor_test {
 namespace {
 
-using editor::RootWord;
+using root::RootBlock;
 
 struct ResumeEditingTest : KeysTest {
   bool loadAtStart = false;
@@ -30,16 +30,16 @@ struct ResumeEditingTest : KeysTest {
     data->currentScreen = 1;
   }
   void HandBackAt(int screen, int alternative, int page) {
-    root.SetWord(RootWord::kHandBackScreen, static_cast<uint16_t>(screen));
-    root.SetWord(RootWord::kHandBackAlternative, static_cast<uint16_t>(alternative));
-    root.SetWord(RootWord::kHandBackPage, static_cast<uint16_t>(page));
+    root.Set(RootBlock::handBackScreen, static_cast<uint16_t>(screen));
+    root.Set(RootBlock::handBackAlternative, static_cast<uint16_t>(alternative));
+    root.Set(RootBlock::handBackPage, static_cast<uint16_t>(page));
   }
   void Resume() { editor::ResumeEditing(*ctx, hooks, loadAtStart, exitRequested); }
 };
 
 TEST_F(ResumeEditingTest, ThePositionOfTheHandBackIsShown) {
   HandBackAt(2, 2, 3);
-  root.SetWord(RootWord::kPositionRequest, editor::kMarkerSet);
+  root.Set(RootBlock::positionRequest, root::kMarkerSet);
   data->dataChanged = true;
   Resume();
   EXPECT_EQ(data->currentScreen, 2);
@@ -50,7 +50,7 @@ TEST_F(ResumeEditingTest, ThePositionOfTheHandBackIsShown) {
   EXPECT_EQ(Text(2, 62, 80), "Zone  :   2 of    2");
   EXPECT_EQ(Text(3, 62, 80), "Room  :   3 of    3");
   EXPECT_EQ(Text(4, 62, 80), Fit("  Sect: ZONING", 19));
-  EXPECT_EQ(root.Word(RootWord::kPositionRequest), 0);
+  EXPECT_EQ(root.Get(RootBlock::positionRequest), 0);
   EXPECT_FALSE(data->dataChanged);
   EXPECT_EQ(hooks.Calls(), "selections");
   EXPECT_FALSE(exitRequested);
@@ -82,22 +82,22 @@ TEST_F(ResumeEditingTest, NumbersBeyondTheDataLeaveThatPartOfThePosition) {
 TEST_F(ResumeEditingTest, TheStartMenusLoadAndARunAgainAreServedOnce) {
   HandBackAt(2, 1, 1);
   loadAtStart = true;
-  root.SetWord(RootWord::kRunAgainRequest, editor::kMarkerSet);
+  root.Set(RootBlock::runAgainRequest, root::kMarkerSet);
   hooks.loads = true;
   Resume();
   EXPECT_EQ(hooks.Calls(), "load run selections");
   EXPECT_FALSE(loadAtStart);
-  EXPECT_EQ(root.Word(RootWord::kRunAgainRequest), 0);
+  EXPECT_EQ(root.Get(RootBlock::runAgainRequest), 0);
   EXPECT_EQ(data->currentScreen, 1);  // a file loaded starts at the first screen
 
   hooks.calls.clear();
-  root.SetWord(RootWord::kRunAgainRequest, 1);  // anything but 12345 is no request
+  root.Set(RootBlock::runAgainRequest, 1);  // anything but 12345 is no request
   Resume();
   EXPECT_EQ(hooks.Calls(), "selections");
 }
 
 TEST_F(ResumeEditingTest, AutoPrintPrintsTheReportWhenThereIsOne) {
-  root.dataFileName = "C:\\DATA\\JOB";
+  root.Set(RootBlock::dataFileName, "C:\\DATA\\JOB");
   struct Row {
     uint16_t autoPrint;
     bool report;
@@ -105,9 +105,9 @@ TEST_F(ResumeEditingTest, AutoPrintPrintsTheReportWhenThereIsOne) {
     const char* printed;
   };
   const Row rows[] = {
-      {editor::kMarkerSet, true, false, "C:\\DATA\\JOB.PRN 66"},
-      {editor::kMarkerSet, true, true, "C:\\DATA\\JOB.PRN 66 PS"},
-      {editor::kMarkerSet, false, false, ""},
+      {root::kMarkerSet, true, false, "C:\\DATA\\JOB.PRN 66"},
+      {root::kMarkerSet, true, true, "C:\\DATA\\JOB.PRN 66 PS"},
+      {root::kMarkerSet, false, false, ""},
       {1, true, false, ""},
   };
   for (const Row& row : rows) {
@@ -117,7 +117,7 @@ TEST_F(ResumeEditingTest, AutoPrintPrintsTheReportWhenThereIsOne) {
     else
       std::filesystem::remove(report);
     options.postScriptPrinter = row.postScript;
-    root.SetWord(RootWord::kAutoPrint, row.autoPrint);
+    root.Set(RootBlock::autoPrint, row.autoPrint);
     hooks.printed.clear();
     Resume();
     EXPECT_EQ(hooks.printed, row.printed) << row.autoPrint << " report " << row.report;

@@ -11,7 +11,7 @@ namespace editor_test {
 namespace {
 
 using editor::AfterRunOutcome;
-using editor::RootWord;
+using root::RootBlock;
 
 struct StatusLineTest : ScreenTest {
   void Show(int screen) {
@@ -65,12 +65,12 @@ TEST_F(StatusLineTest, ScreenShowsLabelsValuesTextsAndTheCorner) {
   EXPECT_EQ(Attrs(9, 20, 22), "BBB") << "the default copied into the page is a value";
   EXPECT_EQ(Text(11, 13, 18), "NOTE :");
 
-  root.SetWord(RootWord::kAutoPrint, editor::kMarkerSet);
+  root.Set(RootBlock::autoPrint, root::kMarkerSet);
   editor::ToggleUnits(*ctx);
-  EXPECT_EQ(root.metricUnits, 1);
+  EXPECT_EQ(root.Get(RootBlock::metricUnits), 1);
   EXPECT_EQ(Text(1, 1, 10), "SI Metric ");
   EXPECT_EQ(Text(2, 1, 10), "Auto Print");
-  root.SetWord(RootWord::kAutoPrint, 1);  // anything but the marker is off
+  root.Set(RootBlock::autoPrint, 1);  // anything but the marker is off
   editor::ToggleUnits(*ctx);
   EXPECT_EQ(Text(1, 1, 10), "English   ");
   EXPECT_EQ(Text(2, 1, 10), std::string(10, ' '));
@@ -80,7 +80,7 @@ TEST_F(StatusLineTest, ScreenShowsLabelsValuesTextsAndTheCorner) {
   ui::WriteAt(tk, "xxxxxxxxxx", 1, 1, tk.display.dimAttr);
   editor::ToggleUnits(*ctx);
   EXPECT_EQ(Text(1, 1, 10), "xxxxxxxxxx");
-  EXPECT_EQ(root.metricUnits, 1) << "the units still change";
+  EXPECT_EQ(root.Get(RootBlock::metricUnits), 1) << "the units still change";
 }
 
 TEST_F(StatusLineTest, ShortInputAndAScreenWithFewerAlternatives) {
@@ -128,13 +128,12 @@ TEST_F(StatusLineTest, AfterARun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     description.pauseAfterRun = c.pause;
-    root.SetWord(RootWord::kReturnMarker, c.returned ? editor::kMarkerSet : 0);
-    root.SetWord(RootWord::kEditorRunMarker, c.editorRun ? editor::kMarkerSet : 0);
-    root.SetWord(RootWord::kAutoPrint, c.autoPrint ? editor::kMarkerSet : 0);
-    root.SetWord(RootWord::kPositionRequest, c.positionRequest ? editor::kMarkerSet : 0);
-    root.message = c.message;
-    test.machine.rootMemory.SetWord(platform::RootMemory::kDosAreaSegment, platform::RootMemory::kReturnCodeWord,
-                                    c.returnCode);
+    root.Set(RootBlock::returnMarker, c.returned ? root::kMarkerSet : 0);
+    root.Set(RootBlock::editorRunMarker, c.editorRun ? root::kMarkerSet : 0);
+    root.Set(RootBlock::autoPrint, c.autoPrint ? root::kMarkerSet : 0);
+    root.Set(RootBlock::positionRequest, c.positionRequest ? root::kMarkerSet : 0);
+    root.Set(RootBlock::message, c.message);
+    root::DosArea(test.machine.rootMemory).Set(root::DosArea::returnCode, c.returnCode);
     test.speaker->tones.clear();
     ui::ClearLine(tk, 25);
     if (c.paused) {
@@ -160,8 +159,8 @@ TEST_F(StatusLineTest, AfterARun) {
     if (!c.paused) {
       EXPECT_EQ(Text(25), std::string(80, ' '));
     }
-    EXPECT_EQ(root.Word(RootWord::kReturnMarker), 0);
-    EXPECT_EQ(root.Word(RootWord::kEditorRunMarker), 0);
+    EXPECT_EQ(root.Get(RootBlock::returnMarker), 0);
+    EXPECT_EQ(root.Get(RootBlock::editorRunMarker), 0);
   }
 }
 

@@ -10,6 +10,8 @@
 namespace editor_test {
 namespace {
 
+using root::RootBlock;
+
 using editor::FieldCheck;
 using editor::ValidateField;
 
@@ -24,10 +26,11 @@ struct ValidateTest : EditorTest {
   }
   // The message, or "passed".
   std::string Outcome(const description::FieldDef& field, const std::string& text, FieldCheck check = {}) {
-    root.message = "";
+    root.Set(RootBlock::message, "");
     const bool failed = ValidateField(tk, d, root, field, text, check);
-    if (!failed) return root.message.Empty() ? "passed" : "passed with " + root.message.Str();
-    return root.message.Str();
+    const std::string message = root.Get(RootBlock::message).Str();
+    if (!failed) return message.empty() ? "passed" : "passed with " + message;
+    return message;
   }
 };
 
@@ -72,7 +75,7 @@ TEST_F(ValidateTest, NumbersAgainstTheLimitsOfTheUnitsInForce) {
        }) {
     d.hasMetricValues = c.metricValues;
     d.hasWarningLimits = c.warnings;
-    root.metricUnits = c.metricUnits;
+    root.Set(RootBlock::metricUnits, c.metricUnits);
     EXPECT_EQ(Outcome(f, c.text, {1, c.interactive, true}), c.outcome)
         << c.text << " metric values " << c.metricValues << " warnings " << c.warnings << " units "
         << int(c.metricUnits) << " interactive " << c.interactive;
@@ -99,7 +102,7 @@ TEST_F(ValidateTest, LimitFormsAndWhenNumbersAreNotChecked) {
   const auto& m = Second(metricOnly);
   d.hasMetricValues = 1;
   for (uint8_t units : {0, 1}) {
-    root.metricUnits = units;
+    root.Set(RootBlock::metricUnits, units);
     EXPECT_EQ(Outcome(m, "ABC"), "passed") << int(units);
     EXPECT_EQ(Outcome(m, "99"), "passed") << int(units);
   }
@@ -108,7 +111,8 @@ TEST_F(ValidateTest, LimitFormsAndWhenNumbersAreNotChecked) {
   auto unwarned = Field("LOAD", 10, 20, 5);
   unwarned.highLimit = R(100);
   const auto& u = Second(unwarned);
-  d.hasMetricValues = 0, root.metricUnits = 0;
+  d.hasMetricValues = 0;
+  root.Set(RootBlock::metricUnits, 0);
   d.hasWarningLimits = 1;
   EXPECT_EQ(Outcome(u, "3"), "WARNING HIGH LIMIT OF 0 EXCEEDED.  PRESS <Tab> TO IGNORE.");
   EXPECT_EQ(Outcome(u, "0"), "passed");
@@ -168,18 +172,18 @@ TEST_F(ValidateTest, FileNamesAreTriedOnTheDisk) {
                         Case{"C:\\DATA\\OLD", "FILE ALREADY EXISTS.  LOAD BY PRESSING F3"},
                         Case{"C:\\NODIR\\RUN", "INVALID FILE NAME."},
                         Case{"C:\\DATA\\LONGERTHAN8", "INVALID FILE NAME."}}) {
-    root.dataFileName = "C:\\DATA\\BEFORE";
+    root.Set(RootBlock::dataFileName, "C:\\DATA\\BEFORE");
     EXPECT_EQ(Outcome(file, c.text), c.outcome) << c.text;
-    EXPECT_EQ(root.dataFileName, "C:\\DATA\\BEFORE") << c.text;
+    EXPECT_EQ(root.Get(RootBlock::dataFileName), "C:\\DATA\\BEFORE") << c.text;
   }
 
   // A new name is accepted and kept; the probe file does not stay.
   EXPECT_EQ(Outcome(file, "c:\\data\\run1"), "passed");
-  EXPECT_EQ(root.dataFileName, "C:\\DATA\\RUN1");
+  EXPECT_EQ(root.Get(RootBlock::dataFileName), "C:\\DATA\\RUN1");
   EXPECT_FALSE(HostFileExists("DATA/RUN1.DAT"));
 
   // The current name is accepted without looking at the disk, where it exists.
-  root.dataFileName = "C:\\DATA\\OLD";
+  root.Set(RootBlock::dataFileName, "C:\\DATA\\OLD");
   EXPECT_EQ(Outcome(file, "C:\\DATA\\OLD"), "passed");
   EXPECT_TRUE(HostFileExists("DATA/OLD.DAT"));
 

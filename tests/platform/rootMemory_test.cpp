@@ -35,12 +35,12 @@ TEST(RootMemoryTest, CreatedFileIsPrivateZeroedAndSharedWithAttachers) {
   EXPECT_EQ(file.st_size, static_cast<off_t>(RootMemory::kSize));
   EXPECT_EQ(root.Read(0, 0, RootMemory::kSize), std::string(RootMemory::kSize, '\0'));
 
-  root.SetWord(RootMemory::kPspSegment, RootMemory::kRootSegmentWord, RootMemory::kRootBlockSegment);
+  root.SetWord(0, 0xFE, 16);
   RootMemory child = RootMemory::Attach(root.Path());
   ASSERT_TRUE(child.Shared());
   EXPECT_EQ(child.Word(0, 0xFE), 16);
   // Both directions: the child's writes reach the root.
-  child.SetWord(RootMemory::kDosAreaSegment, RootMemory::kReturnCodeWord, 0x1234);
+  child.SetWord(64, 0, 0x1234);
   EXPECT_EQ(root.Byte(0, 1024), 0x34);
   EXPECT_EQ(root.Byte(0, 1025), 0x12);
 }

@@ -11,6 +11,7 @@
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
 #include "runs/runCommands.h"
+#include "support/rootBlockFixture.h"
 #include "support/temporaryDirectory.h"
 #include "support/testMachine.h"
 
@@ -57,11 +58,6 @@ TEST(FreeFormatRecord, ColumnsAndLineEnds) {
   for (const Case& c : cases) EXPECT_EQ(Record(c.fields, c.values), c.expected) << c.expected;
 }
 
-struct Names final : data::RootNames {
-  ui::CountedString<80> DataFileName() const override { return "C:\\DATA\\JOB"; }
-  ui::CountedString<64> DataDirectory() const override { return "C:\\DATA"; }
-};
-
 // A description of four screens, each allowing two alternatives: screen 1
 // with the file name, a title and a number; screen 2 of two pages; screen 3
 // whose second alternative was deleted; screen 4 of one wide text field.
@@ -70,10 +66,12 @@ struct FreeFormatFileTest : ::testing::Test {
   testing_support::TestMachine test;
   description::ProgramDescription description;
   options::ProgramOptions options;
-  Names names;
+  root::RootBlock root = testing_support::RootBlockIn(test.machine.rootMemory);
   std::unique_ptr<data::InputData> data;
 
   void SetUp() override {
+    root.Set(root::RootBlock::dataFileName, "C:\\DATA\\JOB");
+    root.Set(root::RootBlock::dataDirectory, "C:\\DATA");
     std::filesystem::create_directory(drive / "DATA");
     test.machine.files =
         platform::DosFileSystem(std::get<platform::DriveMap>(platform::ParseDriveMap("C=" + drive.Path())));
@@ -95,7 +93,7 @@ struct FreeFormatFileTest : ::testing::Test {
     description.screenCount = 4;
     description.sections[0] = description::Section{1, 4};
     description.maxAlternativeLimit = 9;
-    data = std::make_unique<data::InputData>(description, test.machine.heap, options, names);
+    data = std::make_unique<data::InputData>(description, test.machine.heap, options, root);
     data::ResetAllData(*data, false);
     data::AddAlternative(*data, false, false);
     Set(1, 1, 1, {"C:\\DATA\\JOB", "TITLE", "12"});

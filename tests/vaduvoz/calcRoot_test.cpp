@@ -6,18 +6,19 @@
 
 #include <cstdlib>
 
+#include "support/rootBlockFixture.h"
+
 namespace tools {
 namespace {
 
-using control::RootBlock;
+using root::RootBlock;
 using platform::RootMemory;
 
 TEST(CalcRootTest, ReachesTheFieldsOfTheRootsBlock) {
   std::error_code error;
   auto memory = RootMemory::Create(error);
   ASSERT_TRUE(memory) << error.message();
-  memory->SetWord(0, 0xFE, RootMemory::kRootBlockSegment);
-  RootBlock block(*memory, RootMemory::kRootBlockSegment);
+  RootBlock block = testing_support::RootBlockIn(*memory);
   block.Set(RootBlock::message, "left by the input system");
 
   setenv(platform::kRootMemoryVariable, memory->Path().c_str(), 1);
@@ -31,7 +32,7 @@ TEST(CalcRootTest, ReachesTheFieldsOfTheRootsBlock) {
   EXPECT_EQ(block.Get(RootBlock::positionLine), 42);
   EXPECT_EQ(block.Get(RootBlock::currentField), 3);
   EXPECT_TRUE(block.IsSet(RootBlock::positionRequest));
-  EXPECT_EQ(calc.PositionRequest(), control::kMarkerSet);
+  EXPECT_EQ(calc.PositionRequest(), root::kMarkerSet);
 }
 
 TEST(CalcRootTest, WithoutTheRootNothingIsKept) {

@@ -42,7 +42,7 @@ DosError StartError(int error) {
 
 }  // namespace
 
-CommandOutcome RunHandedBackCommand(const control::HandBackCommand& command, std::string_view programDirectory,
+CommandOutcome RunHandedBackCommand(const root::HandBackCommand& command, std::string_view programDirectory,
                          platform::DosFileSystem& files, const std::vector<std::string>& environment) {
   std::string workingDirectory;
   if (!programDirectory.empty()) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "control/handBackArea.h"
+#include "root/handBackArea.h"
 #include "platform/dosFileSystem.h"
 
 namespace vaduvoz {
@@ -21,7 +21,7 @@ struct CommandOutcome {
   int returnCode = 0;
   bool started = false;  // the return code is then the program's own
 };
-CommandOutcome RunHandedBackCommand(const control::HandBackCommand& command, std::string_view programDirectory,
+CommandOutcome RunHandedBackCommand(const root::HandBackCommand& command, std::string_view programDirectory,
                                     platform::DosFileSystem& files, const std::vector<std::string>& environment);
 
 }  // namespace vaduvoz

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "control/handBackArea.h"
-#include "control/rootBlock.h"
+#include "root/handBackArea.h"
+#include "root/rootBlock.h"
 #include "platform/dosFileSystem.h"
 #include "platform/rootMemory.h"
 #include "vaduvoz/childProcess.h"
@@ -40,11 +40,11 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
       return kCannotStart;
     }
     // Read at once: the command text lies in memory the next start reuses.
-    const auto text = control::LeftCommandText(memory);
+    const auto text = root::LeftCommandText(memory);
     if (!text || vaduvoz::EndSignal() != 0) return *run.exitCode;
-    const control::HandBackCommand command = control::SplitCommandText(*text);
-    const auto block = control::RootBlock::Find(memory);
-    const std::string programDirectory = block ? block->Get(control::RootBlock::programDirectory).Str() : std::string();
+    const root::HandBackCommand command = root::SplitCommandText(*text);
+    const auto block = root::RootBlock::Find(memory);
+    const std::string programDirectory = block ? block->Get(root::RootBlock::programDirectory).Str() : std::string();
     // The drives and their current directories as a fresh start of DOS sees them.
     auto files = platform::DosFileSystem::FromEnvironment();
     const vaduvoz::CommandOutcome outcome =
@@ -53,15 +53,15 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
                                             environment)
             : vaduvoz::CommandOutcome{static_cast<int>(platform::DosError::kInvalidDrive), false};
     const int returnCode = outcome.returnCode;
-    memory.SetWord(RootMemory::kDosAreaSegment, RootMemory::kReturnCodeWord, static_cast<uint16_t>(returnCode));
+    root::DosArea(memory).Set(root::DosArea::returnCode, static_cast<uint16_t>(returnCode));
     // A program that could not even start says nothing itself: the message
     // the input system shows after the run says it instead.
     if (!outcome.started && block) {
       auto root = *block;
-      root.Set(control::RootBlock::message,
+      root.Set(root::RootBlock::message,
                std::string(command.program) + " NOT FOUND (DOS error " + std::to_string(returnCode) + ")");
     }
-    control::ClearCommand(memory);
+    root::ClearCommand(memory);
   }
   return 128 + vaduvoz::EndSignal();
 }
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vaduvoz: cannot create the root memory: %s\n", error.message().c_str());
       return 1;
     }
-    memory->SetWord(RootMemory::kPspSegment, RootMemory::kRootSegmentWord, RootMemory::kRootBlockSegment);
+    root::RootBlock::Name(*memory);
     exitCode = RunInputSystem(*memory, *inputSystem, parameters);
   }  // the memory's file and directory are removed here, on every way out
   if (const int signalNumber = vaduvoz::EndSignal()) {

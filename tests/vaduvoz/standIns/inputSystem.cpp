@@ -13,13 +13,13 @@
 #include <fstream>
 #include <string>
 
-#include "control/handBackArea.h"
-#include "control/rootBlock.h"
+#include "root/handBackArea.h"
+#include "root/rootBlock.h"
 #include "platform/rootMemory.h"
 
 namespace {
 
-using control::RootBlock;
+using root::RootBlock;
 using platform::RootMemory;
 
 std::string Setting(const char* name, const char* otherwise = "") {
@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   RootBlock root = *block;
-  log << " returnCode=" << memory.Word(RootMemory::kDosAreaSegment, RootMemory::kReturnCodeWord)
+  log << " returnCode=" << root::DosArea(memory).Get(root::DosArea::returnCode)
       << " returnMarker=" << root.Get(RootBlock::returnMarker) << " message=" << root.Get(RootBlock::message).View()
-      << " flag=" << memory.Word(RootMemory::kPspSegment, RootMemory::kHandBackFlagWord) << std::endl;
+      << " flag=" << root::Psp(memory).Get(root::Psp::handBackFlag) << std::endl;
 
   if (!Setting("STAND_IN_WAIT").empty()) {
     signalLog = &log;
@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
   if (handedBack < std::atoi(Setting("STAND_IN_COMMANDS", "1").c_str())) {
     root.Set(RootBlock::handBackPage, static_cast<uint16_t>(handedBack + 1));
     root.Set(RootBlock::programDirectory, Setting("STAND_IN_PROGRAM_DIRECTORY"));
-    root.Set(RootBlock::returnMarker, control::kMarkerSet);
-    control::LeaveCommand(memory, Setting("STAND_IN_PROGRAM"), Setting("STAND_IN_ARGUMENT"));
+    root.Set(RootBlock::returnMarker, root::kMarkerSet);
+    root::LeaveCommand(memory, Setting("STAND_IN_PROGRAM"), Setting("STAND_IN_ARGUMENT"));
     return 0;
   }
   return std::atoi(Setting("STAND_IN_EXIT", "0").c_str());

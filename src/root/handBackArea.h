@@ -8,10 +8,11 @@
 #include <string_view>
 
 #include "platform/rootMemory.h"
+#include "rootLayout.h"
 
-namespace control {
+namespace root {
 
-inline constexpr uint16_t kCommandLeft = 0xFFFF;  // PSP word 0x80 when a command text is left
+inline constexpr uint16_t kCommandLeft = 0xFFFF;  // Psp::handBackFlag when a command text is left
 inline constexpr size_t kCommandTextCapacity = 255;
 
 // The two parts of a command: the program to run and its argument.
@@ -40,8 +41,8 @@ bool LeaveCommand(platform::RootMemory& memory, std::string_view runProgram, std
 // PSP word 0x80 is 0xFFFF, read as a counted string whose length byte stands
 // just before the address in words 0x82 and 0x84. An address outside the
 // block gives no command; a text running past the block's end is cut there.
-std::optional<std::string> LeftCommandText(const platform::RootMemory& memory);
+std::optional<std::string> LeftCommandText(platform::RootMemory& memory);
 // Clears PSP word 0x80, so that the next termination starts with no command.
 void ClearCommand(platform::RootMemory& memory) noexcept;
 
-}  // namespace control
+}  // namespace root

@@ -1,6 +1,7 @@
-// The RootBlock's layout: every field at its fixed offset in the shared
-// memory, taking exactly its bytes, and texts read safely.
-#include "control/rootBlock.h"
+// The root memory's layout: every field of the RootBlock, the PSP and the
+// DOS area at its fixed offset in the shared memory, taking exactly its
+// bytes, and texts read safely.
+#include "root/rootBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,13 @@
 #include <string>
 #include <vector>
 
-namespace control {
+namespace root {
 namespace {
 
 using platform::RootMemory;
+using namespace std::string_literals;
 
-constexpr size_t kBlockStart = RootMemory::kRootBlockSegment * 16;
+constexpr size_t kBlockStart = 256;
 
 struct LayoutCase {
   const char* name;
@@ -66,7 +68,7 @@ TEST(RootBlockTest, EveryFieldAtItsOffsetTakesOnlyItsBytes) {
   };
   for (const LayoutCase& c : cases) {
     RootMemory memory;
-    RootBlock block(memory, RootMemory::kRootBlockSegment);
+    RootBlock block(memory, root::kRootBlockSegment);
     c.write(block);
     const std::string all = memory.Read(0, 0, RootMemory::kSize);
     std::string expected(RootMemory::kSize, '\0');
@@ -75,9 +77,36 @@ TEST(RootBlockTest, EveryFieldAtItsOffsetTakesOnlyItsBytes) {
   }
 }
 
+// The PSP's words, the command area and the DOS area, by their addresses
+// from the start of the memory.
+TEST(RootBlockTest, PspWordsAndDosAreaAtTheirAddresses) {
+  struct Case {
+    const char* name;
+    size_t address;
+    std::function<void(RootMemory&)> write;
+  };
+  const Case cases[] = {
+      {"handBackFlag", 0x80, [](RootMemory& m) { Psp(m).Set(Psp::handBackFlag, 0xBEEF); }},
+      {"handBackOffset", 0x82, [](RootMemory& m) { Psp(m).Set(Psp::handBackOffset, 0xBEEF); }},
+      {"handBackSegment", 0x84, [](RootMemory& m) { Psp(m).Set(Psp::handBackSegment, 0xBEEF); }},
+      {"rootSegment", 0xFE, [](RootMemory& m) { Psp(m).Set(Psp::rootSegment, 0xBEEF); }},
+      {"returnCode", 1024, [](RootMemory& m) { DosArea(m).Set(DosArea::returnCode, 0xBEEF); }},
+      {"command area", 768, [](RootMemory& m) { m.SetWord(kCommandAreaSegment, 0, 0xBEEF); }},
+      {"RootBlock", 256, [](RootMemory& m) { RootBlock::Name(m).Set(RootBlock::positionRequest, 0xBEEF); }},
+  };
+  for (const Case& c : cases) {
+    RootMemory memory;
+    c.write(memory);
+    std::string expected(RootMemory::kSize, '\0');
+    expected.replace(c.address, 2, "\xEF\xBE");
+    if (std::string_view(c.name) == "RootBlock") expected.replace(0xFE, 2, "\x10\x00"s);  // named in the PSP
+    EXPECT_EQ(memory.Read(0, 0, RootMemory::kSize), expected) << c.name;
+  }
+}
+
 TEST(RootBlockTest, FieldsReadBackAndTextsKeepTheirCapacity) {
   RootMemory memory;
-  RootBlock block(memory, RootMemory::kRootBlockSegment);
+  RootBlock block(memory, root::kRootBlockSegment);
   block.Set(RootBlock::message, std::string(100, 'm'));
   block.Set(RootBlock::handBackDate, "03/05/91");
   block.Set(RootBlock::currentAlternative, 7);
@@ -94,9 +123,9 @@ TEST(RootBlockTest, FieldsReadBackAndTextsKeepTheirCapacity) {
 
 TEST(RootBlockTest, StoredLengthAboveCapacityIsClamped) {
   RootMemory memory;
-  RootBlock block(memory, RootMemory::kRootBlockSegment);
+  RootBlock block(memory, root::kRootBlockSegment);
   block.Set(RootBlock::handBackTime, "09:07:02");
-  memory.SetByte(RootMemory::kRootBlockSegment, RootBlock::handBackTime.offset, 200);
+  memory.SetByte(root::kRootBlockSegment, RootBlock::handBackTime.offset, 200);
   const auto time = block.Get(RootBlock::handBackTime);
   EXPECT_EQ(time.Length(), 10u);
   EXPECT_EQ(time.View().substr(0, 8), "09:07:02");
@@ -120,4 +149,4 @@ TEST(RootBlockTest, FoundThroughThePspWord) {
 }
 
 }  // namespace
-}  // namespace control
+}  // namespace root

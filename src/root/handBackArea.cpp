@@ -1,6 +1,6 @@
 #include "handBackArea.h"
 
-namespace control {
+namespace root {
 namespace {
 using platform::RootMemory;
 }  // namespace
@@ -26,17 +26,19 @@ bool LeaveCommand(RootMemory& memory, std::string_view runProgram, std::string_v
   const std::string text = CommandText(runProgram, pendingCommand);
   // The length byte at offset 0 of the untouched memory, the characters after it.
   constexpr uint16_t kFirstCharacter = 1;
-  if (!memory.WriteCounted(RootMemory::kUntouchedSegment, 0, kCommandTextCapacity, text)) return false;
-  memory.SetWord(RootMemory::kPspSegment, RootMemory::kHandBackFlagWord, kCommandLeft);
-  memory.SetWord(RootMemory::kPspSegment, RootMemory::kHandBackOffsetWord, kFirstCharacter);
-  memory.SetWord(RootMemory::kPspSegment, RootMemory::kHandBackSegmentWord, RootMemory::kUntouchedSegment);
+  if (!memory.WriteCounted(kCommandAreaSegment, 0, kCommandTextCapacity, text)) return false;
+  Psp psp(memory);
+  psp.Set(Psp::handBackFlag, kCommandLeft);
+  psp.Set(Psp::handBackOffset, kFirstCharacter);
+  psp.Set(Psp::handBackSegment, kCommandAreaSegment);
   return true;
 }
 
-std::optional<std::string> LeftCommandText(const RootMemory& memory) {
-  if (memory.Word(RootMemory::kPspSegment, RootMemory::kHandBackFlagWord) != kCommandLeft) return std::nullopt;
-  const uint16_t offset = memory.Word(RootMemory::kPspSegment, RootMemory::kHandBackOffsetWord);
-  const uint16_t segment = memory.Word(RootMemory::kPspSegment, RootMemory::kHandBackSegmentWord);
+std::optional<std::string> LeftCommandText(RootMemory& memory) {
+  const Psp psp(memory);
+  if (psp.Get(Psp::handBackFlag) != kCommandLeft) return std::nullopt;
+  const uint16_t offset = psp.Get(Psp::handBackOffset);
+  const uint16_t segment = psp.Get(Psp::handBackSegment);
   const auto first = RootMemory::Linear(segment, offset);
   if (!first || *first == 0) return std::nullopt;
   // Linear addresses in the block fit an offset from segment 0.
@@ -45,7 +47,7 @@ std::optional<std::string> LeftCommandText(const RootMemory& memory) {
 }
 
 void ClearCommand(RootMemory& memory) noexcept {
-  memory.SetWord(RootMemory::kPspSegment, RootMemory::kHandBackFlagWord, 0);
+  Psp(memory).Set(Psp::handBackFlag, 0);
 }
 
-}  // namespace control
+}  // namespace root

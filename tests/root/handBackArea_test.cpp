@@ -1,12 +1,12 @@
 // The hand-back area: the command text the input system leaves and the root
 // takes up.
-#include "control/handBackArea.h"
+#include "root/handBackArea.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace control {
+namespace root {
 namespace {
 
 using platform::RootMemory;
@@ -96,4 +96,4 @@ TEST(HandBackAreaTest, RootReadsOnlyInsideTheBlock) {
 }
 
 }  // namespace
-}  // namespace control
+}  // namespace root
