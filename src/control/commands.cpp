@@ -37,7 +37,7 @@ std::string PrefixedDataFileName(Program& program) {
 
 void RunCalculation(Program& program) {
   data::InputData& data = *program.data;
-  if (runs::WantsFreeFormatFile(program.description) &&
+  if (program.description.HasFreeFormatFile() &&
       !runs::WriteFreeFormatFile(data, program.machine.files, program.Root().Get(RootBlock::metricUnits) == 1)) {
     ui::ReportDiskFull(program.toolkit);
     return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "descriptionImage.h"
+#include "freeFormatKind.h"
 #include "platform/heapBudget.h"
 #include "ui/countedString.h"
 #include "ui/real6.h"
@@ -117,7 +118,7 @@ struct ProgramDescription {
   std::vector<platform::HeapBlock> heapBlocks;
 
   bool IsCurrentLayout() const noexcept;
-  bool HasFreeFormatFile() const noexcept { return freeFormatKind == 'V' || freeFormatKind == 'Y'; }
+  bool HasFreeFormatFile() const noexcept { return AsksForFreeFormatFile(freeFormatKind); }
 };
 
 // The n-th screen (from 1) and the n-th field (from 1) of a screen; nothing

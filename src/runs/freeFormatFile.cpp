@@ -21,10 +21,6 @@ std::string EmptyRecord(const description::ScreenDef& screen) {
 
 }  // namespace
 
-bool WantsFreeFormatFile(const description::ProgramDescription& description) {
-  return description.freeFormatKind == 'V' || description.freeFormatKind == 'Y';
-}
-
 std::string FreeFormatRecord(const description::ScreenDef& screen, const data::ValueBuffer& values) {
   std::string record;
   bool endedByField = false;
@@ -75,7 +71,7 @@ bool WriteFreeFormatFile(data::InputData& data, platform::DosFileSystem& files, 
         data::UnpackPage(page, data.values);
         if (!file.Write(FreeFormatRecord(screen, data.values))) return false;
       }
-      if (description.freeFormatKind == 'V' && s >= 3 && !file.Write(EmptyRecord(screen))) return false;
+      if (description.freeFormatKind == description::kFreeFormatWithEmptyRecords && s >= 3 && !file.Write(EmptyRecord(screen))) return false;
     }
   }
   if (!file.Write("\x1A")) return false;

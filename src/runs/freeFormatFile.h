@@ -9,9 +9,6 @@
 
 namespace runs {
 
-// True for the descriptions that ask for one ("V" or "Y").
-bool WantsFreeFormatFile(const description::ProgramDescription& description);
-
 // The record of one page's values, line ends included.
 std::string FreeFormatRecord(const description::ScreenDef& screen, const data::ValueBuffer& values);
 

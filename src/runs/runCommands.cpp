@@ -6,7 +6,7 @@ namespace runs {
 
 std::string CalculationArgument(const description::ProgramDescription& description, std::string_view dataFileName) {
   return std::string(dataFileName) + "." +
-         (WantsFreeFormatFile(description) ? std::string("FRE") : description.dataExtension.Str());
+         (description.HasFreeFormatFile() ? std::string("FRE") : description.dataExtension.Str());
 }
 
 std::string EditArgument(const description::ProgramDescription& description, std::string_view dataFileName) {

@@ -4,6 +4,7 @@
 
 #include "cp437.h"
 #include "description/descriptionRecords.h"
+#include "description/freeFormatKind.h"
 #include "description/packedBlanks.h"
 #include "real6Text.h"
 
@@ -84,8 +85,7 @@ std::string DumpDescription(const description::DescriptionImage& image, const st
   out.Item("version", Quoted(h.versionText));
   out.Item("data extension", Quoted(h.dataExtension));
   out.Item("run program", Quoted(h.runProgram));
-  const bool freeFormat = h.freeFormatKind == 'V' || h.freeFormatKind == 'Y';
-  out.Item("free-format file", freeFormat ? std::string("kind ") + static_cast<char>(h.freeFormatKind) : "none");
+  out.Item("free-format file", description::AsksForFreeFormatFile(h.freeFormatKind) ? std::string("kind ") + static_cast<char>(h.freeFormatKind) : "none");
   out.Item("metric values", YesNo(h.hasMetricValues));
   out.Item("warning limits", YesNo(h.hasWarningLimits));
   out.Item("field 1 letter M", YesNo(h.firstFieldLetterM));

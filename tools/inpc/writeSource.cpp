@@ -7,6 +7,7 @@
 #include "cp437.h"
 #include "description/descriptionRecords.h"
 #include "description/descriptionWriter.h"
+#include "description/freeFormatKind.h"
 #include "description/packedBlanks.h"
 #include "real6Text.h"
 
@@ -252,7 +253,7 @@ std::string WriteSource(const description::DescriptionImage& image, const std::s
     out.Text("title", h.firstText);
   }
   out.Text("version", h.versionText);
-  if (h.freeFormatKind == 'V' || h.freeFormatKind == 'Y') {
+  if (description::AsksForFreeFormatFile(h.freeFormatKind)) {
     out.Key("freeFormat", std::string("\"") + static_cast<char>(h.freeFormatKind) + "\"");
   } else if (h.freeFormatKind) {
     out.Key("freeFormat", std::to_string(h.freeFormatKind));
