@@ -4,6 +4,7 @@
 #include "loadList.h"
 #include "data/prefixDataDirectory.h"
 #include "data/saveDataFile.h"
+#include "editor/checkAllInput.h"
 #include "options/optionsFile.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"
@@ -69,7 +70,8 @@ bool Commands::LoadDataFile() { return LoadChosenDataFile(program_); }
 bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, program_.Root()); }
 
 void Commands::SaveAndRun() {
-  // The check of all input before a run comes with the input rules.
+  editor::EditorContext ctx{program_.toolkit, *program_.data, program_.Root(), program_.reader};
+  if (editor::CheckAllInput(ctx)) return;
   if (SaveDataFile()) RunCalculation(program_);
 }
 

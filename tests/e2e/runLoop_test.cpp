@@ -404,7 +404,9 @@ TEST_F(RunLoopTest, RunAgainRequestSavesAndRunsAgainWithoutAKey) {
                "  printf '\\071\\060' | dd of=\"$QEL_ROOT_MEMORY\" bs=1 seek=686 conv=notrunc 2>/dev/null\n"
                "  exit 0\n"
                "fi\n");
-  const auto s = Run({std::string(kNewFile) + " F10"});
+  // Every section in use, so that the file loaded for the second run holds
+  // a complete input: the check before the run looks at every screen.
+  const auto s = Run({std::string(kNewFile) + kWallsAndZones + " F10"});
   EXPECT_EQ(s.run.exitCode, 0) << s.run.console << s.run.Screen();
   EXPECT_EQ(s.Starts(), 3) << "to edit, to run again, to end after the second run";
   const std::string call = "1|" + fs::canonical(folder_.Path()).string() + "/JOB.LDS\n";
