@@ -1,5 +1,6 @@
 #include "screenDefinitions.h"
 
+#include "cardSectionClash.h"
 #include "descriptionHeader.h"
 #include "descriptionRecords.h"
 #include "packedBlanks.h"
@@ -179,7 +180,7 @@ DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& des
   }
   if (description.screenCount == 0) return DescriptionError{reader.Name() + " is damaged: it has no screens"};
   description.sections[description.sectionCount - 1].lastScreen = description.screenCount;
-  return DescriptionOk();
+  return CheckCardsAgainstSections(description, reader.Name());
 }
 
 DescriptionResult<ProgramDescription> LoadDescription(DescriptionReader& reader, platform::HeapBudget& heap) {

@@ -21,7 +21,9 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
                              platform::HeapBudget& heap, int screenNumber);
 // All screens after the header: screenCount of them (current layout), or
 // while more than 128 bytes follow (early layout, which then sets
-// screenCount); then the last section ends at the last screen.
+// screenCount); then the last section ends at the last screen. A
+// description whose card lines would read as section headers is refused
+// (cardSectionClash.h).
 DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& description,
                               platform::HeapBudget& heap);
 // The whole load of an opened description: buffer at offset 0, header,

@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "description/cardSectionClash.h"
 #include "description/descriptionImageReader.h"
 #include "description/packedBlanks.h"
 #include "description/screenDefinitions.h"
@@ -42,6 +43,7 @@ class ImageGenerator {
     for (auto& line : h.descriptionLines) line = Text(kLineCapacity);
     const int screens = Number(1, 7);
     for (int s = 0; s < screens; ++s) image.screens.push_back(Screen(h, current, s));
+    DropClashingSectionNames(image);
     if (current) {
       h.screenCountWord = static_cast<int16_t>(screens + 256 * Number(0, 3));
     } else {
@@ -129,6 +131,17 @@ class ImageGenerator {
     if (current) s.shortInputCount = static_cast<int16_t>(Number(-2, 32767));
     for (int f = 1, n = Number(0, 9); f <= n; ++f) s.fields.push_back(Field(h, current, f));
     return s;
+  }
+
+  // A card that reads as a section header makes the loader refuse the file
+  // (cardSectionClash_test.cpp); the images here are to load.
+  static void DropClashingSectionNames(DescriptionImage& image) {
+    for (auto& named : image.screens) {
+      const std::string name = ExpandedText(named.sectionName.View()).Str();
+      for (const auto& screen : image.screens)
+        for (const auto& card : screen.cards)
+          if (CardReadsAsSection(ExpandedText(card.id.View()).Str(), name)) named.sectionName = StoredText{};
+    }
   }
 
   std::mt19937 rng_;

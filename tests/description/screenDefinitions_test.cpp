@@ -50,8 +50,8 @@ TEST(ScreenDefinitions, SectionsBeginAtNamedScreens) {
   const Case cases[] = {
       {{"", "", ""}, {{1, 3}}},
       {{"FIRST", "", ""}, {{1, 3}}},
-      {{"", "B", "", "C", "D"}, {{1, 1}, {2, 3}, {4, 4}, {5, 5}}},
-      {{"A", "B", "C", "D", "E", "F"}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
+      {{"", "B", "", "X", "D"}, {{1, 1}, {2, 3}, {4, 4}, {5, 5}}},
+      {{"A", "B", "X", "D", "E", "F"}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
   };
   for (const auto& c : cases) {
     for (bool current : {true, false}) {
