@@ -1,7 +1,8 @@
 // Fuzz target: arbitrary bytes through inpc decompile and dump. Either the
 // file is refused with a message, or the source written is TOML that the
 // compiler reads without fault; and a file exactly as the writer would write
-// it compiles back from its source to the same bytes.
+// it, that the authoring checks accept, compiles back from its source to the
+// same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include <toml++/toml.h>
 
 #include "description/descriptionWriter.h"
+#include "inpc/authoringChecks.h"
 #include "inpc/dumpDescription.h"
 #include "inpc/inpcCommands.h"
 #include "inpc/sourceTable.h"
@@ -48,8 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // compiler refuses, with a message.
     Check(!failure.error.message.empty());
   }
+  // A file the writer would write compiles back unless it is one the
+  // authoring checks refuse (a field off the screen, limits no value passes).
+  bool usable = true;
+  for (const auto& problem : inpc::CheckAuthoring(image.Value())) usable = usable && !problem.error;
   const auto rewritten = description::WriteDescription(image.Value());
-  if (rewritten && std::string(rewritten.Value().begin(), rewritten.Value().end()) == bytes) {
+  if (usable && rewritten && std::string(rewritten.Value().begin(), rewritten.Value().end()) == bytes) {
     Check(compiledOk);
     Check(compiled == rewritten.Value());
   }

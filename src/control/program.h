@@ -13,6 +13,7 @@
 #include "editor/commandHooks.h"
 #include "description/descriptionReader.h"
 #include "description/programDescription.h"
+#include "platform/programManners.h"
 #include "options/optionsFile.h"
 #include "options/programOptions.h"
 #include "platform/machine.h"
@@ -21,7 +22,7 @@
 
 namespace control {
 
-inline constexpr std::string_view kVersionText = "10.03";
+inline constexpr std::string_view kVersionText = platform::kSystemVersion;
 
 // How a start of the input system ends: thrown by the hand-back, caught by
 // RunProgram, so that everything on the way is closed as it unwinds.

@@ -3,6 +3,7 @@
 // sources (one message with file, line and member for each fault).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -155,9 +156,10 @@ const std::string kHeader = "[program]\ntitle = \"T\"\n";
 const std::string kScreen = "[[screen]]\n";
 const std::string kField = "[[screen.field]]\nname = \"F\"\nwidth = 4\n";
 
+// Fields on rows of their own, as a screen can show them.
 std::string Fields(int n) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += kField;
+  for (int i = 0; i < n; ++i) s += kField + "column = 10\nrow = " + std::to_string(5 + i % 18) + "\n";
   return s;
 }
 
@@ -167,7 +169,7 @@ TEST(CompileErrors, NameFileLineAndMember) {
        "65 characters is over the capacity of 64"},
       {"width over 127", kHeader + kScreen + "[[screen.field]]\nname = \"Area\"\nwidth = 130\n", 6,
        "screen 1, field 1 (Area), width", "outside the range 0 to 127"},
-      {"more than 125 fields", kHeader + kScreen + Fields(126), 3 + 3 * 125 + 1, "screen 1, field",
+      {"more than 125 fields", kHeader + kScreen + Fields(126), 3 + 5 * 125 + 1, "screen 1, field",
        "126 fields are more than a screen holds (125)"},
       {"rule above field 80", kHeader + kScreen + "[[screen.rule]]\nrequire = [2, 90]\n" + Fields(2), 5,
        "screen 1, rule 1, require", "field 90 is above 80"},
@@ -201,6 +203,13 @@ TEST(CompileErrors, NameFileLineAndMember) {
       {"no screens", kHeader, 1, "", "at least one [[screen]]"},
       {"member file and choices", kHeader + kScreen + kField + "memberFile = \"W\"\nchoices = []\n", 7, "memberFile",
        "not both"},
+      {"number in quotes", kHeader + kScreen + kField + "high = \"100\"\n", 7, "high",
+       "write the number without quotes: high = 100"},
+      {"text for a number", kHeader + kScreen + kField + "high = \"ten\"\n", 7, "high", "\"ten\" is not a number"},
+      {"quote left open", kHeader + kScreen + "[[screen.field]]\nname = \"Area\nwidth = 4\n", 5, "",
+       "no closing quote on its line"},
+      {"three quotes left open", kHeader + kScreen + kField + "prompt = \"\"\"Enter\nthe area\n", 7, "",
+       "no closing quotes before the end of the file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -217,6 +226,100 @@ TEST(CompileErrors, NameFileLineAndMember) {
   }
 }
 
+uint32_t LineOf(const std::string& source, const std::string& marker) {
+  const size_t at = source.rfind(marker);
+  EXPECT_NE(at, std::string::npos) << marker;
+  return static_cast<uint32_t>(std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1);
+}
+
+// What a description cannot use, checked over the whole of it: errors stop
+// the compile at their member, warnings (kept for older descriptions) let it
+// go on and are handed back.
+TEST(AuthoringChecks, ErrorsAndWarningsNameTheFieldAndItsLine) {
+  struct Case {
+    const char* what;
+    std::string source;
+    std::string marker;  // the text on the line the message names
+    const char* member;
+    const char* message;
+    bool error;
+  };
+  const std::string header = "[program]\ntitle = \"T\"\nmetricValues = true\nwarningLimits = true\n";
+  const std::string field = "[[screen.field]]\nname = \"Area\"\nwidth = 4\ncolumn = 10\nrow = 5\n";
+  const std::string other = "[[screen.field]]\nname = \"Depth\"\nwidth = 4\ncolumn = 10\n";
+  const std::string one = header + kScreen + field;
+  const std::string second = one + "[[screen]]\n";
+  const std::vector<Case> cases = {
+      {"low above high", one + "high = 5\nlow = 9\n", "low = 9", "field 1 (Area), low", "low 9 is above high 5", true},
+      {"metric low above high", one + "highMetric = 1\nlowMetric = 2.5\n", "lowMetric", "lowMetric",
+       "lowMetric 2.5 is above highMetric 1", true},
+      {"warning low above high", one + "warningHigh = 1\nwarningLow = 3\n", "warningLow", "warningLow",
+       "warningLow 3 is above warningHigh 1", true},
+      {"metric warning low above high", one + "warningHighMetric = -4\nwarningLowMetric = -3\n", "warningLowMetric",
+       "warningLowMetric", "is above warningHighMetric -4", true},
+      {"row on the message line", header + kScreen + other + "row = 23\n", "row = 23", "field 1 (Depth), row",
+       "row 23 is below the field rows", true},
+      {"no row", header + kScreen + other, "[[screen.field]]", "field 1 (Depth), row", "row 0 is off the screen", true},
+      {"value past column 80", header + kScreen + "[[screen.field]]\nname = \"Area\"\nwidth = 4\nrow = 6\ncolumn = 78\n",
+       "column = 78", "column", "it runs to column 81", true},
+      {"two fields on one cell", one + "[[screen.field]]\nname = \"Depth\"\nwidth = 4\nrow = 5\ncolumn = 13\n", "column = 13", "field 2 (Depth), column",
+       "shares row 5, column 13 with field 1 (Area)", true},
+      {"cards carry more fields than the screen has", second + "cards = [{ id = \"B1\", fields = 1 }, { id = \"B2\", fields = 1 }]\n" + field,
+       "cards", "screen 2, card 2, fields", "cards 1 to 2 carry 2 fields, but the screen has 1", true},
+      {"card id beginning with a section name", second + "section = \"B\"\ncards = [{ id = \"B1\", fields = 1 }]\n" + field,
+       "cards", "screen 2, card 1, id", "lines of card \"B1\" begin with the section name \"B\" of screen 2", true},
+      {"card id equal to a section name", one + "[[screen]]\nsection = \"WALLS\"\n[[screen]]\ncards = [{ id = \"WALLS\", fields = 1 }]\n" + field,
+       "cards", "screen 3, card 1, id", "section name \"WALLS\" of screen 2", true},
+      {"default not a choice", one + "default = \"C\"\nchoices = [{ code = \"A\" }, { code = \"B\" }]\n", "default",
+       "field 1 (Area), default", "\"C\" is not one of the choices (A, B)", false},
+      {"default outside the limits", one + "high = 10\nlow = 1\ndefault = \"0\"\n", "default", "default",
+       "\"0\" is outside the limits 1 to 10", false},
+      {"default not a number", one + "high = 10\ndefault = \"X\"\n", "default", "default",
+       "\"X\" is not a number, and the field takes 0 to 10", false},
+      {"row in the screen header", header + kScreen + other + "row = 3\n", "row = 3", "row",
+       "row 3 is in the screen header", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t line = LineOf(c.source, c.marker);
+    std::vector<inpc::SourceError> warnings;
+    try {
+      inpc::CompileToBytes(c.source, "NEW.toml", inpc::CompileOptions{false, &warnings});
+      ASSERT_FALSE(c.error) << "compiled";
+      ASSERT_EQ(warnings.size(), 1u);
+      const inpc::SourceError& w = warnings.front();
+      EXPECT_EQ(w.line, line) << w.Text();
+      EXPECT_NE(w.where.find(c.member), std::string::npos) << w.Text();
+      EXPECT_NE(w.message.find(c.message), std::string::npos) << w.Text();
+    } catch (const inpc::SourceFailure& f) {
+      ASSERT_TRUE(c.error) << f.error.Text();
+      EXPECT_EQ(f.error.line, line) << f.error.Text();
+      EXPECT_NE(f.error.where.find(c.member), std::string::npos) << f.error.Text();
+      EXPECT_NE(f.error.message.find(c.message), std::string::npos) << f.error.Text();
+      EXPECT_EQ(f.error.Text().rfind("NEW.toml:" + std::to_string(line) + ":", 0), 0u) << f.error.Text();
+    }
+  }
+}
+
+// What the checks leave alone: a default in small letters for a capital
+// code (the editor takes values in capitals), a member file's codes, a
+// text default of a field without limits, screen 1's cards, fields side by
+// side.
+TEST(AuthoringChecks, UsableDescriptionsPassWithoutWarnings) {
+  const std::string source = kHeader + "[[screen]]\ncards = [{ id = \"T\", fields = 9 }]\n" +
+                             "[[screen.field]]\nname = \"Kind\"\nwidth = 2\ncolumn = 10\nrow = 5\ndefault = \"a\"\n"
+                             "choices = [{ code = \"A\" }]\n"
+                             "[[screen.field]]\nname = \"Wall\"\nwidth = 8\ncolumn = 12\nrow = 5\ndefault = \"BRICK\"\n"
+                             "memberFile = \"WALLS\"\n"
+                             "[[screen.field]]\nname = \"Note\"\nwidth = 30\ncolumn = 51\nrow = 22\ndefault = \"none\"\n"
+                             "[[screen]]\ncards = [{ id = \"Z1\", fields = 1 }]\n"
+                             "[[screen.field]]\nname = \"Area\"\nwidth = 4\ncolumn = 77\nrow = 5\nhigh = 9\nlow = 9\n"
+                             "default = \"9\"\n";
+  std::vector<inpc::SourceError> warnings;
+  EXPECT_NO_THROW(inpc::CompileToBytes(source, "GOOD.toml", inpc::CompileOptions{false, &warnings}));
+  for (const auto& w : warnings) ADD_FAILURE() << w.Text();
+}
+
 TEST(CompileErrors, EarlyOptionRefusesWhatOnlyTheCurrentLayoutStores) {
   const std::string source = kHeader + kScreen + "shortInput = 2\n" + Fields(2);
   EXPECT_NO_THROW(inpc::CompileToBytes(source, "S.toml"));
@@ -229,7 +332,8 @@ TEST(EarlyHelpReferences, CompileDumpAndLoadReadThemAlike) {
   std::string source = "[program]\nlayout = \"early\"\n" + kScreen;
   const char* sixth[] = {"", "_ see field 1", "_ 1", "_1"};
   for (int i = 1; i <= 4; ++i) {
-    source += "[[screen.field]]\nname = \"F" + std::to_string(i) + "\"\nwidth = 4\nhelp = [\"help of " +
+    source += "[[screen.field]]\nname = \"F" + std::to_string(i) + "\"\nwidth = 4\ncolumn = 10\nrow = " +
+              std::to_string(4 + i) + "\nhelp = [\"help of " +
               std::to_string(i) + "\", \"\", \"\", \"\", \"\", \"" + sixth[i - 1] + "\"]\n";
   }
   const auto bytes = inpc::CompileToBytes(source, "EARLY.toml");

@@ -111,7 +111,7 @@ TEST(InpcCommand, EverySampleCompilesDecompilesAndDumps) {
 
 TEST(InpcCommand, EarlyOptionWritesTheEarlyLayout) {
   testing_support::TemporaryDirectory dir;
-  Put(dir / "S.toml", "[program]\ntitle = \"PLAIN\"\n[[screen]]\n[[screen.field]]\nname = \"A\"\nwidth = 3\n");
+  Put(dir / "S.toml", "[program]\ntitle = \"PLAIN\"\n[[screen]]\n[[screen.field]]\nname = \"A\"\nwidth = 3\ncolumn = 10\nrow = 5\n");
   ASSERT_EQ(Inpc(dir, {"compile", dir / "S.toml", "--early", "-o", dir / "S.INP"}).exitCode, 0);
   const RunResult dump = Inpc(dir, {"dump", dir / "S.INP"});
   EXPECT_NE(dump.out.find("layout              early"), std::string::npos) << dump.out;

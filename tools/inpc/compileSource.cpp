@@ -1,10 +1,12 @@
 #include "compileSource.h"
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <set>
 #include <string>
 
+#include "authoringChecks.h"
 #include "cp437.h"
 #include "description/descriptionRecords.h"
 #include "description/descriptionWriter.h"
@@ -306,6 +308,14 @@ description::FieldImage CompileField(const SourceTable& f, const HeaderFlags& fl
   return d;
 }
 
+std::string FieldWhere(const std::string& screenWhere, size_t number, const toml::table& field) {
+  std::string where = screenWhere + ", field " + std::to_string(number);
+  if (const toml::node* name = field.get("name"); name && name->is_string()) {
+    where += " (" + std::string(name->as_string()->get()) + ")";
+  }
+  return where;
+}
+
 description::ScreenImage CompileScreen(const SourceTable& s, const HeaderFlags& flags) {
   s.AllowOnly({"section", "maxPages", "maxAlternatives", "interleavePages", "cards", "alternativeLabel", "pageLabel",
                "shortInput", "text", "rule", "field"});
@@ -356,14 +366,89 @@ description::ScreenImage CompileScreen(const SourceTable& s, const HeaderFlags& 
   }
   for (size_t i = 0; i < fieldCount; ++i) {
     const auto& table = *fields->get(i)->as_table();
-    std::string where = s.Where() + ", field " + std::to_string(i + 1);
-    if (const toml::node* name = table.get("name"); name && name->is_string()) {
-      where += " (" + std::string(name->as_string()->get()) + ")";
-    }
-    const SourceTable f(table, s.File(), where);
+    const SourceTable f(table, s.File(), FieldWhere(s.Where(), i + 1, table));
     d.fields.push_back(CompileField(f, flags, i + 1, d.fields));
   }
   return d;
+}
+
+// The first error of the whole description ends the compile at its member;
+// warnings are handed to the caller.
+void CheckWholeDescription(const description::DescriptionImage& image, const toml::array& screens,
+                           const std::string& fileName, const CompileOptions& options) {
+  for (const auto& problem : CheckAuthoring(image)) {
+    const toml::table& screen = *screens.get(problem.screen - 1)->as_table();
+    const std::string screenWhere = "screen " + std::to_string(problem.screen);
+    const toml::table* table = &screen;
+    std::string where = screenWhere;
+    if (problem.field > 0) {
+      table = screen.get("field")->as_array()->get(problem.field - 1)->as_table();
+      where = FieldWhere(screenWhere, problem.field, *table);
+    } else if (problem.card > 0) {
+      table = screen.get("cards")->as_array()->get(problem.card - 1)->as_table();
+      where = screenWhere + ", card " + std::to_string(problem.card);
+    }
+    const SourceTable t(*table, fileName, where);
+    if (problem.error) t.Fail(problem.member, problem.message);
+    if (options.warnings) options.warnings->push_back(t.ErrorAt(problem.member, problem.message));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct TextStart {
+  uint32_t line = 0, column = 0;
+  bool severalLines = false;
+};
+
+// Where the text that a source leaves open begins: a quote not closed on its
+// line, or three quotes not closed before the end. Comments and closed texts
+// are passed over; escapes count only in texts in double quotes.
+std::optional<TextStart> UnclosedText(std::string_view source) {
+  uint32_t line = 1, column = 1;
+  size_t i = 0;
+  auto step = [&] {
+    if (source[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+    ++i;
+  };
+  while (i < source.size()) {
+    const char c = source[i];
+    if (c == '#') {
+      while (i < source.size() && source[i] != '\n') step();
+      continue;
+    }
+    if (c != '"' && c != '\'') {
+      step();
+      continue;
+    }
+    const TextStart start{line, column, source.substr(i, 3) == std::string(3, c)};
+    const std::string close = start.severalLines ? std::string(3, c) : std::string(1, c);
+    for (size_t k = 0; k < close.size(); ++k) step();
+    bool closed = false;
+    while (i < source.size()) {
+      if (!start.severalLines && source[i] == '\n') break;
+      if (c == '"' && source[i] == '\\' && i + 1 < source.size()) {
+        step();
+        step();
+        continue;
+      }
+      if (source.substr(i, close.size()) == close) {
+        for (size_t k = 0; k < close.size(); ++k) step();
+        closed = true;
+        break;
+      }
+      step();
+    }
+    if (!closed) return start;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -372,7 +457,18 @@ toml::table ParseToml(const std::string& text, const std::string& fileName) {
   try {
     return toml::parse(text, fileName);
   } catch (const toml::parse_error& e) {
-    throw SourceFailure({fileName, e.source().begin.line, e.source().begin.column, "", std::string(e.description())});
+    const std::string description(e.description());
+    if (description.find("string") != std::string::npos) {
+      if (const auto start = UnclosedText(text); start && start->line <= e.source().begin.line) {
+        throw SourceFailure({fileName, start->line, start->column, "",
+                             start->severalLines ? "the text that begins here has no closing quotes before the end "
+                                                   "of the file; end it with the same three quotes it begins with"
+                                                 : "the text that begins here has no closing quote on its line; end "
+                                                   "it with the quote it begins with (a text of several lines is "
+                                                   "written between three quotes: \"\"\"...\"\"\")"});
+      }
+    }
+    throw SourceFailure({fileName, e.source().begin.line, e.source().begin.column, "", description});
   }
 }
 
@@ -410,6 +506,7 @@ description::DescriptionImage CompileSource(const std::string& text, const std::
   } else {
     description::FitEarlyTrailer(image);
   }
+  CheckWholeDescription(image, *screens, fileName, options);
   return image;
 }
 

@@ -8,6 +8,7 @@
 #include "dumpDescription.h"
 #include "inpcCommands.h"
 #include "outputFile.h"
+#include "platform/programManners.h"
 #include "sourceTable.h"
 
 namespace {
@@ -20,11 +21,13 @@ constexpr const char* kHelp = R"(usage:
   inpc decompile NAME.INP [-o SOURCE.toml]         a description file back to its source
   inpc dump NAME.INP                               a description in words
   inpc member SOURCE.toml -o NAME.FIL              a member file of choices
-  inpc --help
+  inpc --help | --version
 
 compile writes the current layout unless the source says layout = "early" or
 --early is given. On an error nothing is written: the message names the file,
 the line and the member, and inpc exits with 1 (2 for a wrong command line).
+A warning (a member kept because older descriptions rely on it) is printed
+the same way and does not stop the compile.
 
 The source is TOML (UTF-8 texts, stored in code page 437):
 
@@ -110,7 +113,8 @@ int Write(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h" || std::string(argv[1]) == "help")) {
+  if (const auto answered = platform::AnswerHelpOrVersion(argc, argv, "inpc", kHelp)) return *answered;
+  if (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "help")) {
     std::cout << kHelp;
     return 0;
   }
@@ -122,7 +126,9 @@ int main(int argc, char** argv) {
   if (!inpc::ReadWholeFile(a.input, input, problem)) return Fail(problem);
   try {
     if (a.command == "compile") {
-      const auto bytes = inpc::CompileToBytes(input, a.input, inpc::CompileOptions{a.early});
+      std::vector<inpc::SourceError> warnings;
+      const auto bytes = inpc::CompileToBytes(input, a.input, inpc::CompileOptions{a.early, &warnings});
+      for (const auto& warning : warnings) std::cerr << "inpc: warning: " << warning.Text() << "\n";
       return Write(a.output, std::string(bytes.begin(), bytes.end()));
     }
     if (a.command == "member") {

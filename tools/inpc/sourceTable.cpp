@@ -1,6 +1,7 @@
 #include "sourceTable.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "cp437.h"
@@ -41,11 +42,13 @@ void SourceTable::FailAt(const toml::node& node, std::string_view member, const 
   throw SourceFailure({file_, begin.line, begin.column, Member(member), message});
 }
 
-void SourceTable::Fail(std::string_view key, const std::string& message) const {
-  if (const toml::node* node = table_.get(key)) FailAt(*node, key, message);
-  const auto& begin = table_.source().begin;
-  throw SourceFailure({file_, begin.line, begin.column, Member(key), message});
+SourceError SourceTable::ErrorAt(std::string_view key, const std::string& message) const {
+  const toml::node* node = table_.get(key);
+  const auto& begin = node ? node->source().begin : table_.source().begin;
+  return {file_, begin.line, begin.column, Member(key), message};
 }
+
+void SourceTable::Fail(std::string_view key, const std::string& message) const { throw SourceFailure(ErrorAt(key, message)); }
 
 void SourceTable::FailHere(const std::string& message) const {
   const auto& begin = table_.source().begin;
@@ -114,8 +117,14 @@ ui::Real6 SourceTable::NumberOf(const toml::node& node, std::string_view member)
     value = f->get();
   } else if (const auto* s = node.as_string()) {
     if (auto raw = ParseRawReal6(s->get())) return *raw;
-    FailAt(node, member, "\"" + std::string(s->get()) +
-                             "\" is not a raw real; write a number, or \"0x\" and six bytes in hex (\"0x81 00 00 00 00 00\")");
+    const std::string text(s->get());
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size()) {
+      FailAt(node, member, "write the number without quotes: " + std::string(member) + " = " + text);
+    }
+    FailAt(node, member, "\"" + text + "\" is not a number; write one without quotes, as in " + std::string(member) +
+                             " = 12.5 (decompiled files may also hold the stored bytes, \"0x\" and six hex bytes)");
   } else {
     FailAt(node, member, "is " + TypeName(node) + ", must be a number");
   }

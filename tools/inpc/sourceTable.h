@@ -57,6 +57,8 @@ class SourceTable {
   // The table under key, as an array of tables (an absent key is empty).
   const toml::array* TableArray(std::string_view key) const;
 
+  // The error at a member, or at the table itself when the member is absent.
+  SourceError ErrorAt(std::string_view key, const std::string& message) const;
   [[noreturn]] void Fail(std::string_view key, const std::string& message) const;
   [[noreturn]] void FailAt(const toml::node& node, std::string_view member, const std::string& message) const;
   [[noreturn]] void FailHere(const std::string& message) const;  // at the table itself
