@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/cardLines.h"
+#include "data/dataFileCommit.h"
 #include "platform/dosFile.h"
 #include "platform/stop.h"
 #include "ui/messages.h"
@@ -56,21 +57,6 @@ class CardFileWriter {
   uint32_t errors_ = 0;
 };
 
-// The old file becomes the .BAK and the new one takes its name. Should the
-// last step fail, the old file is put back.
-uint32_t PutInPlace(platform::DosFileSystem& files, const std::string& name, const std::string& backup,
-                    const std::string& temporary) {
-  const bool hadOld = static_cast<bool>(files.Attributes(name));
-  if (hadOld) {
-    (void)files.Delete(backup);
-    (void)files.Rename(name, backup);
-  }
-  if (files.Rename(temporary, name)) return 0;
-  if (hadOld) (void)files.Rename(backup, name);
-  (void)files.Delete(temporary);
-  return 1;
-}
-
 }  // namespace
 
 void EnterDataDirectory(platform::DosFileSystem& files, const root::RootBlock& root) {
@@ -99,13 +85,14 @@ bool SaveDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
     ui::ReportDiskFull(tk);
     return false;
   }
-  CardFileWriter writer(files.Create(temporary));
+  DataFileCommit commit(files, name, backup, temporary);
+  CardFileWriter writer(commit.CreateTemporary());
   WriteCardLines(data, root.Get(root::RootBlock::metricUnits), [&writer](std::string_view line) { writer.Line(line); });
   uint32_t errors = writer.Finish();
   if (errors == 0) {
-    errors += PutInPlace(files, name, backup, temporary);
+    if (!commit.PutInPlace()) ++errors;
   } else {
-    (void)files.Delete(temporary);
+    commit.Abandon();
   }
   if (errors > 0) {
     ui::ReportDiskFull(tk);

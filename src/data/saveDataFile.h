@@ -11,9 +11,10 @@ namespace data {
 // extension, in the data directory, keeping the previous file as name.BAK.
 // The new file is written under a temporary name (name.$$$) and flushed to
 // the disk first; only when all of it was written does the old file become
-// the .BAK and the new one take its name. True when saved (dataChanged is
-// then cleared); false after the disk-full report, with the data file and
-// its .BAK as they were and dataChanged still set.
+// the .BAK and the new one take its name (see DataFileCommit). True when
+// saved (dataChanged is then cleared); false after the disk-full report, with
+// the data file as it was and dataChanged still set; the .BAK too is as it
+// was, unless only the final rename failed (it then holds the data file).
 bool SaveDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root);
 
 // Makes the data directory of the root's block current (nothing when it is

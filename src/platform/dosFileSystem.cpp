@@ -121,14 +121,20 @@ std::string DosFileSystem::HostPath(const Drive& drive, const std::vector<std::s
 DosResult<std::optional<std::string>> DosFileSystem::LookUp(const std::string& hostDirectory,
                                                            const std::string& name) {
   const std::string prefix = hostDirectory.back() == '/' ? hostDirectory : hostDirectory + "/";
-  if (host_->Inspect(prefix + name)) return std::optional<std::string>(name);
+  const std::string upper = UpperAscii(name);
+  // Found without a listing: an upper-case 8.3 host name is always its own
+  // DOS name, and a name that is no 8.3 name is nobody's DOS name.
+  const bool shortName = IsShortNameIgnoringCase(name);
+  const std::string& direct = shortName ? upper : name;
+  if (host_->Inspect(prefix + direct)) return std::optional<std::string>(direct);
   const auto listed = host_->ListNames(hostDirectory);
   if (!listed) return listed.Error();
   const std::vector<std::string>& hostNames = listed.Value();
-  const std::string upper = UpperAscii(name);
   const std::vector<std::string> dosNames = DosNamesOf(hostNames);
   for (size_t i = 0; i < hostNames.size(); ++i)
     if (dosNames[i] == upper) return std::optional<std::string>(hostNames[i]);
+  if (shortName && std::find(hostNames.begin(), hostNames.end(), name) != hostNames.end())
+    return std::optional<std::string>(name);
   std::optional<std::string> match;
   for (const std::string& hostName : hostNames) {
     if (UpperAscii(hostName) != upper) continue;
@@ -353,6 +359,29 @@ DosStatus DosFileSystem::Rename(std::string_view fromPath, std::string_view toPa
   if (to->exists) return DosError::kAccessDenied;
   const Drive& drive = *DriveOf(from->drive);
   return host_->Rename(HostPath(drive, from->names, from->names.size()), HostPath(drive, to->names, to->names.size()));
+}
+
+DosStatus DosFileSystem::Replace(std::string_view fromPath, std::string_view toPath) {
+  const auto from = Translate(fromPath, PathUse::kExisting);
+  if (!from) return from.Error();
+  const auto to = Translate(toPath, PathUse::kCreate);
+  if (!to) return to.Error();
+  if (from->drive != to->drive) return DosError::kNotSameDevice;
+  if (from->info.kind != HostKind::kFile) return DosError::kAccessDenied;
+  if (to->exists && (to->info.kind != HostKind::kFile || !to->info.writable)) return DosError::kAccessDenied;
+  const Drive& drive = *DriveOf(from->drive);
+  return host_->Replace(HostPath(drive, from->names, from->names.size()), HostPath(drive, to->names, to->names.size()));
+}
+
+DosStatus DosFileSystem::Link(std::string_view fromPath, std::string_view toPath) {
+  const auto from = Translate(fromPath, PathUse::kExisting);
+  if (!from) return from.Error();
+  const auto to = Translate(toPath, PathUse::kCreate);
+  if (!to) return to.Error();
+  if (from->drive != to->drive) return DosError::kNotSameDevice;
+  if (from->info.kind != HostKind::kFile || to->exists) return DosError::kAccessDenied;
+  const Drive& drive = *DriveOf(from->drive);
+  return host_->Link(HostPath(drive, from->names, from->names.size()), HostPath(drive, to->names, to->names.size()));
 }
 
 DosStatus DosFileSystem::Delete(std::string_view dosPath) {

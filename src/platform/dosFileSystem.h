@@ -95,10 +95,12 @@ class DosFileSystem {
   HostFiles& Host() noexcept { return *host_; }
   const DriveMap& Drives() const noexcept { return drives_; }
 
-  // The one way from a DOS path to a host path: name by name, the exact
-  // host name, else the one whose DOS name (see DosNamesOf) is the name,
-  // else the one name that matches without regard to case, else (kCreate,
-  // last name only) the name in upper case. ".." at a drive's root stays
+  // The one way from a DOS path to a host path: name by name, the host
+  // name whose DOS name (see DosNamesOf) is the name, else the exact host
+  // name, else the one name that matches without regard to case, else
+  // (kCreate, last name only) the name in upper case. So a DOS name opens
+  // the one host file the listings show under it, whatever other host
+  // names differ from it only in case. ".." at a drive's root stays
   // there, so no DOS path leads outside the drive's host directory.
   DosResult<std::string> HostPathOf(std::string_view dosPath, PathUse use = PathUse::kExisting);
   // The DOS path of a host directory, on the drive with the longest host
@@ -130,6 +132,13 @@ class DosFileSystem {
   DosResult<DosFile> Open(std::string_view dosPath, DosAccess access);
   // Within one drive (17 otherwise); 5 when the new name exists.
   DosStatus Rename(std::string_view fromPath, std::string_view toPath);
+  // Renames a file in place of another in one step, so that the new name
+  // always holds a whole file; 5 when the new name is anything but an
+  // ordinary file this user may write.
+  DosStatus Replace(std::string_view fromPath, std::string_view toPath);
+  // A second name for an ordinary file, within one drive; 5 when the new
+  // name exists or the host file system has no links.
+  DosStatus Link(std::string_view fromPath, std::string_view toPath);
   // 5 for a read-only file or a directory.
   DosStatus Delete(std::string_view dosPath);
   DosResult<uint8_t> Attributes(std::string_view dosPath);

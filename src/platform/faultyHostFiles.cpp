@@ -17,7 +17,10 @@ class FaultyStream final : public HostStream {
     return real_->Write(source);
   }
   DosResult<uint64_t> Seek(int64_t offset, SeekOrigin origin) override { return real_->Seek(offset, origin); }
-  DosStatus Commit() override { return real_->Commit(); }
+  DosStatus Commit() override {
+    if (const DosError e = plan_->Next(HostOperation::kCommit); e != DosError::kNone) return e;
+    return real_->Commit();
+  }
   DosStatus Close() override {
     // The real file is closed either way, as a failing close(2) does.
     const DosStatus closed = real_->Close();
@@ -35,6 +38,7 @@ size_t Index(HostOperation operation) { return static_cast<size_t>(operation); }
 }  // namespace
 
 DosError FaultyHostFiles::Plan::Next(HostOperation operation) {
+  if (beforeEach) beforeEach(operation);
   const int call = ++calls[Index(operation)];
   const Fault& fault = faults[Index(operation)];
   if (fault.nth > 0 && (call == fault.nth || (fault.persistent && call > fault.nth))) return fault.error;
@@ -60,6 +64,21 @@ DosResult<std::unique_ptr<HostStream>> FaultyHostFiles::Open(const std::string& 
 DosStatus FaultyHostFiles::Rename(const std::string& from, const std::string& to) {
   if (const DosError e = plan_->Next(HostOperation::kRename); e != DosError::kNone) return e;
   return real_->Rename(from, to);
+}
+
+DosResult<HostEntryInfo> FaultyHostFiles::Inspect(const std::string& path) {
+  if (const DosError e = plan_->Next(HostOperation::kInspect); e != DosError::kNone) return e;
+  return real_->Inspect(path);
+}
+
+DosStatus FaultyHostFiles::Replace(const std::string& from, const std::string& to) {
+  if (const DosError e = plan_->Next(HostOperation::kRename); e != DosError::kNone) return e;
+  return real_->Replace(from, to);
+}
+
+DosStatus FaultyHostFiles::Link(const std::string& from, const std::string& to) {
+  if (const DosError e = plan_->Next(HostOperation::kLink); e != DosError::kNone) return e;
+  return real_->Link(from, to);
 }
 
 DosStatus FaultyHostFiles::RemoveFile(const std::string& path) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "hostFiles.h"
@@ -13,8 +14,9 @@ namespace platform {
 
 enum class HostOperation : uint8_t {
   kOpen, kRead, kWrite, kRename, kRemoveFile, kMakeDirectory, kRemoveDirectory, kClose,
+  kCommit, kInspect, kLink,  // Replace counts as a rename
 };
-inline constexpr size_t kHostOperationCount = 8;
+inline constexpr size_t kHostOperationCount = 11;
 
 class FaultyHostFiles final : public HostFiles {
  public:
@@ -25,14 +27,18 @@ class FaultyHostFiles final : public HostFiles {
   void FailAt(HostOperation operation, int nth, DosError error = DosError::kDiskFull, bool persistent = false);
   // Calls of `operation` so far, failed ones included.
   int Calls(HostOperation operation) const;
+  // Runs before every counted call: a test can end the process at any step.
+  void BeforeEachCall(std::function<void(HostOperation)> hook) { plan_->beforeEach = std::move(hook); }
 
-  DosResult<HostEntryInfo> Inspect(const std::string& path) override { return real_->Inspect(path); }
+  DosResult<HostEntryInfo> Inspect(const std::string& path) override;
   DosResult<std::vector<std::string>> ListNames(const std::string& directory) override {
     return real_->ListNames(directory);
   }
   DosResult<std::unique_ptr<HostStream>> Open(const std::string& path, HostAccess access,
                                               HostCreation creation) override;
   DosStatus Rename(const std::string& from, const std::string& to) override;
+  DosStatus Replace(const std::string& from, const std::string& to) override;
+  DosStatus Link(const std::string& from, const std::string& to) override;
   DosStatus RemoveFile(const std::string& path) override;
   DosStatus MakeDirectory(const std::string& path) override;
   DosStatus RemoveDirectory(const std::string& path) override;
@@ -51,6 +57,7 @@ class FaultyHostFiles final : public HostFiles {
     };
     std::array<Fault, kHostOperationCount> faults{};
     std::array<int, kHostOperationCount> calls{};
+    std::function<void(HostOperation)> beforeEach;
     // Counts the call and gives the error it is to fail with (kNone: go on).
     DosError Next(HostOperation operation);
   };

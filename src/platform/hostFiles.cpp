@@ -154,6 +154,16 @@ DosStatus PosixHostFiles::Rename(const std::string& from, const std::string& to)
   return DosOk();
 }
 
+DosStatus PosixHostFiles::Replace(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return DosErrorFromErrno(errno);
+  return DosOk();
+}
+
+DosStatus PosixHostFiles::Link(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) != 0) return DosErrorFromErrno(errno);
+  return DosOk();
+}
+
 DosStatus PosixHostFiles::RemoveFile(const std::string& path) {
   if (::unlink(path.c_str()) != 0) return DosErrorFromErrno(errno);
   return DosOk();

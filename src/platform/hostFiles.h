@@ -66,6 +66,12 @@ class HostFiles {
                                                       HostCreation creation) = 0;
   // Refused with access denied when `to` exists.
   virtual DosStatus Rename(const std::string& from, const std::string& to) = 0;
+  // Renames `from` to `to`, putting it in place of a file `to` in one step,
+  // so that `to` always names a whole file. Refused when `to` is a directory.
+  virtual DosStatus Replace(const std::string& from, const std::string& to) = 0;
+  // A second name `to` for the file `from` (a hard link); refused with access
+  // denied when `to` exists, and where the host file system has no links.
+  virtual DosStatus Link(const std::string& from, const std::string& to) = 0;
   virtual DosStatus RemoveFile(const std::string& path) = 0;
   virtual DosStatus MakeDirectory(const std::string& path) = 0;
   virtual DosStatus RemoveDirectory(const std::string& path) = 0;
@@ -84,6 +90,8 @@ class PosixHostFiles final : public HostFiles {
   DosResult<std::unique_ptr<HostStream>> Open(const std::string& path, HostAccess access,
                                               HostCreation creation) override;
   DosStatus Rename(const std::string& from, const std::string& to) override;
+  DosStatus Replace(const std::string& from, const std::string& to) override;
+  DosStatus Link(const std::string& from, const std::string& to) override;
   DosStatus RemoveFile(const std::string& path) override;
   DosStatus MakeDirectory(const std::string& path) override;
   DosStatus RemoveDirectory(const std::string& path) override;

@@ -97,8 +97,12 @@ TEST_F(DosFileSystemTest, TranslatesDosPathsNameByName) {
       {"C:\\SUB/INNER.INP", PathUse::kExisting, "SUB/inner.inp"},
       {"C:\\SUB\\DEEP\\..\\.\\INNER.INP", PathUse::kExisting, "SUB/inner.inp"},
       {"C:\\CLASH\\README.TXT", PathUse::kExisting, "CLASH/README.TXT"},
-      {"C:\\CLASH\\readme.txt", PathUse::kExisting, "CLASH/readme.txt"},  // exact before case
+      // A DOS name ignores case: the file the listing shows as README.TXT,
+      // not the host name spelt like it; the others by their aliases.
+      {"C:\\CLASH\\readme.txt", PathUse::kExisting, "CLASH/README.TXT"},
+      {"C:\\CLASH\\readme.txt", PathUse::kCreate, "CLASH/README.TXT"},
       {"C:\\CLASH\\" + ShortAlias("Readme.txt", 1), PathUse::kExisting, "CLASH/Readme.txt"},
+      {"C:\\CLASH\\" + ShortAlias("readme.txt", 1), PathUse::kExisting, "CLASH/readme.txt"},
       // Relative to drive C's current directory, and to the drive's root.
       {"INNER.INP", PathUse::kExisting, "SUB/inner.inp"},
       {"C:inner.inp", PathUse::kExisting, "SUB/inner.inp"},
@@ -366,6 +370,17 @@ TEST_F(DosFileSystemTest, InjectedFailuresComeBackAsTheirDosCodes) {
   EXPECT_TRUE(files.Open("C:\\M.DAT", DosAccess::kRead));
   EXPECT_EQ(files.Open("C:\\M.DAT", DosAccess::kRead).Error(), DosError::kTooManyOpenFiles);
   EXPECT_EQ(faults.Calls(HostOperation::kOpen), 2);
+
+  faults.FailAt(HostOperation::kCommit, 1, DosError::kWriteFault);
+  auto file = files.Create("C:\\NEW.DAT");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Commit().Error(), DosError::kWriteFault);
+  EXPECT_TRUE(file->Commit());
+  faults.FailAt(HostOperation::kInspect, faults.Calls(HostOperation::kInspect) + 1, DosError::kGeneralFailure,
+                /*persistent=*/true);
+  EXPECT_FALSE(files.Attributes("C:\\NEW.DAT"));
+  faults.FailAt(HostOperation::kInspect, 0);
+  EXPECT_TRUE(files.Attributes("C:\\NEW.DAT"));
 }
 
 }  // namespace
