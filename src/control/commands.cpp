@@ -5,6 +5,8 @@
 #include "data/prefixDataDirectory.h"
 #include "data/saveDataFile.h"
 #include "editor/checkAllInput.h"
+#include "editor/generalHelp.h"
+#include "editor/screenMenu.h"
 #include "options/optionsFile.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"
@@ -76,5 +78,11 @@ void Commands::SaveAndRun() {
 }
 
 void Commands::EditDataFile() { EditDataFileInEditor(program_); }
+
+void Commands::ShowGeneralHelp() {
+  editor::ShowGeneralHelp(program_.toolkit, [this] { EnterProgramDirectory(program_); });
+}
+
+int Commands::ScreenMenu() { return editor::ScreenMenu(program_.toolkit, *program_.data); }
 
 }  // namespace control

@@ -17,6 +17,8 @@ class Commands final : public editor::CommandHooks {
   bool SaveDataFile() override;
   void SaveAndRun() override;
   void EditDataFile() override;
+  void ShowGeneralHelp() override;
+  int ScreenMenu() override;
 
  private:
   Program& program_;

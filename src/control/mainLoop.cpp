@@ -1,5 +1,6 @@
 #include "mainLoop.h"
 
+#include "fieldActions.h"
 #include "handBack.h"
 #include "loadList.h"
 #include "data/pagesAndAlternatives.h"
@@ -160,8 +161,8 @@ void RunMainLoop(Program& program) {
 
   editor::ResumeEditing(ctx, *program.hooks, program.loadAtStart, program.exitRequested);
   editor::EditingLoop loop;
-  while (!program.exitRequested)
-    editor::EditingPass(ctx, *program.hooks, editor::FieldActions{}, loop, program.exitRequested);
+  const editor::FieldActions actions = MakeFieldActions(program);
+  while (!program.exitRequested) editor::EditingPass(ctx, *program.hooks, actions, loop, program.exitRequested);
   program.exitRequested = true;
 }
 

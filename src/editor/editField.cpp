@@ -51,6 +51,22 @@ ui::KeyCode ClickedKey(EditorContext& ctx, int& savedField) {
   return key;
 }
 
+// The line editor types a printable end key before it ends: the text without
+// the "=" it typed there, so that the calculator starts from the field's
+// value. When the text changed otherwise too, only the "=" is taken out.
+data::Value WithoutTypedEquals(const data::Value& before, const data::Value& after) {
+  const std::string_view was = before.View(), now = after.View();
+  if (now.size() == was.size()) {  // typed over one character
+    size_t differ = 0, at = 0;
+    for (size_t i = 0; i < now.size(); ++i)
+      if (now[i] != was[i]) ++differ, at = i;
+    if (differ == 1 && now[at] == '=') return before;
+  }
+  const size_t at = now.rfind('=');
+  if (at == std::string_view::npos) return after;
+  return std::string(now.substr(0, at)) + std::string(now.substr(at + 1));
+}
+
 class HelpWindow {
  public:
   bool Open() const { return saved_.has_value(); }
@@ -117,9 +133,13 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
   for (;;) {
     if (data.lowMemory) ui::ShowMessage(tk, kLowMemoryWarning);
     tk.mouseRows = ui::KeySet{24, 25, 255};
+    const data::Value beforeLine = text;
     text = ui::EditLine(tk, text, field.Width(), field.column, field.row, key, kFieldEndKeys, position).View();
 
-    if (key == '=' && actions.calculate) actions.calculate(ctx, text);
+    if (key == '=' && actions.calculate) {
+      text = WithoutTypedEquals(beforeLine, text);
+      actions.calculate(ctx, text);
+    }
     if (key == ui::key::kClick) key = ClickedKey(ctx, savedField);
 
     if (key == ui::key::kEsc && help.Open()) {

@@ -173,7 +173,7 @@ TEST_F(EditFieldTest, ChoicesAndTheCalculatorAreHandedOnAndEditingGoesOn) {
     return listShown;
   };
   actions.calculate = [](editor::EditorContext&, data::Value& text) {
-    EXPECT_EQ(text, "7=") << "the line editor types a printable end key";
+    EXPECT_EQ(text, "7") << "the \"=\" the line editor typed is not part of the value";
     text = "142";
   };
   // A list shown closes the help window, so the next Esc is a command.

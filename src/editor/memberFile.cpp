@@ -1,0 +1,54 @@
+#include "memberFile.h"
+
+#include <algorithm>
+
+namespace editor {
+namespace {
+
+constexpr size_t kTitleOffset = 33;
+constexpr size_t kTitleCapacity = 25;
+constexpr uint32_t kDirectoryRecords = 90;
+constexpr size_t kEntriesPerRecord = 11;
+constexpr size_t kEntrySize = 11;
+constexpr size_t kNameCapacity = 8;
+constexpr size_t kDescriptionOffset = 58;
+constexpr size_t kDescriptionCapacity = kMemberRecordSize - kDescriptionOffset - 1;
+constexpr size_t kListWidth = 45;
+
+std::string CountedAt(const MemberRecord& record, size_t at, size_t capacity) {
+  const size_t length = std::min<size_t>(record[at], capacity);
+  return std::string(reinterpret_cast<const char*>(record.data() + at + 1), length);
+}
+
+}  // namespace
+
+MemberDirectory ReadMemberDirectory(const MemberRecordReader& read) {
+  MemberDirectory directory;
+  MemberRecord record{};
+  if (read(0, record)) directory.title = CountedAt(record, kTitleOffset, kTitleCapacity);
+
+  for (uint32_t n = 1; n <= kDirectoryRecords && read(n, record); ++n) {
+    for (size_t k = 0; k < kEntriesPerRecord; ++k) {
+      const size_t at = k * kEntrySize;
+      std::string name = CountedAt(record, at, kNameCapacity);
+      if (name.empty()) continue;
+      const auto number = static_cast<uint16_t>(record[at + 9] | (record[at + 10] << 8));
+      directory.members.push_back({number, std::move(name), {}});
+    }
+  }
+  for (Member& member : directory.members) {
+    if (read(member.record, record))
+      member.description = CountedAt(record, kDescriptionOffset, kDescriptionCapacity);
+  }
+  return directory;
+}
+
+std::string MemberListText(const Member& member) {
+  std::string name = member.name.substr(0, kNameCapacity);
+  name.resize(kNameCapacity, ' ');
+  std::string text = name + " - " + member.description;
+  text.resize(kListWidth, ' ');
+  return text;
+}
+
+}  // namespace editor

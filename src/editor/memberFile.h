@@ -1,0 +1,45 @@
+// Member files (.FIL): the list of names behind a choice written as
+// "[NAME]". 128-byte records: record 0 holds the list's title (a counted
+// string at offset 33, up to 25 characters used); records 1 to 90 the
+// directory, 11 entries of 11 bytes each (a counted name of up to 8
+// characters, length 0 for a free entry, then the 16-bit little-endian
+// number of the member's record); a member record holds its description as
+// a counted string at offset 58.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+inline constexpr size_t kMemberRecordSize = 128;
+
+using MemberRecord = std::array<uint8_t, kMemberRecordSize>;
+// Fills record n; false when the file does not reach it. A record the file
+// holds only in part reads as far as it goes, the rest as zeros.
+using MemberRecordReader = std::function<bool(uint32_t n, MemberRecord& record)>;
+
+struct Member {
+  uint16_t record = 0;
+  std::string name;         // 1 to 8 characters
+  std::string description;  // empty when its record is beyond the file
+};
+
+struct MemberDirectory {
+  std::string title;
+  std::vector<Member> members;  // in directory order
+};
+
+// Reads whatever the file holds: a file shorter than 91 records has fewer
+// names, a length byte beyond its room reads as the room, and nothing is
+// taken from outside a record.
+MemberDirectory ReadMemberDirectory(const MemberRecordReader& read);
+
+// The member's line of the list: the name padded to 8, " - ", the
+// description, padded and cut to 45 characters.
+std::string MemberListText(const Member& member);
+
+}  // namespace editor
