@@ -15,8 +15,10 @@ constexpr size_t kDescriptionOffset = 58;
 constexpr size_t kDescriptionCapacity = kMemberRecordSize - kDescriptionOffset - 1;
 constexpr size_t kListWidth = 45;
 
-std::string CountedAt(const MemberRecord& record, size_t at, size_t capacity) {
-  const size_t length = std::min<size_t>(record[at], capacity);
+// A counted string of the first `held` bytes of the record.
+std::string CountedAt(const MemberRecord& record, size_t held, size_t at, size_t capacity) {
+  if (at >= held) return {};
+  const size_t length = std::min({size_t{record[at]}, capacity, held - at - 1});
   return std::string(reinterpret_cast<const char*>(record.data() + at + 1), length);
 }
 
@@ -25,21 +27,21 @@ std::string CountedAt(const MemberRecord& record, size_t at, size_t capacity) {
 MemberDirectory ReadMemberDirectory(const MemberRecordReader& read) {
   MemberDirectory directory;
   MemberRecord record{};
-  if (read(0, record)) directory.title = CountedAt(record, kTitleOffset, kTitleCapacity);
+  directory.title = CountedAt(record, read(0, record), kTitleOffset, kTitleCapacity);
 
-  for (uint32_t n = 1; n <= kDirectoryRecords && read(n, record); ++n) {
+  for (uint32_t n = 1; n <= kDirectoryRecords; ++n) {
+    const size_t held = read(n, record);
+    if (held == 0) break;
     for (size_t k = 0; k < kEntriesPerRecord; ++k) {
       const size_t at = k * kEntrySize;
-      std::string name = CountedAt(record, at, kNameCapacity);
-      if (name.empty()) continue;
+      std::string name = CountedAt(record, held, at, kNameCapacity);
+      if (name.empty() || at + 10 >= held) continue;  // a name without its record number
       const auto number = static_cast<uint16_t>(record[at + 9] | (record[at + 10] << 8));
       directory.members.push_back({number, std::move(name), {}});
     }
   }
-  for (Member& member : directory.members) {
-    if (read(member.record, record))
-      member.description = CountedAt(record, kDescriptionOffset, kDescriptionCapacity);
-  }
+  for (Member& member : directory.members)
+    member.description = CountedAt(record, read(member.record, record), kDescriptionOffset, kDescriptionCapacity);
   return directory;
 }
 

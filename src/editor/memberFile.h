@@ -18,9 +18,9 @@ namespace editor {
 inline constexpr size_t kMemberRecordSize = 128;
 
 using MemberRecord = std::array<uint8_t, kMemberRecordSize>;
-// Fills record n; false when the file does not reach it. A record the file
-// holds only in part reads as far as it goes, the rest as zeros.
-using MemberRecordReader = std::function<bool(uint32_t n, MemberRecord& record)>;
+// Fills record n and returns how many of its bytes the file holds: 0 when
+// the file does not reach it, fewer than 128 for a file that ends inside it.
+using MemberRecordReader = std::function<size_t(uint32_t n, MemberRecord& record)>;
 
 struct Member {
   uint16_t record = 0;
@@ -34,8 +34,9 @@ struct MemberDirectory {
 };
 
 // Reads whatever the file holds: a file shorter than 91 records has fewer
-// names, a length byte beyond its room reads as the room, and nothing is
-// taken from outside a record.
+// names, a length byte beyond its room reads as the room, a text the file
+// ends inside reads up to that end, and nothing is taken from outside a
+// record.
 MemberDirectory ReadMemberDirectory(const MemberRecordReader& read);
 
 // The member's line of the list: the name padded to 8, " - ", the

@@ -16,9 +16,9 @@ namespace {
 MemberDirectory ReadMemberFile(platform::DosFile& file) {
   return ReadMemberDirectory([&file](uint32_t n, MemberRecord& record) {
     record.fill(0);
-    if (!file.Seek(static_cast<int64_t>(n) * kMemberRecordSize)) return false;
+    if (!file.Seek(static_cast<int64_t>(n) * kMemberRecordSize)) return size_t{0};
     const auto got = file.Read(record);
-    return got && got.Value() > 0;
+    return got ? got.Value() : size_t{0};
   });
 }
 
