@@ -12,6 +12,8 @@
 namespace editor_test {
 namespace {
 
+using root::RootBlock;
+
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kScanF3 = 61, kScanDown = 80;
 constexpr char kCorner = '\xC9';  // the double-line box's top left corner
@@ -70,7 +72,7 @@ TEST_F(ValidInputTest, NumericBoxSitsAwayFromTheField) {
 
 TEST_F(ValidInputTest, NumericBoxShowsTheLimitsOfTheUnitsInForce) {
   Load(EditorImage(true, true));
-  root.metricUnits = 1;
+  root.Set(RootBlock::metricUnits, 1);
   EXPECT_FALSE(Show(2, 1));  // TEMP, column 20 row 6: the box at 47, 1
   EXPECT_EQ(Text(1, 47, 80).find("NUMERIC INPUT IS VALID") != std::string::npos, true);
   EXPECT_EQ(Attr(47, 1), tk.display.reverseAttr);
@@ -83,7 +85,7 @@ TEST_F(ValidInputTest, NumericBoxShowsTheLimitsOfTheUnitsInForce) {
 
   // English units, and no warning lines in a description without them.
   Load(EditorImage(true, false));
-  root.metricUnits = 0;
+  root.Set(RootBlock::metricUnits, 0);
   ui::ClearArea(tk, 1, 1, 80, 25);
   EXPECT_FALSE(Show(2, 1));
   EXPECT_EQ(Text(2, 52, 70), "HIGH LIMIT : 100   ");
