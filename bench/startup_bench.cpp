@@ -137,7 +137,7 @@ std::string StartToFirstScreen() {
   machine.display = std::move(display);
   machine.video.SetMode(3);
   const auto map = platform::ParseDriveMap("C=" + Description().drive.string());
-  machine.files = platform::DosFileSystem(std::get<platform::DriveMap>(map));
+  machine.files = platform::DosFileSystem(map.Value());
   (void)machine.files.ChangeDirectory("C:\\PROGS");
   root::RootBlock::Name(machine.rootMemory);
   control::Program program(machine, {"BIG"}, options::OptionsEnvironment{"C:\\PROGS", std::nullopt});

@@ -1,5 +1,6 @@
 // The input system: one start, from the machine's set-up to the hand-back.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,19 +11,20 @@
 
 int main(int argc, char** argv) {
   platform::HostRunResult started = platform::StartHostRun();
-  if (!started.run) {
-    std::fprintf(stderr, "zerudaro: %s\n", started.problem.c_str());
+  if (!started) {
+    std::fprintf(stderr, "zerudaro: %s\n", started.Error().message.c_str());
     return 1;
   }
+  std::unique_ptr<platform::HostRun> run = std::move(started).Value();
   int exitCode = 0;
   std::string farewell;
   {
-    control::Program program(started.run->machine, std::vector<std::string>(argv + 1, argv + argc));
+    control::Program program(run->machine, std::vector<std::string>(argv + 1, argv + argc));
     exitCode = control::RunProgram(program);
     farewell = std::move(program.farewell);
   }
-  platform::SaveKeyScriptProgress(*started.run);
-  started.run.reset();  // the terminal is given back here
+  platform::SaveKeyScriptProgress(*run);
+  run.reset();  // the terminal is given back here
   if (!farewell.empty()) std::fputs(farewell.c_str(), stdout);
   platform::Terminate(exitCode);
 }

@@ -62,7 +62,7 @@ uint8_t DosAttributesOf(std::string_view hostName, const HostEntryInfo& info) no
   return attributes;
 }
 
-DosFileSystem::DosFileSystem() : DosFileSystem(std::get<DriveMap>(ParseDriveMap(kDefaultDrives))) {}
+DosFileSystem::DosFileSystem() : DosFileSystem(ParseDriveMap(kDefaultDrives).Value()) {}
 
 DosFileSystem::DosFileSystem(DriveMap drives, std::unique_ptr<HostFiles> host)
     : drives_(std::move(drives)), host_(std::move(host)) {
@@ -90,10 +90,10 @@ DosFileSystem::DosFileSystem(DriveMap drives, std::unique_ptr<HostFiles> host)
   if (currentDrive_ == '\0') currentDrive_ = 'C';  // an empty map: every drive is invalid
 }
 
-std::variant<DosFileSystem, DriveMapError> DosFileSystem::FromEnvironment() {
+Result<DosFileSystem, Problem> DosFileSystem::FromEnvironment() {
   auto map = DriveMapFromEnvironment();
-  if (auto* error = std::get_if<DriveMapError>(&map)) return *error;
-  return DosFileSystem(std::get<DriveMap>(std::move(map)));
+  if (!map) return map.Error();
+  return DosFileSystem(std::move(map).Value());
 }
 
 DosFileSystem::Drive* DosFileSystem::DriveOf(char letter) {
@@ -230,7 +230,7 @@ DosResult<std::string> DosFileSystem::DosPathOf(char letter, const std::vector<s
   return path;
 }
 
-DosPathLookup DosFileSystem::DosPathOfHost(const std::string& hostDirectory) {
+Result<std::string, Problem> DosFileSystem::DosPathOfHost(const std::string& hostDirectory) {
   const auto resolved = host_->ResolveDirectory(hostDirectory);
   const std::string path = resolved ? resolved.Value() : hostDirectory;
   char best = '\0';
@@ -247,18 +247,19 @@ DosPathLookup DosFileSystem::DosPathOfHost(const std::string& hostDirectory) {
       freeLetter == '\0' ? std::string()
                          : std::string(" For example, add ") + freeLetter + "=" + path + " to " + kDrivesVariable + ".";
   if (best == '\0')
-    return {"", "The directory " + path + " is on no mapped drive. Map a drive letter to it in " +
-                    kDrivesVariable + "." + advice};
+    return Problem{"The directory " + path + " is on no mapped drive. Map a drive letter to it in " +
+                   kDrivesVariable + "." + advice};
   const auto dosPath = DosPathOf(best, NamesBelow(table_[DriveIndex(best)].root, path));
-  if (!dosPath) return {"", "The directory " + path + " cannot be read (DOS error " +
-                                std::to_string(static_cast<int>(dosPath.Error())) + ")."};
+  if (!dosPath)
+    return Problem{"The directory " + path + " cannot be read (DOS error " +
+                   std::to_string(static_cast<int>(dosPath.Error())) + ")."};
   if (dosPath->size() > kDosDirectoryCapacity)
-    return {"", "The directory " + path + " is " + dosPath.Value() + " as a DOS path, " +
-                    std::to_string(dosPath->size()) + " characters, more than the " +
-                    std::to_string(kDosDirectoryCapacity) +
-                    " that are kept. Map a drive letter to it or to a directory nearer to it in " +
-                    kDrivesVariable + "." + advice};
-  return {dosPath.Value(), ""};
+    return Problem{"The directory " + path + " is " + dosPath.Value() + " as a DOS path, " +
+                   std::to_string(dosPath->size()) + " characters, more than the " +
+                   std::to_string(kDosDirectoryCapacity) +
+                   " that are kept. Map a drive letter to it or to a directory nearer to it in " +
+                   kDrivesVariable + "." + advice};
+  return dosPath.Value();
 }
 
 DosResult<uint8_t> DosFileSystem::DriveRemovable(int driveNumber) const {

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "clock.h"
@@ -68,13 +67,6 @@ enum class PathUse : uint8_t {
   kDirectory,  // must be an existing directory (3 otherwise)
 };
 
-// The DOS path of a host directory, or in words why there is none.
-struct DosPathLookup {
-  std::string path;     // "C:\DIR\SUB" when found
-  std::string problem;  // empty when found
-  bool Ok() const noexcept { return problem.empty(); }
-};
-
 class DosFileSystem {
  public:
   static constexpr uint8_t kVersionMajor = 5;
@@ -87,7 +79,7 @@ class DosFileSystem {
   // the first mapped drive at its root. Every other drive starts at its root.
   explicit DosFileSystem(DriveMap drives, std::unique_ptr<HostFiles> host = std::make_unique<PosixHostFiles>());
   // With the drives of QEL_DRIVES, or why the setting cannot be used.
-  static std::variant<DosFileSystem, DriveMapError> FromEnvironment();
+  static Result<DosFileSystem, Problem> FromEnvironment();
 
   DosFileSystem(DosFileSystem&&) noexcept = default;
   DosFileSystem& operator=(DosFileSystem&&) noexcept = default;
@@ -106,7 +98,7 @@ class DosFileSystem {
   // The DOS path of a host directory, on the drive with the longest host
   // directory that holds it; a problem when no drive holds it or when the
   // path is longer than the 64 characters the root memory keeps.
-  DosPathLookup DosPathOfHost(const std::string& hostDirectory);
+  Result<std::string, Problem> DosPathOfHost(const std::string& hostDirectory);
 
   // Drive queries. Drive numbers as DOS counts them: 0 the current drive, 1 A.
   // Removable query (IOCTL 4408h): 1, a fixed disk, for a mapped drive;

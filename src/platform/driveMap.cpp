@@ -39,7 +39,7 @@ std::optional<std::string> DriveMap::Root(char letter) const {
   return root;
 }
 
-std::variant<DriveMap, DriveMapError> ParseDriveMap(std::string_view setting) {
+Result<DriveMap, Problem> ParseDriveMap(std::string_view setting) {
   DriveMap map;
   bool any = false;
   const std::string name = kDrivesVariable;
@@ -53,29 +53,29 @@ std::variant<DriveMap, DriveMapError> ParseDriveMap(std::string_view setting) {
     const std::string quoted = "\"" + std::string(entry) + "\"";
     const size_t equals = entry.find('=');
     if (equals == std::string_view::npos)
-      return DriveMapError{name + ": the entry " + quoted + " has no \"=\"; write it as C=/host/directory"};
+      return Problem{name + ": the entry " + quoted + " has no \"=\"; write it as C=/host/directory"};
     const std::string_view letterText = Trim(entry.substr(0, equals));
     const std::string_view path = Trim(entry.substr(equals + 1));
     char letter = letterText.size() == 1 ? letterText[0] : '\0';
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     if (letter < 'A' || letter > 'Z')
-      return DriveMapError{name + ": the entry " + quoted + " does not begin with a drive letter A to Z"};
+      return Problem{name + ": the entry " + quoted + " does not begin with a drive letter A to Z"};
     if (path.empty() || path[0] != '/')
-      return DriveMapError{name + ": drive " + letter + ": needs an absolute host directory, not \"" +
+      return Problem{name + ": drive " + letter + ": needs an absolute host directory, not \"" +
                            std::string(path) + "\""};
     const std::optional<std::string> root = NormalRoot(path);
     if (!root)
-      return DriveMapError{name + ": the directory of drive " + letter + ": must not contain \"..\""};
+      return Problem{name + ": the directory of drive " + letter + ": must not contain \"..\""};
     std::string& slot = map.roots[static_cast<size_t>(letter - 'A')];
-    if (!slot.empty()) return DriveMapError{name + ": drive " + letter + ": is mapped twice"};
+    if (!slot.empty()) return Problem{name + ": drive " + letter + ": is mapped twice"};
     slot = *root;
     any = true;
   }
-  if (!any) return DriveMapError{name + " maps no drive; write it as C=/host/directory;D=/other"};
+  if (!any) return Problem{name + " maps no drive; write it as C=/host/directory;D=/other"};
   return map;
 }
 
-std::variant<DriveMap, DriveMapError> DriveMapFromEnvironment() {
+Result<DriveMap, Problem> DriveMapFromEnvironment() {
   const char* setting = std::getenv(kDrivesVariable);
   return ParseDriveMap(setting ? std::string_view(setting) : kDefaultDrives);
 }

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "result.h"
 
 namespace platform {
 
@@ -24,15 +25,11 @@ struct DriveMap {
   std::optional<std::string> Root(char letter) const;
 };
 
-struct DriveMapError {
-  std::string message;  // in words, naming the entry at fault
-};
-
 // Entries are separated by ";" and read LETTER=ABSOLUTE-PATH (the letter in
 // either case, blanks around an entry ignored, empty entries skipped). Each
-// letter once; at least one drive.
-std::variant<DriveMap, DriveMapError> ParseDriveMap(std::string_view setting);
+// letter once; at least one drive. A problem names the entry at fault.
+Result<DriveMap, Problem> ParseDriveMap(std::string_view setting);
 // The map from QEL_DRIVES, or the default when it is not set.
-std::variant<DriveMap, DriveMapError> DriveMapFromEnvironment();
+Result<DriveMap, Problem> DriveMapFromEnvironment();
 
 }  // namespace platform

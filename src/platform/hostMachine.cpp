@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-#include <variant>
 
 #include "displayChoice.h"
 #include "hostServices.h"
@@ -44,22 +43,17 @@ std::optional<DateTime> ParseClock(std::string_view text) {
 }  // namespace
 
 HostRunResult StartHostRun() {
-  HostRunResult result;
   auto run = std::make_unique<HostRun>();
   Machine& machine = run->machine;
 
   auto files = DosFileSystem::FromEnvironment();
-  if (auto* error = std::get_if<DriveMapError>(&files)) {
-    result.problem = error->message;
-    return result;
-  }
-  machine.files = std::move(std::get<DosFileSystem>(files));
+  if (!files) return files.Error();
+  machine.files = std::move(files).Value();
 
   if (auto heap = Setting("QEL_HEAP")) {
     const auto bytes = ParseBytes(*heap);
     if (!bytes) {
-      result.problem = "QEL_HEAP must be a number of bytes, not \"" + std::string(*heap) + "\"";
-      return result;
+      return Problem{"QEL_HEAP must be a number of bytes, not \"" + std::string(*heap) + "\""};
     }
     machine.heap = HeapBudget(*bytes);
   }
@@ -67,8 +61,7 @@ HostRunResult StartHostRun() {
   if (auto clock = Setting("QEL_CLOCK")) {
     const auto now = ParseClock(*clock);
     if (!now) {
-      result.problem = "QEL_CLOCK must read YYYY-MM-DD HH:MM:SS, not \"" + std::string(*clock) + "\"";
-      return result;
+      return Problem{"QEL_CLOCK must read YYYY-MM-DD HH:MM:SS, not \"" + std::string(*clock) + "\""};
     }
     machine.clock = std::make_unique<FixedClock>(*now);
   } else {
@@ -79,8 +72,7 @@ HostRunResult StartHostRun() {
 
   DisplayChoice display = ChooseDisplay(DisplaySettingsFromEnvironment());
   if (!display.display) {
-    result.problem = "The input system needs a terminal (or QEL_HEADLESS for a run without one).";
-    return result;
+    return Problem{"The input system needs a terminal (or QEL_HEADLESS for a run without one)."};
   }
   machine.video.SetMode(display.videoMode);
   machine.display = std::move(display.display);
@@ -90,8 +82,7 @@ HostRunResult StartHostRun() {
     // Headless: keys from the script, no sound.
     auto script = KeyScriptFromSettings(Setting("QEL_KEYS"), Setting("QEL_KEYS_FILE"));
     if (script && script->error) {
-      result.problem = "The key script cannot be read: " + script->error->Text();
-      return result;
+      return Problem{"The key script cannot be read: " + script->error->Text()};
     }
     auto input = std::make_unique<ScriptInput>(script ? std::move(script->steps) : std::vector<ScriptStep>{});
     // QEL_KEYS_PROGRESS names a file that carries the script over the starts
@@ -127,8 +118,7 @@ HostRunResult StartHostRun() {
     machine.mouse.SetInstalled(true);
   }
 
-  result.run = std::move(run);
-  return result;
+  return run;
 }
 
 void SaveKeyScriptProgress(HostRun& run) {

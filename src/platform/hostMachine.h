@@ -8,6 +8,7 @@
 #include <string>
 
 #include "machine.h"
+#include "result.h"
 #include "scriptInput.h"
 #include "terminalSession.h"
 
@@ -24,10 +25,8 @@ struct HostRun {
   std::string keysProgressPath;
 };
 
-struct HostRunResult {
-  std::unique_ptr<HostRun> run;  // none when the run cannot start
-  std::string problem;           // then, in words
-};
+// The run, or in words why it cannot start.
+using HostRunResult = Result<std::unique_ptr<HostRun>, Problem>;
 
 // Settings read: QEL_DRIVES, QEL_HEAP (bytes), QEL_HEADLESS (a dump file,
 // or empty), QEL_KEYS / QEL_KEYS_FILE (the key script of a headless run),

@@ -3,6 +3,7 @@
 // error, no message).
 #pragma once
 
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -25,6 +26,11 @@ class Result {
 
  private:
   std::variant<T, E> state_;
+};
+
+// Why something cannot be done, in words for the user (empty: no problem).
+struct Problem {
+  std::string message;
 };
 
 }  // namespace platform

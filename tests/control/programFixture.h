@@ -26,7 +26,7 @@ class ProgramFixture {
     std::filesystem::create_directories(drive / "PROGS");
     std::filesystem::create_directories(drive / "QEL");
     const auto map = platform::ParseDriveMap("C=" + drive.Path());
-    test.machine.files = platform::DosFileSystem(std::get<platform::DriveMap>(map));
+    test.machine.files = platform::DosFileSystem(map.Value());
     (void)test.machine.files.ChangeDirectory("C:\\PROGS");
     if (startedByRoot) root::RootBlock::Name(test.machine.rootMemory);
     auto in = std::make_unique<testing_support::StepInput>();

@@ -29,7 +29,7 @@ class OptionsFileTest : public ::testing::Test {
   }
   platform::DosFileSystem MakeFiles(std::unique_ptr<platform::HostFiles> host = std::make_unique<platform::PosixHostFiles>()) {
     const auto map = platform::ParseDriveMap("C=" + c.Path() + ";D=" + d.Path());
-    platform::DosFileSystem fs(std::get<platform::DriveMap>(map), std::move(host));
+    platform::DosFileSystem fs(map.Value(), std::move(host));
     EXPECT_TRUE(fs.ChangeDirectory("C:\\WORK"));
     return fs;
   }

@@ -51,7 +51,7 @@ class DosFileSystemTest : public ::testing::Test {
 
   DosFileSystem MakeFiles(std::unique_ptr<HostFiles> host = std::make_unique<PosixHostFiles>()) {
     const auto map = ParseDriveMap("C=" + tree.Path() + ";D=" + (tree / "SUB"));
-    return DosFileSystem(std::get<DriveMap>(map), std::move(host));
+    return DosFileSystem(map.Value(), std::move(host));
   }
 
   // The host path relative to the tree, or "error N".
@@ -334,9 +334,9 @@ TEST_F(DosFileSystemTest, StartsOnTheDriveThatHoldsTheHostDirectory) {
 
 TEST_F(DosFileSystemTest, DirectoryPathsLongerThanTheRootMemoryKeepsAreAProblem) {
   const auto shortPath = files.DosPathOfHost(tree / "Long Directory Name");
-  ASSERT_TRUE(shortPath.Ok()) << shortPath.problem;
-  EXPECT_EQ(shortPath.path, "C:\\" + ShortAlias("Long Directory Name", 1));
-  EXPECT_EQ(files.DosPathOfHost(tree / "SUB/DEEP").path, "D:\\DEEP");
+  ASSERT_TRUE(shortPath.Ok()) << shortPath.Error().message;
+  EXPECT_EQ(shortPath.Value(), "C:\\" + ShortAlias("Long Directory Name", 1));
+  EXPECT_EQ(files.DosPathOfHost(tree / "SUB/DEEP").Value(), "D:\\DEEP");
 
   // C:\ + 6 x "LEVEL67\" + "LEVEL67" is 3 + 48 + 7 = 58; one more level is 66.
   std::string host = tree.Path();
@@ -346,17 +346,17 @@ TEST_F(DosFileSystemTest, DirectoryPathsLongerThanTheRootMemoryKeepsAreAProblem)
     const auto found = files.DosPathOfHost(host);
     const size_t length = 3 + 8 * static_cast<size_t>(level + 1) - 1;
     if (length <= kDosDirectoryCapacity) {
-      EXPECT_TRUE(found.Ok()) << length << ": " << found.problem;
-      EXPECT_EQ(found.path.size(), length);
+      EXPECT_TRUE(found.Ok()) << length << ": " << found.Error().message;
+      EXPECT_EQ(found.Value().size(), length);
     } else {
       EXPECT_FALSE(found.Ok()) << length;
-      EXPECT_NE(found.problem.find(host), std::string::npos) << found.problem;
-      EXPECT_NE(found.problem.find(kDrivesVariable), std::string::npos) << found.problem;
+      EXPECT_NE(found.Error().message.find(host), std::string::npos) << found.Error().message;
+      EXPECT_NE(found.Error().message.find(kDrivesVariable), std::string::npos) << found.Error().message;
     }
   }
   const auto outside = files.DosPathOfHost("/");
   EXPECT_FALSE(outside.Ok());
-  EXPECT_NE(outside.problem.find("no mapped drive"), std::string::npos) << outside.problem;
+  EXPECT_NE(outside.Error().message.find("no mapped drive"), std::string::npos) << outside.Error().message;
 }
 
 TEST_F(DosFileSystemTest, InjectedFailuresComeBackAsTheirDosCodes) {

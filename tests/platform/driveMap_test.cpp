@@ -8,8 +8,8 @@ namespace {
 
 TEST(DriveMapTest, ReadsEntriesAndNormalisesDirectories) {
   const auto parsed = ParseDriveMap(" c = /home//ann/./ ;D=/mnt/data;; E=/ ");
-  ASSERT_TRUE(std::holds_alternative<DriveMap>(parsed)) << std::get<DriveMapError>(parsed).message;
-  const DriveMap& map = std::get<DriveMap>(parsed);
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error().message;
+  const DriveMap& map = parsed.Value();
   EXPECT_EQ(map.Root('C'), "/home/ann");
   EXPECT_EQ(map.Root('d'), "/mnt/data");
   EXPECT_EQ(map.Root('E'), "/");
@@ -19,8 +19,8 @@ TEST(DriveMapTest, ReadsEntriesAndNormalisesDirectories) {
 
 TEST(DriveMapTest, DefaultIsTheHostRootOnC) {
   const auto parsed = ParseDriveMap(kDefaultDrives);
-  ASSERT_TRUE(std::holds_alternative<DriveMap>(parsed));
-  EXPECT_EQ(std::get<DriveMap>(parsed).Root('C'), "/");
+  ASSERT_TRUE(parsed.Ok());
+  EXPECT_EQ(parsed.Value().Root('C'), "/");
 }
 
 TEST(DriveMapTest, RefusesMalformedSettingsNamingTheFault) {
@@ -35,8 +35,8 @@ TEST(DriveMapTest, RefusesMalformedSettingsNamingTheFault) {
   };
   for (const Case& c : cases) {
     const auto parsed = ParseDriveMap(c.setting);
-    ASSERT_TRUE(std::holds_alternative<DriveMapError>(parsed)) << c.setting;
-    const std::string& message = std::get<DriveMapError>(parsed).message;
+    ASSERT_FALSE(parsed.Ok()) << c.setting;
+    const std::string& message = parsed.Error().message;
     EXPECT_NE(message.find(c.inMessage), std::string::npos) << c.setting << ": " << message;
     EXPECT_NE(message.find(kDrivesVariable), std::string::npos) << c.setting;
   }

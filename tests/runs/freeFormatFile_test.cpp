@@ -74,7 +74,7 @@ struct FreeFormatFileTest : ::testing::Test {
     root.Set(root::RootBlock::dataDirectory, "C:\\DATA");
     std::filesystem::create_directory(drive / "DATA");
     test.machine.files =
-        platform::DosFileSystem(std::get<platform::DriveMap>(platform::ParseDriveMap("C=" + drive.Path())));
+        platform::DosFileSystem(platform::ParseDriveMap("C=" + drive.Path()).Value());
     const std::vector<std::vector<description::FieldDef>> screens = {
         {Textual(40), Textual(20), Numeric(6)},
         {Numeric(6), Textual(6)},

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "root/handBackArea.h"
@@ -48,10 +47,8 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
     // The drives and their current directories as a fresh start of DOS sees them.
     auto files = platform::DosFileSystem::FromEnvironment();
     const vaduvoz::CommandOutcome outcome =
-        std::holds_alternative<platform::DosFileSystem>(files)
-            ? vaduvoz::RunHandedBackCommand(command, programDirectory, std::get<platform::DosFileSystem>(files),
-                                            environment)
-            : vaduvoz::CommandOutcome{static_cast<int>(platform::DosError::kInvalidDrive), false};
+        files ? vaduvoz::RunHandedBackCommand(command, programDirectory, files.Value(), environment)
+              : vaduvoz::CommandOutcome{static_cast<int>(platform::DosError::kInvalidDrive), false};
     const int returnCode = outcome.returnCode;
     root::DosArea(memory).Set(root::DosArea::returnCode, static_cast<uint16_t>(returnCode));
     // A program that could not even start says nothing itself: the message

@@ -4,6 +4,7 @@
 // prints what the user chose, one line:
 //   chosen=N key=K first=0|1 second=0|1 text=[TEXT] last=K
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/hostMachine.h"
@@ -16,13 +17,14 @@
 
 int main() {
   platform::HostRunResult started = platform::StartHostRun();
-  if (!started.run) {
-    std::fprintf(stderr, "toolkitSession: %s\n", started.problem.c_str());
+  if (!started) {
+    std::fprintf(stderr, "toolkitSession: %s\n", started.Error().message.c_str());
     return 1;
   }
+  std::unique_ptr<platform::HostRun> run = std::move(started).Value();
   std::string result;
   {
-    ui::Toolkit tk(started.run->machine);
+    ui::Toolkit tk(run->machine);
     ui::InitToolkit(tk);
     for (int i = 1; i <= 40; ++i) {
       char entry[16];
@@ -46,7 +48,7 @@ int main() {
              std::to_string(first) + " second=" + std::to_string(second) + " text=[" + std::string(text.View()) +
              "] last=" + std::to_string(last) + "\n";
   }
-  started.run.reset();  // the terminal is given back here
+  run.reset();  // the terminal is given back here
   std::fputs(result.c_str(), stdout);
   return 0;
 }
