@@ -27,12 +27,16 @@ void CopyPreviousAlternativeData(InputData& data) {
     if (screen.maxAlternatives < a) continue;
     const Alternative* from = AlternativeAt(data, s, a - 1);
     Alternative* to = AlternativeAt(data, s, a);
-    if (from == nullptr || to == nullptr || to->pages.empty()) continue;
+    if (from == nullptr || to == nullptr) continue;
+    // The pages the current alternative had go: afterwards it holds the
+    // previous one's pages and nothing else.
+    while (to->PageCount() > std::max(from->PageCount(), 1)) RemovePage(data, *to, to->PageCount());
     for (int p = 1; p <= from->PageCount(); ++p) {
-      int target = to->PageCount();
-      if (p > 1 && (target >= screen.maxPages || !AddPage(data, s, *to, target, false, false))) break;
-      CopyPageText(data, *PageAt(*from, p), *PageAt(*to, target));
+      int target = p - 1;
+      if (p > to->PageCount() && !AddPage(data, s, *to, target, false, false)) break;
+      CopyPageText(data, *PageAt(*from, p), *PageAt(*to, p));
     }
+    to->currentPage = std::clamp(to->currentPage, 1, to->PageCount());
     data.dataChanged = true;
   }
 }

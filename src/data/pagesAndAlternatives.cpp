@@ -100,4 +100,10 @@ void RemoveAlternative(InputData& data, int screenNumber, int n) {
   FreeAlternative(data, std::move(gone));
 }
 
+void AppendAlternative(InputData& data, int screenNumber, bool copyDefaults) {
+  Alternative alternative(data.heap);
+  InsertPage(data, screenNumber, alternative, 0, copyDefaults);
+  ScreenDataOf(data, screenNumber).alternatives.push_back(std::move(alternative));
+}
+
 }  // namespace data

@@ -36,5 +36,9 @@ void FreeAlternative(InputData& data, Alternative alternative);
 // Takes alternative n out of the screen and frees it; nothing when there is
 // none. alternativeCount is the caller's to change.
 void RemoveAlternative(InputData& data, int screenNumber, int n);
+// One more alternative at the end of one screen, with one page (the default
+// values with copyDefaults), not in use. Made even while memory is low, for
+// callers that have just freed one. alternativeCount is the caller's.
+void AppendAlternative(InputData& data, int screenNumber, bool copyDefaults);
 
 }  // namespace data

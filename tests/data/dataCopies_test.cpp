@@ -53,13 +53,25 @@ TEST_F(CopyAlternativeTest, ThreePagesMakeThreePages) {
   EXPECT_TRUE(data->dataChanged);
 }
 
-TEST_F(CopyAlternativeTest, TheCopyGoesAfterPagesAlreadyThereUpToMaxPages) {
+TEST_F(CopyAlternativeTest, TheCopyReplacesThePagesAlreadyThere) {
   SetUpData(3);
   int page = 1;
   ASSERT_TRUE(data::AddPage(*data, 2, Alt(2, 2), page, false, false));
   Fill(2, 2, 1, {"mine"});
+  Fill(2, 2, 2, {"also mine"});
+  Alt(2, 2).currentPage = 2;
   data::CopyPreviousAlternativeData(*data);
-  EXPECT_EQ(Texts(2, 2), (Texts_{"mine", "P1", "P2/x"}));
+  EXPECT_EQ(Texts(2, 2), (Texts_{"P1", "P2/x", "/P3"}));
+
+  // More pages than the previous alternative: the extra ones go.
+  data->currentAlternative = 1;
+  data::RemovePage(*data, Alt(2, 1), 3);
+  data::RemovePage(*data, Alt(2, 1), 2);
+  Alt(2, 2).currentPage = 3;
+  data->currentAlternative = 2;
+  data::CopyPreviousAlternativeData(*data);
+  EXPECT_EQ(Texts(2, 2), Texts_{"P1"});
+  EXPECT_EQ(Alt(2, 2).currentPage, 1);
 }
 
 TEST_F(CopyAlternativeTest, NothingToCopyIntoTheFirstAlternative) {
