@@ -7,6 +7,7 @@
 #include "editor/checkAllInput.h"
 #include "editor/generalHelp.h"
 #include "editor/screenMenu.h"
+#include "editor/dataMenus.h"
 #include "options/optionsFile.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"
@@ -71,8 +72,12 @@ bool Commands::LoadDataFile() { return LoadChosenDataFile(program_); }
 
 bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, program_.Root()); }
 
+editor::EditorContext Commands::Context() {
+  return {program_.toolkit, *program_.data, program_.Root(), program_.reader};
+}
+
 void Commands::SaveAndRun() {
-  editor::EditorContext ctx{program_.toolkit, *program_.data, program_.Root(), program_.reader};
+  auto ctx = Context();
   if (editor::CheckAllInput(ctx)) return;
   if (SaveDataFile()) RunCalculation(program_);
 }
@@ -84,5 +89,22 @@ void Commands::ShowGeneralHelp() {
 }
 
 int Commands::ScreenMenu() { return editor::ScreenMenu(program_.toolkit, *program_.data); }
+
+void Commands::DeleteDataMenu() {
+  auto ctx = Context();
+  editor::DeleteDataMenu(ctx);
+}
+void Commands::CopyDataMenu() {
+  auto ctx = Context();
+  editor::CopyDataMenu(ctx);
+}
+void Commands::InsertDataMenu() {
+  auto ctx = Context();
+  editor::InsertDataMenu(ctx);
+}
+void Commands::SelectPageNumber() {
+  auto ctx = Context();
+  editor::SelectPageNumber(ctx);
+}
 
 }  // namespace control

@@ -6,6 +6,7 @@
 
 #include "program.h"
 #include "editor/commandHooks.h"
+#include "editor/editorContext.h"
 
 namespace control {
 
@@ -19,8 +20,14 @@ class Commands final : public editor::CommandHooks {
   void EditDataFile() override;
   void ShowGeneralHelp() override;
   int ScreenMenu() override;
+  void DeleteDataMenu() override;
+  void CopyDataMenu() override;
+  void InsertDataMenu() override;
+  void SelectPageNumber() override;
 
  private:
+  editor::EditorContext Context();
+
   Program& program_;
 };
 

@@ -112,6 +112,16 @@ ui::KeyCode ScreenTest::Edit(int screen, int field, const editor::FieldActions& 
   return editor::EditField(*ctx, *alternative, *page, def, actions);
 }
 
+void ScreenTest::SetPage(int s, int a, int p, std::string_view text) {
+  while (data->alternativeCount < a) ASSERT_TRUE(data::AddAlternative(*data, false, false));
+  auto& alternative = *data::AlternativeAt(*data, s, a);
+  while (alternative.PageCount() < p) {
+    int last = alternative.PageCount();
+    ASSERT_TRUE(data::AddPage(*data, s, alternative, last, false, false));
+  }
+  data::PageAt(alternative, p)->SetText(test.machine.heap, text);
+}
+
 std::string ScreenTest::Value(int screen, int n) {
   data::UnpackPage(Page(screen), data->values);
   return data->values[static_cast<size_t>(n)].Str();

@@ -41,6 +41,9 @@ struct ScreenTest : EditorTest {
   // Shows the screen and edits the field as the main loop does; the key
   // that ended the edit.
   ui::KeyCode Edit(int screen, int field, const editor::FieldActions& actions = {});
+  // Page p of alternative a of screen s holds the packed text; alternatives
+  // (without defaults) and pages are added as needed.
+  void SetPage(int s, int a, int p, std::string_view text);
   // Entry n of the value buffer after the page of the screen is unpacked.
   std::string Value(int screen, int n);
 };

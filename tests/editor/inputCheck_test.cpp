@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/pagesAndAlternatives.h"
 #include "editor/checkAllInput.h"
 #include "editorScreens.h"
 #include "ui/keyCodes.h"
@@ -43,17 +42,7 @@ struct InputCheckTest : ScreenTest {
     EditorTest::SetUp();
     Load(CheckImage());
   }
-  // Page p of alternative a of screen s holds the text; pages and
-  // alternatives are added as needed.
-  void Put(int s, int a, int p, std::string_view text) {
-    while (data->alternativeCount < a) data::AddAlternative(*data, false, false);
-    auto& alternative = *data::AlternativeAt(*data, s, a);
-    while (alternative.PageCount() < p) {
-      int last = alternative.PageCount();
-      data::AddPage(*data, s, alternative, last, false, false);
-    }
-    data::PageAt(alternative, p)->SetText(test.machine.heap, text);
-  }
+  void Put(int s, int a, int p, std::string_view text) { SetPage(s, a, p, text); }
   std::vector<InputFault> AllFaults() {
     std::vector<InputFault> faults;
     editor::CheckEveryPage(tk, *data, root, {.onFault = [&](const InputFault& f) {
