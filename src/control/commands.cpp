@@ -2,6 +2,7 @@
 
 #include "handBack.h"
 #include "loadList.h"
+#include "scheduleCommands.h"
 #include "data/prefixDataDirectory.h"
 #include "data/saveDataFile.h"
 #include "editor/checkAllInput.h"
@@ -77,6 +78,7 @@ editor::EditorContext Commands::Context() {
 }
 
 void Commands::SaveAndRun() {
+  NormaliseSchedulePages(program_);
   auto ctx = Context();
   if (editor::CheckAllInput(ctx)) return;
   if (SaveDataFile()) RunCalculation(program_);
@@ -106,5 +108,7 @@ void Commands::SelectPageNumber() {
   auto ctx = Context();
   editor::SelectPageNumber(ctx);
 }
+
+bool Commands::ShowSchedule() { return ShowCurrentSchedule(program_); }
 
 }  // namespace control

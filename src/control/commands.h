@@ -24,6 +24,7 @@ class Commands final : public editor::CommandHooks {
   void CopyDataMenu() override;
   void InsertDataMenu() override;
   void SelectPageNumber() override;
+  bool ShowSchedule() override;
 
  private:
   editor::EditorContext Context();

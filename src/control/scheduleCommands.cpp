@@ -1,0 +1,53 @@
+#include "scheduleCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "schedule/scheduleGraph.h"
+#include "schedule/scheduleKind.h"
+#include "schedule/scheduleText.h"
+#include "ui/savedScreen.h"
+
+namespace control {
+namespace {
+
+constexpr int kScheduleScreen = 2;
+
+schedule::ScheduleKind KindOf(const Program& program) {
+  return schedule::ScheduleKindOf(program.description.dataExtension.View());
+}
+
+// The schedule routines take the text with "/" in front of its first value.
+std::string Slashed(const data::Page& page) { return "/" + std::string(page.Text()); }
+
+}  // namespace
+
+bool ShowCurrentSchedule(Program& program) {
+  const schedule::ScheduleKind kind = KindOf(program);
+  if (kind == schedule::ScheduleKind::kNone) return false;
+  data::InputData& data = *program.data;
+  data::Alternative* alternative = data::ShownAlternative(data, data.currentScreen);
+  data::Page* page = alternative ? data::ShownPage(*alternative) : nullptr;
+  if (page == nullptr) return false;
+  // Without room for the copy the graph is shown all the same; the editing
+  // screen is then drawn again from scratch.
+  std::optional<ui::SavedScreen> saved = ui::SaveScreen(program.toolkit);
+  const std::string normalised = schedule::ShowScheduleGraph(program.toolkit, kind, Slashed(*page));
+  ui::RestoreScreen(program.toolkit, saved);
+  page->SetText(data.heap, normalised);
+  return true;
+}
+
+void NormaliseSchedulePages(Program& program) {
+  if (KindOf(program) == schedule::ScheduleKind::kNone) return;
+  data::InputData& data = *program.data;
+  if (data.screens.size() < kScheduleScreen) return;
+  data::Alternative* alternative = data::AlternativeAt(data, kScheduleScreen, 1);
+  if (alternative == nullptr) return;
+  for (data::Page& page : alternative->pages) {
+    if (page.TextLength() == 0) continue;
+    page.SetText(data.heap, schedule::NormaliseSchedule(data.heap, Slashed(page)));
+  }
+}
+
+}  // namespace control
