@@ -29,10 +29,11 @@ TEST_F(HeadlessStartTest, WithoutAProgramTheDescriptionsAreListedByNameAndTitle)
   const std::vector<std::string> entries = {
       "DUCTSIZE DUCT SIZING BY EQUAL FRICTION",  "LOADS    BUILDING HEATING AND COOLING LOADS",
       "OCCPROF  HOURLY OCCUPANCY PROFILES",      "PIPELOSS HEAT LOSS OF INSULATED PIPES",
-      "RATES    TIME-OF-DAY UTILITY RATES",      "TANKOPS  THERMAL STORAGE TANK OPERATION"};
+      "RATES    TIME-OF-DAY UTILITY RATES",      "SETBACK  THERMOSTAT SETBACK SCHEDULES",
+      "TANKOPS  THERMAL STORAGE TANK OPERATION"};
   for (size_t i = 0; i < entries.size(); ++i)
     EXPECT_EQ(r.Text(4, 2 + static_cast<int>(i), static_cast<int>(entries[i].size())), entries[i]) << r.Screen();
-  EXPECT_EQ(r.Text(4, 8, 10), std::string(10, ' '));  // nothing more
+  EXPECT_EQ(r.Text(4, 9, 10), std::string(10, ' '));  // nothing more
   EXPECT_NE(r.Row(23).find("SELECT PROGRAM TO RUN"), std::string::npos) << r.Screen();
 }
 

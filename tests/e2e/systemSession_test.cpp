@@ -90,12 +90,13 @@ TEST_F(SystemSessionTest, FromTheProgramListToTheFirstScreenAndOut) {
   const std::u32string titles[] = {
       U"DUCTSIZE DUCT SIZING BY EQUAL FRICTION", U"LOADS    BUILDING HEATING AND COOLING LOADS",
       U"OCCPROF  HOURLY OCCUPANCY PROFILES",     U"PIPELOSS HEAT LOSS OF INSULATED PIPES",
-      U"RATES    TIME-OF-DAY UTILITY RATES",     U"TANKOPS  THERMAL STORAGE TANK OPERATION",
+      U"RATES    TIME-OF-DAY UTILITY RATES",     U"SETBACK  THERMOSTAT SETBACK SCHEDULES",
+      U"TANKOPS  THERMAL STORAGE TANK OPERATION",
   };
   ASSERT_TRUE(s.WaitUntil([&] {
     bool all = s.FindText(U" Available Q.E.L. Programs ", 1).first != 0 && Background(4, 2) == 4 &&
                s.FindText(U"SELECT PROGRAM TO RUN", 23).first != 0;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
       all = all && s.Text(4, 3 + static_cast<int>(titles[i].size()), 2 + i) == titles[i];
     return all;
   })) << Screen();

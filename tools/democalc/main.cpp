@@ -12,6 +12,7 @@
 #include "calcRoot.h"
 #include "loadsCalc.h"
 #include "loadsInput.h"
+#include "scheduleRun.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return Fail(root, "DEMOCALC CANNOT READ " + file.filename().string(), 2);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (const auto schedules = democalc::ScheduleProgramOf(extension))
+    return democalc::RunSchedules(root, *schedules, file, text);
 
   const democalc::LoadsInput input = democalc::ParseLoadsInput(text);
   const democalc::Calculation calculation = democalc::Calculate(input);

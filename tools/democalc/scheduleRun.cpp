@@ -1,0 +1,61 @@
+#include "scheduleRun.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace democalc {
+namespace {
+
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text << '\x1a';
+  return static_cast<bool>(out.flush());
+}
+
+int Failed(tools::CalcRoot& root, std::string message, int exitCode) {
+  std::fprintf(stderr, "democalc: %s\n", message.c_str());
+  if (message.size() > 80) message.resize(80);
+  root.SetMessage(message);
+  return exitCode;
+}
+
+std::string ErrorList(const ScheduleOutcome& outcome, const std::string& fileName) {
+  std::string text = "ERRORS IN " + fileName + "\r\n";
+  for (const Fault& f : outcome.faults) {
+    std::string line = f.line > 0 ? "LINE " + std::to_string(f.line) + ", VALUE " + std::to_string(f.place) + ": " : "";
+    text += line + f.text + "\r\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+int RunSchedules(tools::CalcRoot& root, ScheduleProgram program, const std::filesystem::path& file,
+                 const std::string& text) {
+  const std::string name = file.filename().string();
+  const ScheduleOutcome outcome = CalculateSchedules(program, text, name);
+  const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::filesystem::path report = file;
+  report.replace_extension(".PRN");
+  std::error_code ignored;
+  if (!outcome.faults.empty()) {
+    // Neither the report nor the error list of an earlier run may outlive
+    // the input they describe.
+    std::filesystem::remove(report, ignored);
+    if (!WriteWhole(directory / "ERRORS.PRN", ErrorList(outcome, name)))
+      return Failed(root, "DEMOCALC CANNOT WRITE ERRORS.PRN", 2);
+    for (const Fault& f : outcome.faults) {
+      if (f.line == 0) continue;
+      root.RequestPosition(static_cast<uint16_t>(f.line), static_cast<uint16_t>(f.place));
+      break;
+    }
+    return Failed(root, "ERROR: " + outcome.faults.front().text, 1);
+  }
+  std::filesystem::remove(directory / "ERRORS.PRN", ignored);
+  if (!WriteWhole(report, outcome.report)) return Failed(root, "DEMOCALC CANNOT WRITE THE REPORT", 2);
+  for (const std::string& line : outcome.summary) std::printf("%s\n", line.c_str());
+  root.SetMessage("NO ERRORS");
+  return 0;
+}
+
+}  // namespace democalc
