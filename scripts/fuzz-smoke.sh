@@ -8,7 +8,7 @@ buildDir=build-fuzz
 cmake -S . -B "$buildDir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DZERUDARO_FUZZ=ON -DZERUDARO_TESTS=OFF -DZERUDARO_BENCH=OFF >/dev/null
 cmake --build "$buildDir" -j"$(nproc)" --target descriptionLoader_fuzz screenDump_fuzz dosNames_fuzz \
-      inpcDecompile_fuzz descriptionSeeds examples
+      inpcDecompile_fuzz memberFile_fuzz helpFile_fuzz formula_fuzz descriptionSeeds examples
 
 run() {  # target, seed folders...
   local target=$1; shift
@@ -27,6 +27,9 @@ status=0
 run descriptionLoader_fuzz "$buildDir/fuzz/descriptionLoader_corpus" || status=1
 run screenDump_fuzz fuzz/screenDump_corpus || status=1
 run dosNames_fuzz fuzz/dosNames_corpus || status=1
+run memberFile_fuzz fuzz/memberFile_corpus || status=1
+run helpFile_fuzz fuzz/helpFile_corpus || status=1
+run formula_fuzz fuzz/formula_corpus || status=1
 mkdir -p "$buildDir/inpcSeeds" && cp "$buildDir"/examples/*.INP "$buildDir/inpcSeeds/"
 run inpcDecompile_fuzz "$buildDir/inpcSeeds" || status=1
 exit "$status"
