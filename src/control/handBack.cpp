@@ -32,7 +32,7 @@ void EndProgram(Program& program, int exitCode) {
 
 void HandBack(Program& program, int screenNumber, int pageNumber) {
   RootBlock& root = program.Root();
-  const std::string companion = platform::CompanionPathFromEnvironment();
+  const std::string& companion = program.machine.settings.companionPath;
   if (platform::CompanionPresent(companion))
     platform::WriteCompanionDataFileName(companion, root.Get(RootBlock::dataFileName));
 

@@ -31,8 +31,9 @@ struct ProgramTermination {
 };
 
 struct Program {
-  Program(platform::Machine& m, std::vector<std::string> commandLine,
-          options::OptionsEnvironment environment = options::OptionsEnvironment::FromProcess())
+  Program(platform::Machine& m, std::vector<std::string> commandLine)
+      : Program(m, std::move(commandLine), options::OptionsEnvironment::Of(m.settings)) {}
+  Program(platform::Machine& m, std::vector<std::string> commandLine, options::OptionsEnvironment environment)
       : machine(m), toolkit(m), parameters(std::move(commandLine)), optionsEnvironment(std::move(environment)) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

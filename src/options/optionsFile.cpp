@@ -1,19 +1,9 @@
 #include "optionsFile.h"
 
-#include <cstdlib>
-
 #include "platform/dosExpand.h"
-#include "platform/residentPrograms.h"
 #include "ui/textRoutines.h"
 
 namespace options {
-
-OptionsEnvironment OptionsEnvironment::FromProcess() {
-  OptionsEnvironment environment;
-  if (const char* qel = std::getenv("QEL")) environment.qel = qel;
-  environment.netUser = platform::NetworkUserNameFromEnvironment();
-  return environment;
-}
 
 std::string HomeDirectory(platform::DosFileSystem& files, const OptionsEnvironment& environment) {
   std::string path = environment.qel.empty() ? std::string("\\QEL") : environment.qel;

@@ -9,15 +9,17 @@
 
 #include "programOptions.h"
 #include "platform/dosFileSystem.h"
+#include "platform/hostSettings.h"
 
 namespace options {
 
 // What the options file's place depends on besides the file system: the QEL
-// setting and the network driver's user name (8 characters, blank-padded).
+// setting and the network driver's user name (8 characters, blank-padded),
+// as the machine's settings hold them.
 struct OptionsEnvironment {
   std::string qel;                     // empty when QEL is unset
   std::optional<std::string> netUser;  // none without a network driver
-  static OptionsEnvironment FromProcess();
+  static OptionsEnvironment Of(const platform::HostSettings& settings) { return {settings.home, settings.networkUser}; }
 };
 
 // The family's home directory as a full DOS path; the root of a drive is the

@@ -10,6 +10,7 @@
 
 #include "displayChoice.h"
 #include "hostServices.h"
+#include "residentPrograms.h"
 #include "scriptInput.h"
 #include "terminalInput.h"
 #include "testServices.h"
@@ -69,6 +70,9 @@ HostRunResult StartHostRun() {
   }
 
   machine.rootMemory = RootMemory::AttachFromEnvironment();
+  machine.settings.home = std::string(Setting(kHomeVariable).value_or(""));
+  machine.settings.networkUser = NetworkUserNameFromEnvironment();
+  machine.settings.companionPath = CompanionPathFromEnvironment();
 
   DisplayChoice display = ChooseDisplay(DisplaySettingsFromEnvironment());
   if (!display.display) {

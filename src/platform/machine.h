@@ -9,6 +9,7 @@
 #include "display.h"
 #include "dosFileSystem.h"
 #include "heapBudget.h"
+#include "hostSettings.h"
 #include "inputSource.h"
 #include "keyboardBuffer.h"
 #include "mouseDriver.h"
@@ -33,6 +34,8 @@ struct Machine {
   // The DOS file services: drive C at the host root until main control
   // sets the drives of QEL_DRIVES; tests map drives to temporary trees.
   DosFileSystem files;
+  // The settings read where the machine was made; tests set what they need.
+  HostSettings settings;
 
   // BIOS keyboard. KeyWaiting presents the screen and takes in what has
   // arrived without waiting; WaitForInput presents and waits up to timeoutMs.

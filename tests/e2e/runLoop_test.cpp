@@ -415,5 +415,20 @@ TEST_F(RunLoopTest, RunAgainRequestSavesAndRunsAgainWithoutAKey) {
   EXPECT_TRUE(folder_.Exists("JOB.PRN"));
 }
 
+// The settings of the companion program and the network driver reach the
+// input system started by the root: the companion's block learns the data
+// file name at the hand-back, and the options are kept under the user's name.
+TEST_F(RunLoopTest, CompanionAndNetworkUserReachTheInputSystem) {
+  const std::string block = work_ / "companion";
+  std::ofstream(block, std::ios::binary) << std::string(300, '.');
+  const auto s = Run({std::string(kNewFile) + " F10"}, {{"QEL_COMPANION", block}, {"QEL_NET_USER", "ANNABELLE7"}});
+  EXPECT_EQ(s.run.exitCode, 0) << s.run.console << s.run.Screen();
+  const std::string bytes = ReadAll(block);
+  ASSERT_EQ(bytes.size(), 300u);
+  const std::string name = bytes.substr(155, static_cast<uint8_t>(bytes[154]));
+  EXPECT_EQ(name, "C:\\JOB") << bytes;
+  EXPECT_TRUE(folder_.Exists("ANNABELL.DEF")) << ::testing::PrintToString(folder_.Files());
+}
+
 }  // namespace
 }  // namespace e2e
