@@ -2,6 +2,7 @@
 
 #include "handBack.h"
 #include "loadList.h"
+#include "programOptionsMenu.h"
 #include "scheduleCommands.h"
 #include "data/prefixDataDirectory.h"
 #include "data/saveDataFile.h"
@@ -10,6 +11,7 @@
 #include "editor/generalHelp.h"
 #include "editor/screenMenu.h"
 #include "options/optionsFile.h"
+#include "options/optionsMenu.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"
 #include "ui/console.h"
@@ -110,5 +112,10 @@ void Commands::SelectPageNumber() {
 }
 
 bool Commands::ShowSchedule() { return ShowCurrentSchedule(program_); }
+
+void Commands::ChangeOptions() {
+  // The field editor shows it once, on the screen shown again after the menu.
+  if (!ChangeProgramOptions(program_)) program_.Root().Set(RootBlock::message, options::kOptionsNotWritten);
+}
 
 }  // namespace control

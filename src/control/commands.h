@@ -25,6 +25,7 @@ class Commands final : public editor::CommandHooks {
   void InsertDataMenu() override;
   void SelectPageNumber() override;
   bool ShowSchedule() override;
+  void ChangeOptions() override;
 
  private:
   editor::EditorContext Context();

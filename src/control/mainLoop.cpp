@@ -3,6 +3,7 @@
 #include "fieldActions.h"
 #include "handBack.h"
 #include "loadList.h"
+#include "programOptionsMenu.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/prefixDataDirectory.h"
 #include "data/screenTexts.h"
@@ -10,6 +11,7 @@
 #include "editor/editingPass.h"
 #include "editor/resumeEditing.h"
 #include "editor/statusLine.h"
+#include "options/optionsMenu.h"
 #include "description/descriptionHeader.h"
 #include "description/dosDescriptionFile.h"
 #include "description/screenDefinitions.h"
@@ -100,6 +102,7 @@ void LoadDescription(Program& program) {
 void StartMenu(Program& program) {
   ui::Toolkit& tk = program.toolkit;
   ui::KeyCode key = 0;
+  bool optionsNotWritten = false;  // said once, on the menu drawn again
   do {
     ui::ClearScreen(tk);
     // The calculation program's version; the loading screen shows our own.
@@ -113,6 +116,8 @@ void StartMenu(Program& program) {
 
     ui::DrawBox(tk, 15, 13, 65, 21, "OPTIONS", tk.display.reverseAttr);
     ui::ShowPrompt(tk, "PRESS KEY FOR DESIRED OPTION");
+    if (optionsNotWritten) ui::ShowMessage(tk, options::kOptionsNotWritten);
+    optionsNotWritten = false;
     ui::WriteLegend(tk, "F3 - load an existing file", 18, 15, false);
     // Fixed colours, so this entry stays readable whatever the scheme.
     ui::WriteAt(tk, "F5", 18, 16, 15);
@@ -124,7 +129,7 @@ void StartMenu(Program& program) {
     key = ui::WaitForKey(tk, 0, 0, 0, ui::KeySet{ui::key::kEsc, ui::key::kF3, ui::key::kF5, ui::key::kF6, ui::key::kF10});
     if (key == ui::key::kF6) {
       ui::ClearScreen(tk);
-      // The options menu comes with its own screen; until then F6 does nothing.
+      optionsNotWritten = !ChangeProgramOptions(program);
     } else if (key == ui::key::kF5) {
       ui::ToggleUnreadableDisplay(tk);
     }

@@ -52,25 +52,27 @@ void LoadOptions(platform::DosFileSystem& files, const OptionsEnvironment& envir
   if (options.optionsFileName != std::string_view(ui::CountedString<80>(name)) ||
       options.defaultDataDirectory.Empty()) {
     options.defaultDataDirectory = programDirectory;
-    SaveOptions(files, environment, options);
+    (void)SaveOptions(files, environment, options);
   }
 }
 
-void SaveOptions(platform::DosFileSystem& files, const OptionsEnvironment& environment, ProgramOptions& options) {
+bool SaveOptions(platform::DosFileSystem& files, const OptionsEnvironment& environment, ProgramOptions& options) {
   const std::string name = OptionsFileName(files, environment);
   options.optionsFileName = name;
   const OptionsRecord record = EncodeOptions(options);
 
   const std::string temporary = name.substr(0, name.size() - 4) + ".$$$";
   auto file = files.Create(temporary);
-  if (!file) return;
+  if (!file) return false;
   const bool written = file->Write(std::span<const uint8_t>(record)) && file->Commit() && file->Close();
   if (!written) {
     (void)files.Delete(temporary);
-    return;
+    return false;
   }
   (void)files.Delete(name);
-  if (!files.Rename(temporary, name)) (void)files.Delete(temporary);
+  if (files.Rename(temporary, name)) return true;
+  (void)files.Delete(temporary);
+  return false;
 }
 
 }  // namespace options

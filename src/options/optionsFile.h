@@ -33,7 +33,7 @@ void LoadOptions(platform::DosFileSystem& files, const OptionsEnvironment& envir
                  std::string_view programDirectory);
 // Writes the record under its name. The new record goes to a temporary file
 // first, so a failed write leaves the old file (or, at worst, none), never a
-// half-written one.
-void SaveOptions(platform::DosFileSystem& files, const OptionsEnvironment& environment, ProgramOptions& options);
+// half-written one. False when the file could not be written.
+bool SaveOptions(platform::DosFileSystem& files, const OptionsEnvironment& environment, ProgramOptions& options);
 
 }  // namespace options

@@ -99,7 +99,7 @@ TEST_F(OptionsFileTest, AFileFromAnotherHomeIsRepairedAndKeepsItsFlags) {
 
   // Now it is ours: a second start reads it as it is.
   options.defaultDataDirectory = "C:\\MINE";
-  SaveOptions(files, {"C:\\QEL", std::nullopt}, options);
+  EXPECT_TRUE(SaveOptions(files, {"C:\\QEL", std::nullopt}, options));
   ProgramOptions again;
   LoadOptions(files, {"C:\\QEL", std::nullopt}, again, "C:\\PROGS");
   EXPECT_EQ(again, options);
@@ -158,7 +158,7 @@ TEST_F(OptionsFileTest, AFailedWriteLeavesTheOldFile) {
   faulty->FailAt(platform::HostOperation::kWrite, 1);
   files = MakeFiles(std::move(faulty));
   options.autoFieldHelp = 1;
-  SaveOptions(files, environment, options);
+  EXPECT_FALSE(SaveOptions(files, environment, options));
   EXPECT_EQ(ReadHostFile(c / "QEL/ZERUDARO.DEF"), before);
   EXPECT_FALSE(std::ifstream(c / "QEL/ZERUDARO.$$$").good());
 }
