@@ -4,6 +4,10 @@
 // reloads it from the field's first byte. Reading past the end of the file or
 // a failed file access is recorded (the first one) and delivers zeros, so the
 // loader can stop and say so instead of building screens from garbage.
+//
+// The file is read whole at the first fill and kept: a fill then only moves
+// the buffer's window over those bytes, so the positions and reloads stay
+// what they were while the file is read once.
 #pragma once
 
 #include <array>
@@ -12,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "descriptionFile.h"
 #include "platform/dosError.h"
@@ -59,6 +64,9 @@ class DescriptionReader {
   ui::Text ReadText(int32_t position = kAtCurrent);
   // A counted string as stored, at an absolute offset or the current position.
   ui::Text ReadStoredText(int32_t position = kAtCurrent);
+  // The same without a copy: the characters as they stand in the file (zeros
+  // where it has ended), valid until the reader is closed or opened again.
+  std::string_view ReadStoredView(int32_t position = kAtCurrent);
   // Into a destination of capacity N: what does not fit is cut off.
   template <size_t N>
   void ReadText(ui::CountedString<N>& destination, int32_t position = kAtCurrent) {
@@ -82,12 +90,18 @@ class DescriptionReader {
   int BufferIndex() const noexcept { return bufferIndex_; }
 
  private:
+  // Positions for a field of n bytes (at most 255) and gives its bytes.
+  const uint8_t* Take(int n, int32_t position);
   void ReadBytes(uint8_t* destination, int n, int32_t position);
   void Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position);
+  bool ReadWholeFile(int32_t position);
 
   std::unique_ptr<DescriptionFile> file_;
   std::string name_;
-  std::array<uint8_t, kBufferSize> buffer_{};
+  // The whole file once read (not zeroed first: it is large and read over).
+  std::unique_ptr<uint8_t[]> contents_;
+  size_t contentsSize_ = 0;
+  bool read_ = false;
   int32_t bufferStart_ = 0;
   int bufferCount_ = 0;
   int bufferIndex_ = 0;

@@ -1,21 +1,38 @@
 #include "packedBlanks.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace description {
 
-void ExpandPackedBlanks(ui::Text& text) {
-  std::string s(text.View());
-  // The length grows as blanks go in, and the loop looks at it every time.
-  for (size_t i = 0; i + 1 < s.size(); ++i) {
-    const auto c = static_cast<uint8_t>(s[i]);
-    if (c < 128) continue;
-    s[i] = static_cast<char>(c - 128);
-    s.insert(s.begin() + static_cast<std::ptrdiff_t>(i) + 1, ' ');
-    if (s.size() > ui::Text::kCapacity) s.resize(ui::Text::kCapacity);
-    ++i;  // the inserted blank is not looked at
+size_t ExpandPackedBlanksInto(std::string_view stored, char* out) {
+  const size_t n = std::min(stored.size(), kExpandedCapacity);
+  const auto* in = reinterpret_cast<const uint8_t*>(stored.data());
+  // Output position i, input position j. The string as the unpacking sees it
+  // is out[0, i) and then in[j, n), cut at 255: its length grows as blanks
+  // go in, and the last character is never looked at.
+  size_t i = 0;
+  size_t j = 0;
+  size_t length = n;
+  while (i + 1 < length) {
+    const uint8_t c = in[j++];
+    if (c < 128) {
+      out[i++] = static_cast<char>(c);
+      continue;
+    }
+    out[i] = static_cast<char>(c - 128);
+    out[i + 1] = ' ';  // the inserted blank is not looked at
+    i += 2;
+    length = std::min(kExpandedCapacity, i + (n - j));
   }
-  text.Assign(s);
+  std::copy_n(in + j, length - i, out + i);
+  return length;
+}
+
+void ExpandPackedBlanks(ui::Text& text) {
+  char expanded[kExpandedCapacity];
+  text.Assign(std::string_view(expanded, ExpandPackedBlanksInto(text.View(), expanded)));
 }
 
 ui::Text ExpandedText(std::string_view stored) {

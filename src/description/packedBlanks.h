@@ -10,13 +10,19 @@
 
 namespace description {
 
-// Unpacks in place; a character pushed beyond 255 is lost.
+// The longest text a stored one expands to.
+inline constexpr size_t kExpandedCapacity = ui::Text::kCapacity;
+// Unpacks `stored` (at most 255 characters) into `out`, which has room for
+// kExpandedCapacity, and gives the length; a character pushed beyond 255 is lost.
+size_t ExpandPackedBlanksInto(std::string_view stored, char* out);
+// Unpacks in place.
 void ExpandPackedBlanks(ui::Text& text);
 ui::Text ExpandedText(std::string_view stored);
 // Expanded into a text of capacity N, cut there.
 template <size_t N>
 ui::CountedString<N> ExpandedAs(std::string_view stored) {
-  return ui::CountedString<N>(ExpandedText(stored).View());
+  char expanded[kExpandedCapacity];
+  return ui::CountedString<N>(std::string_view(expanded, ExpandPackedBlanksInto(stored, expanded)));
 }
 
 // The stored form of a text as it shows: with pack, every character below

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "descriptionImage.h"
@@ -17,7 +19,34 @@
 
 namespace description {
 
-using LongText = ui::CountedString<kLongTextCapacity>;
+// A field's name, default or prompt, kept from loading to the hand-back: only
+// as long as it is (at most kLongTextCapacity, cut there), most of them
+// within the object itself.
+class FieldText {
+ public:
+  FieldText() = default;
+  FieldText(std::string_view text) { Assign(text); }  // NOLINT: implicit, as the counted strings are
+  FieldText(const char* text) : FieldText(std::string_view(text)) {}  // NOLINT
+  FieldText(const std::string& text) : FieldText(std::string_view(text)) {}  // NOLINT
+
+  void Assign(std::string_view text) { text_.assign(text.substr(0, kLongTextCapacity)); }
+  size_t Length() const noexcept { return text_.size(); }
+  bool Empty() const noexcept { return text_.empty(); }
+  std::string_view View() const noexcept { return text_; }
+  operator std::string_view() const noexcept { return text_; }  // NOLINT
+  std::string Str() const { return text_; }
+  // 0-based; positions at or past the length read as 0.
+  uint8_t At(size_t i) const noexcept { return i < text_.size() ? static_cast<uint8_t>(text_[i]) : 0; }
+
+  bool operator==(const FieldText& other) const noexcept = default;
+  bool operator==(std::string_view other) const noexcept { return View() == other; }
+  bool operator==(const char* other) const noexcept { return View() == other; }
+
+ private:
+  std::string text_;
+};
+
+using LongText = FieldText;
 using LineText = ui::CountedString<kLineCapacity>;
 using LabelText = ui::CountedString<kLabelCapacity>;
 

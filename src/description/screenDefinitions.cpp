@@ -19,36 +19,72 @@ constexpr size_t kFieldChoiceBytes = 15;
 
 size_t HeapCopyBytes(const ui::Text& expanded) { return expanded.Length() + 1; }
 
-FieldDef MakeFieldDef(const FieldImage& f, const FieldPlaces& places, size_t& heapBytes) {
+// Packed blanks expanded into one scratch line that each text overwrites.
+class Expander {
+ public:
+  std::string_view operator()(std::string_view stored) {
+    return {chars_.data(), ExpandPackedBlanksInto(stored, chars_.data())};
+  }
+
+ private:
+  std::array<char, kExpandedCapacity> chars_;
+};
+
+// One field record (the same walk as ReadFieldRecord) straight into the
+// loaded field: texts are taken from the file's bytes and expanded, help and
+// choice descriptions skipped. Its heap: the field, each text's copy
+// (expanded length + 1) and each choice. `sixthHelp` is the sixth inline help
+// line as stored (early layout), for the shared help reference.
+FieldDef ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, std::string_view& sixthHelp,
+                      size_t& heapBytes) {
+  Expander expand;
   FieldDef d;
-  const ui::Text name = ExpandedText(f.name.View());
-  const ui::Text defaultValue = ExpandedText(f.defaultValue.View());
-  const ui::Text prompt = ExpandedText(f.prompt.View());
-  heapBytes += kFieldDefBytes + HeapCopyBytes(name) + HeapCopyBytes(defaultValue) + HeapCopyBytes(prompt);
-  d.name.Assign(name.View());
-  d.defaultValue.Assign(defaultValue.View());
-  d.prompt.Assign(prompt.View());
-  d.widthAndRequired = f.widthAndRequired;
-  d.highLimit = f.highLimit;
-  d.lowLimit = f.lowLimit;
-  d.highLimitMetric = f.highLimitMetric;
-  d.lowLimitMetric = f.lowLimitMetric;
-  d.warningHigh = f.warningHigh;
-  d.warningLow = f.warningLow;
-  d.warningHighMetric = f.warningHighMetric;
-  d.warningLowMetric = f.warningLowMetric;
-  d.unitsName = ExpandedAs<kLabelCapacity>(f.unitsName.View());
-  d.unitsNameMetric = ExpandedAs<kLabelCapacity>(f.unitsNameMetric.View());
-  d.choiceCount = static_cast<uint8_t>(f.choices.size());
-  d.choicesOffset = places.choicesOffset;
-  d.choices.reserve(f.choices.size());
-  for (const auto& choice : f.choices) {
-    d.choices.push_back(FieldChoice{ExpandedAs<kChoiceCodeCapacity>(choice.code.View())});
+  heapBytes += kFieldDefBytes;
+  auto longText = [&](FieldText& to) {
+    const std::string_view text = expand(reader.ReadStoredView());
+    heapBytes += text.size() + 1;
+    to.Assign(text);
+  };
+  longText(d.name);
+  d.widthAndRequired = reader.ReadByte();
+  d.highLimit = reader.ReadReal();
+  d.lowLimit = reader.ReadReal();
+  if (layout.hasMetricValues) {
+    d.highLimitMetric = reader.ReadReal();
+    d.lowLimitMetric = reader.ReadReal();
+  }
+  if (layout.hasWarningLimits) {
+    d.warningHigh = reader.ReadReal();
+    d.warningLow = reader.ReadReal();
+    if (layout.hasMetricValues) {
+      d.warningHighMetric = reader.ReadReal();
+      d.warningLowMetric = reader.ReadReal();
+    }
+  }
+  if (layout.current) {
+    d.unitsName.Assign(expand(reader.ReadStoredView()));
+    d.unitsNameMetric.Assign(expand(reader.ReadStoredView()));
+  }
+  longText(d.defaultValue);
+  d.choicesOffset = reader.CurrentPosition();
+  d.choiceCount = reader.ReadByte();
+  // The byte read first in ReadChoiceDescriptions is the one before them.
+  if (layout.current) d.choicesOffset = AddOffsets(AddOffsets(reader.ReadLong(), layout.offsetBase), -1);
+  d.choices.resize(d.choiceCount);
+  for (auto& choice : d.choices) {
+    choice.code.Assign(expand(reader.ReadStoredView()));
+    if (!layout.current) (void)reader.ReadStoredView();  // the description, read on demand
     heapBytes += kFieldChoiceBytes;
   }
-  d.column = f.column;
-  d.row = f.row;
-  d.helpOffset = places.helpOffset;
+  d.column = reader.ReadByte();
+  d.row = reader.ReadByte();
+  longText(d.prompt);
+  d.helpOffset = reader.CurrentPosition();
+  if (layout.current) {
+    d.helpOffset = AddOffsets(reader.ReadLong(), layout.offsetBase);
+  } else {
+    for (int line = 0; line < 6; ++line) sixthHelp = reader.ReadStoredView();
+  }
   return d;
 }
 
@@ -144,15 +180,17 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
   std::array<int32_t, kMaxFieldsPerScreen + 1> helpOffsets{};
   screen.fields.reserve(fieldCount);
   for (int i = 1; i <= fieldCount; ++i) {
-    FieldPlaces places;
-    const FieldImage image = ReadFieldRecord(reader, layout, places);
+    std::string_view sixthHelp;
+    heapBytes = 0;
+    FieldDef field = ReadFieldDef(reader, layout, sixthHelp, heapBytes);
     if (reader.Failure()) return failed();
     if (!layout.current) {
-      if (const int shared = SharedHelpField(image.help[5], i); shared != 0) places.helpOffset = helpOffsets[shared];
+      if (const int shared = SharedHelpField(StoredText(sixthHelp), i); shared != 0) {
+        field.helpOffset = helpOffsets[static_cast<size_t>(shared)];
+      }
     }
-    helpOffsets[static_cast<size_t>(i)] = places.helpOffset;
-    heapBytes = 0;
-    screen.fields.push_back(MakeFieldDef(image, places, heapBytes));
+    helpOffsets[static_cast<size_t>(i)] = field.helpOffset;
+    screen.fields.push_back(std::move(field));
     description.heapBlocks.emplace_back(heap, heapBytes);
   }
   description.screens.push_back(std::move(screen));

@@ -23,21 +23,21 @@ struct ReloadCase {
   int fieldBytes;      // 6: a real; other: a raw field of that many bytes
   int32_t wantStart;   // bufferStart after the field
   int wantIndex;       // bufferIndex after the field
-  int wantReads;       // block reads in all
 };
 
 TEST(DescriptionReader, FieldThatWouldCrossTheBufferEndReloadsFromItsFirstByte) {
   const ReloadCase cases[] = {
-      {"real at 995 reloads at 995", 995, 6, 995, 6, 2},
-      {"raw 5 at 995 ends exactly at 1000 and stays", 995, 5, 0, 1000, 1},
-      {"raw 7 at 995 reloads", 995, 7, 995, 7, 2},
-      {"byte at 999 stays", 999, 1, 0, 1000, 1},
-      {"real at 994 stays", 994, 6, 0, 1000, 1},
+      {"real at 995 reloads at 995", 995, 6, 995, 6},
+      {"raw 5 at 995 ends exactly at 1000 and stays", 995, 5, 0, 1000},
+      {"raw 7 at 995 reloads", 995, 7, 995, 7},
+      {"byte at 999 stays", 999, 1, 0, 1000},
+      {"real at 994 stays", 994, 6, 0, 1000},
   };
   for (const auto& c : cases) {
     int reads = 0;
     auto reader = ReaderOn(Counting(3000), &reads);
     reader->FillBuffer(0);
+    const int firstReads = reads;
     std::vector<uint8_t> skipped(static_cast<size_t>(c.skip));
     for (size_t done = 0; done < skipped.size(); done += 200) {
       reader->ReadRaw(std::span(skipped).subspan(done, std::min<size_t>(200, skipped.size() - done)));
@@ -53,26 +53,28 @@ TEST(DescriptionReader, FieldThatWouldCrossTheBufferEndReloadsFromItsFirstByte) 
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], (c.skip + i) % 251) << c.name << " byte " << i;
     EXPECT_EQ(reader->BufferStart(), c.wantStart) << c.name;
     EXPECT_EQ(reader->BufferIndex(), c.wantIndex) << c.name;
-    EXPECT_EQ(reads, c.wantReads) << c.name;
+    EXPECT_EQ(reads, firstReads) << c.name << ": the file is read at the first fill only";
     EXPECT_EQ(reader->CurrentPosition(), c.skip + c.fieldBytes) << c.name;
     EXPECT_FALSE(reader->Failure()) << c.name;
   }
 }
 
-TEST(DescriptionReader, AbsoluteReadsInsideTheBufferCostNoFileAccess) {
+TEST(DescriptionReader, AbsoluteReadsMoveTheBufferOnlyOutsideIt) {
   int reads = 0;
   auto reader = ReaderOn(Counting(3000), &reads);
   reader->FillBuffer(500);
+  const int firstReads = reads;
   EXPECT_EQ(reader->ReadByte(700), 700 % 251);
   EXPECT_EQ(reader->ReadByte(1499), 1499 % 251);  // last buffered byte
-  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(reader->BufferStart(), 500);
   EXPECT_EQ(reader->ReadByte(1500), 1500 % 251);  // just beyond: reload there
-  EXPECT_EQ(reads, 2);
   EXPECT_EQ(reader->BufferStart(), 1500);
   EXPECT_EQ(reader->ReadByte(1200), 1200 % 251);  // before bufferStart: reload
-  EXPECT_EQ(reads, 3);
   EXPECT_EQ(reader->BufferStart(), 1200);
+  EXPECT_EQ(reader->BufferCount(), 1000);
   EXPECT_EQ(reader->CurrentPosition(), 1201);
+  // The file was read whole at the first fill; reloads take no file access.
+  EXPECT_EQ(reads, firstReads);
 }
 
 TEST(DescriptionReader, IntegersAreLittleEndianAndSigned) {
