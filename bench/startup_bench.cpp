@@ -22,6 +22,7 @@
 #include "control/mainProgram.h"
 #include "control/program.h"
 #include "description/descriptionWriter.h"
+#include "largeFiles.h"
 #include "platform/headlessDisplay.h"
 #include "platform/testServices.h"
 
@@ -29,60 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace description;
-
-constexpr int kScreens = 255;
-constexpr int kFields = kMaxFieldsPerScreen;  // 125
-
-// "a" + b without the operator+ of a literal and a temporary, which GCC 12
-// warns about wrongly (-Wrestrict).
-std::string Joined(std::string_view a, std::string_view b) { return std::string(a).append(b); }
-
-// Seven fields a row on rows 5 to 22, each with limits, a default, a prompt
-// and two help lines, as a real screen would have.
-FieldImage Field(int number) {
-  FieldImage f;
-  const std::string name = Joined("F", std::to_string(number));
-  f.name = std::string_view(name);
-  f.widthAndRequired = 5;
-  f.highLimit = ui::Real6::Of(1000);
-  f.lowLimit = ui::Real6::Of(-5);
-  f.defaultValue = "1";
-  f.column = static_cast<uint8_t>(6 + ((number - 1) % 7) * 11);
-  f.row = static_cast<uint8_t>(5 + (number - 1) / 7);
-  f.prompt = std::string_view(Joined("Enter the value of field ", name));
-  f.help[0] = std::string_view(Joined("Help for field ", name));
-  f.help[1] = "A second line of help.";
-  return f;
-}
-
-DescriptionImage LargestImage() {
-  DescriptionImage image;
-  HeaderImage& h = image.header;
-  h.firstText = "1988";
-  h.title = "LARGEST DESCRIPTION";
-  h.versionText = "v1";
-  h.freeFormatKind = 'N';
-  h.dataExtension = "BIG";
-  h.runProgram = "DEMOCALC";
-  h.descriptionLines = {"A description of 255 screens of 125 fields each.", "", "", "", "", ""};
-  h.unitsNames = {"English", "SI Metric"};
-  h.copyDefaultData = 1;
-  for (int s = 1; s <= kScreens; ++s) {
-    ScreenImage screen;
-    screen.maxPages = 10;
-    screen.maxAlternatives = 5;
-    for (int c = 0; c < 10; ++c) {
-      const int count = c < 9 ? 13 : kFields - 9 * 13;
-      screen.cards[c] = CardSlot{std::string_view(Joined("C", std::to_string(c))), static_cast<uint8_t>(count)};
-    }
-    screen.texts[0] = TextSlot{std::string_view(Joined("SCREEN ", std::to_string(s))), 0, 2};
-    screen.shortInputCount = kAllFieldsShort;
-    for (int i = 1; i <= kFields; ++i) screen.fields.push_back(Field(i));
-    image.screens.push_back(std::move(screen));
-  }
-  h.screenCountWord = kScreens;
-  return image;
-}
 
 // Drive C with the description in C:\PROGS, written once for the run.
 struct LargeDescription {
@@ -93,9 +40,9 @@ struct LargeDescription {
     if (mkdtemp(pattern) == nullptr) throw std::runtime_error("no temporary directory");
     drive = pattern;
     fs::create_directories(drive / "PROGS");
-    auto bytes = WriteDescription(LargestImage());
+    auto bytes = WriteDescription(bench::LargestDescription());
     if (!bytes.Ok()) throw std::runtime_error(bytes.Error().message);
-    file = drive / "PROGS" / "BIG.INP";
+    file = drive / "PROGS" / "LARGEST.INP";
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.Value().data()), static_cast<std::streamsize>(bytes.Value().size()));
   }
@@ -140,7 +87,7 @@ std::string StartToFirstScreen() {
   machine.files = platform::DosFileSystem(map.Value());
   (void)machine.files.ChangeDirectory("C:\\PROGS");
   root::RootBlock::Name(machine.rootMemory);
-  control::Program program(machine, {"BIG"}, options::OptionsEnvironment{"C:\\PROGS", std::nullopt});
+  control::Program program(machine, {"LARGEST"}, options::OptionsEnvironment{"C:\\PROGS", std::nullopt});
   try {
     control::RunProgram(program);
   } catch (const FirstScreenReached&) {
@@ -152,7 +99,7 @@ std::string StartToFirstScreen() {
 // The whole file read in 64 KiB blocks, as cat reads it.
 size_t ReadPlainly(const fs::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY);
-  if (fd < 0) throw std::runtime_error(Joined("cannot open ", file.string()));
+  if (fd < 0) throw std::runtime_error("cannot open " + file.string());
   static char buffer[65536];
   size_t total = 0;
   for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) total += static_cast<size_t>(n);
@@ -177,7 +124,7 @@ void BM_StartToFirstScreen(benchmark::State& state) {
   const fs::path file = Description().file;
   const std::string header = StartToFirstScreen();
   if (header.find("Screen:   1 of  255") == std::string::npos) {
-    state.SkipWithError(Joined("the first screen was not reached: ", header).c_str());
+    state.SkipWithError(("the first screen was not reached: " + header).c_str());
     return;
   }
   double total = 0;

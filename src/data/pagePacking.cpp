@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
-#include "ui/textRoutines.h"
 
 namespace data {
 
@@ -26,11 +26,14 @@ void PackPage(InputData& data, int count, Page& page, const ValueBuffer& buffer)
   const size_t last = static_cast<size_t>(std::clamp(count, 0, static_cast<int>(buffer.size()) - 1));
   // Blanks are trimmed before the trailing empty values are dropped, so that
   // a page of blank values has no text at all.
-  std::array<Value, kValueEntries> trimmed;
+  std::array<std::string_view, kValueEntries> trimmed;
   size_t n = 0;
   for (size_t i = 1; i <= last; ++i) {
-    trimmed[i] = ui::TrimLeft(ui::TrimRight(buffer[i].View(), ' ').View(), ' ');
-    if (!trimmed[i].Empty()) n = i;
+    std::string_view value = buffer[i].View();
+    const size_t first = value.find_first_not_of(' ');
+    value = first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(' ') - first + 1);
+    trimmed[i] = value;
+    if (!value.empty()) n = i;
   }
   if (n == 0) return;
   // The text is not cut at 255 characters: a screen whose values together are
@@ -38,7 +41,7 @@ void PackPage(InputData& data, int count, Page& page, const ValueBuffer& buffer)
   std::string text;
   for (size_t i = 1; i <= n; ++i) {
     if (i > 1) text += kValueSeparator;
-    text += trimmed[i].View();
+    text += trimmed[i];
   }
   page.SetText(data.heap, text);
 }

@@ -2,9 +2,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace description {
+
+bool HasPackedBlanks(std::string_view stored) noexcept {
+  const size_t n = std::min(stored.size(), kExpandedCapacity);
+  if (n < 2) return false;
+  // Eight characters at a time: any top bit set among them.
+  size_t i = 0;
+  for (; i + 8 <= n - 1; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, stored.data() + i, sizeof word);
+    if ((word & 0x8080808080808080ull) != 0) return true;
+  }
+  for (; i < n - 1; ++i) {
+    if (static_cast<uint8_t>(stored[i]) >= 128) return true;
+  }
+  return false;
+}
 
 size_t ExpandPackedBlanksInto(std::string_view stored, char* out) {
   const size_t n = std::min(stored.size(), kExpandedCapacity);

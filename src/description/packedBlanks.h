@@ -15,6 +15,8 @@ inline constexpr size_t kExpandedCapacity = ui::Text::kCapacity;
 // Unpacks `stored` (at most 255 characters) into `out`, which has room for
 // kExpandedCapacity, and gives the length; a character pushed beyond 255 is lost.
 size_t ExpandPackedBlanksInto(std::string_view stored, char* out);
+// Whether unpacking changes the text: a character of 128 or more before the last.
+bool HasPackedBlanks(std::string_view stored) noexcept;
 // Unpacks in place.
 void ExpandPackedBlanks(ui::Text& text);
 ui::Text ExpandedText(std::string_view stored);

@@ -19,10 +19,12 @@ constexpr size_t kFieldChoiceBytes = 15;
 
 size_t HeapCopyBytes(const ui::Text& expanded) { return expanded.Length() + 1; }
 
-// Packed blanks expanded into one scratch line that each text overwrites.
+// Packed blanks expanded into one scratch line that each text overwrites; a
+// text without any (most of them) is given as it stands in the file.
 class Expander {
  public:
   std::string_view operator()(std::string_view stored) {
+    if (!HasPackedBlanks(stored)) return stored;
     return {chars_.data(), ExpandPackedBlanksInto(stored, chars_.data())};
   }
 
