@@ -1,0 +1,82 @@
+// The key script or the terminal, from the settings.
+#include "inputChoice.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "hostServices.h"
+#include "terminalInput.h"
+#include "testServices.h"
+
+namespace platform {
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+std::optional<std::string_view> View(const std::optional<std::string>& value) {
+  if (!value) return std::nullopt;
+  return std::string_view(*value);
+}
+
+Result<InputChoice, Problem> ScriptedInput(const InputSettings& settings) {
+  auto script = KeyScriptFromSettings(View(settings.keys), View(settings.keysFile));
+  if (script && script->error) return Problem{"The key script cannot be read: " + script->error->Text()};
+  auto input = std::make_unique<ScriptInput>(script ? std::move(script->steps) : std::vector<ScriptStep>{});
+  InputChoice choice;
+  // The progress file tells how many steps the earlier starts used.
+  if (settings.keysProgress) {
+    choice.keysProgressPath = *settings.keysProgress;
+    unsigned long used = 0;
+    if (std::FILE* f = std::fopen(choice.keysProgressPath.c_str(), "r")) {
+      if (std::fscanf(f, "%lu", &used) != 1) used = 0;
+      std::fclose(f);
+    }
+    input->Skip(used);
+  }
+  choice.script = input.get();
+  choice.input = std::move(input);
+  if (settings.tones)
+    choice.speaker = std::make_unique<ToneLogSpeaker>(*settings.tones);
+  else
+    choice.speaker = std::make_unique<RecordingSpeaker>();
+  return choice;
+}
+
+InputChoice TerminalKeys(const InputSettings& settings, TerminalSession& session) {
+  TerminalInputOptions options;
+  options.term = settings.term;
+  options.writeFd = session.Fd();
+  auto input = std::make_unique<TerminalInput>(STDIN_FILENO, options);
+  input->Negotiate();
+  session.AddRestoreSequence(input->RestoreSequence());
+  InputChoice choice;
+  choice.input = std::move(input);
+  choice.speaker = std::make_unique<BellSpeaker>(session.Fd(), settings.bell != "0");
+  return choice;
+}
+
+}  // namespace
+
+InputSettings InputSettingsFromEnvironment() {
+  InputSettings settings;
+  settings.keys = Variable("QEL_KEYS");
+  settings.keysFile = Variable("QEL_KEYS_FILE");
+  settings.keysProgress = Variable("QEL_KEYS_PROGRESS");
+  settings.tones = Variable("QEL_TONES");
+  settings.bell = Variable("QEL_BELL");
+  settings.term = Variable("TERM").value_or("");
+  return settings;
+}
+
+Result<InputChoice, Problem> ChooseInput(const InputSettings& settings, TerminalSession* session) {
+  if (session == nullptr) return ScriptedInput(settings);
+  return TerminalKeys(settings, *session);
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The one place that chooses the input of a run, beside its display, and the
+// speaker that goes with it: a headless run takes its keys from the key
+// script (QEL_KEYS, or the file QEL_KEYS_FILE names), carried over the starts
+// of one root session (QEL_KEYS_PROGRESS), and logs its tones to the file
+// QEL_TONES names (or keeps them); a terminal run reads the terminal it shows
+// on and rings its bell (QEL_BELL "0" silences it).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "inputSource.h"
+#include "result.h"
+#include "scriptInput.h"
+#include "speaker.h"
+#include "terminalSession.h"
+
+namespace platform {
+
+struct InputSettings {
+  std::optional<std::string> keys;          // QEL_KEYS
+  std::optional<std::string> keysFile;      // QEL_KEYS_FILE
+  std::optional<std::string> keysProgress;  // QEL_KEYS_PROGRESS
+  std::optional<std::string> tones;         // QEL_TONES
+  std::optional<std::string> bell;          // QEL_BELL
+  std::string term;                         // TERM
+};
+
+// Reads the settings from the environment.
+InputSettings InputSettingsFromEnvironment();
+
+struct InputChoice {
+  std::unique_ptr<InputSource> input;
+  std::unique_ptr<Speaker> speaker;
+  // Headless runs: the key script (owned by `input`) and where its progress
+  // is kept across starts (empty: nowhere).
+  ScriptInput* script = nullptr;
+  std::string keysProgressPath;
+};
+
+// `session` is the terminal the display shows on; none for a headless run.
+// A key script that cannot be read is a problem.
+Result<InputChoice, Problem> ChooseInput(const InputSettings& settings, TerminalSession* session);
+
+}  // namespace platform
