@@ -142,11 +142,14 @@ AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription&
   const uint16_t returnCode = root::DosArea(tk.machine.rootMemory).Get(root::DosArea::returnCode);
   if ((description.pauseAfterRun != 0 || returnCode != 0) && !root.IsSet(RootBlock::autoPrint) &&
       !root.IsSet(RootBlock::positionRequest)) {
+    // What the program wrote stays in sight above the line.
+    tk.machine.ShowOutputScreen(true);
     ui::ClearLine(tk, 25);
     ui::WriteCentred(tk, "Strike any key to continue...", 25, tk.display.brightAttr);
     ui::ShowEscMark(tk);
     tk.mouseRows = ui::KeySet{25, 255};
     if (ui::GetKey(tk) == ui::key::kEsc && AskExit(tk)) outcome = AfterRunOutcome::kEndNow;
+    tk.machine.ShowOutputScreen(false);
   } else if (root.Get(RootBlock::message).View().find("NO ERRORS") != std::string_view::npos) {
     outcome = AfterRunOutcome::kEndNow;
   }

@@ -52,6 +52,7 @@ InputChoice TerminalKeys(const InputSettings& settings, TerminalSession& session
   TerminalInputOptions options;
   options.term = settings.term;
   options.writeFd = session.Fd();
+  options.placement = &session.Placement();
   auto input = std::make_unique<TerminalInput>(STDIN_FILENO, options);
   input->Negotiate();
   session.AddRestoreSequence(input->RestoreSequence());

@@ -11,6 +11,10 @@ void Machine::Present() {
   if (display) display->Present(video, mouse);
 }
 
+void Machine::ShowOutputScreen(bool on) {
+  if (display) display->ShowOutputScreen(video, on);
+}
+
 bool Machine::KeyWaiting() {
   Present();
   if (input) input->Poll(0, keyboard, mouse);

@@ -47,6 +47,9 @@ struct Machine {
   uint8_t ShiftFlags();
   // Presents video memory now (for explicit points during long work).
   void Present();
+  // The output of the program run before this start stays in sight while on
+  // (Display::ShowOutputScreen).
+  void ShowOutputScreen(bool on);
 };
 
 }  // namespace platform

@@ -28,6 +28,7 @@ MouseStatus MouseDriver::Status() noexcept {
 }
 
 void MouseDriver::Report(uint16_t buttons, int column, int row) noexcept {
+  placed_ = true;
   MouseStatus report;
   report.buttons = buttons;
   report.x = static_cast<int16_t>(std::clamp(column, 1, 80) * 8 - 8);

@@ -43,6 +43,9 @@ class MouseDriver {
 
   // For the displays.
   bool PointerVisible() const noexcept { return installed_ && showCount_ > 0; }
+  // Whether any report has come: before the first there is no place to draw
+  // the pointer at (a pointer at row 1, column 1 looks like a display fault).
+  bool PointerPlaced() const noexcept { return placed_; }
   int PointerColumn() const noexcept { return Latest().x / 8 + 1; }
   int PointerRow() const noexcept { return Latest().y / 8 + 1; }
   uint16_t ScreenMask() const noexcept { return screenMask_; }
@@ -52,6 +55,7 @@ class MouseDriver {
   const MouseStatus& Latest() const noexcept { return pending_.empty() ? status_ : pending_.back(); }
 
   bool installed_ = false;
+  bool placed_ = false;
   int showCount_ = 0;  // the pointer shows while this is above 0
   MouseStatus status_{};
   std::deque<MouseStatus> pending_;  // reports not yet read by Status

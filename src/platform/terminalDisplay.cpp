@@ -3,7 +3,9 @@
 #include "terminalDisplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "cp437.h"
 
@@ -12,6 +14,12 @@ namespace {
 
 constexpr size_t kBufferBytes = 128 * 1024;  // a full repaint of 50 rows in one write
 constexpr int kMinimumRows = 25;
+constexpr int kResizeWaitMs = 300;  // a terminal that grows does so within this
+constexpr int kResizeStepMs = 10;
+// The session draws on the alternate screen; the normal one keeps what the
+// programs run between two starts wrote.
+constexpr std::string_view kAlternateScreen = "\x1b[?1049h";
+constexpr std::string_view kNormalScreen = "\x1b[?1049l";
 
 template <TerminalPen (*Pen)(uint8_t)>
 constexpr std::array<TerminalPen, 256> PenTable() {
@@ -130,6 +138,14 @@ Sequence Move(int fromRow, int fromColumn, int toRow, int toColumn) noexcept {
   return best;
 }
 
+// A move between cells of video memory, made on the terminal where they lie
+// (video row + rowOffset); a cursor at row or column 0 is unknown.
+Sequence MoveOn(int rowOffset, int columnOffset, int fromRow, int fromColumn, int toRow, int toColumn) noexcept {
+  const bool known = fromRow != 0 && fromColumn != 0;
+  return Move(known ? fromRow + rowOffset : 0, known ? fromColumn + columnOffset : 0, toRow + rowOffset,
+              toColumn + columnOffset);
+}
+
 int SgrLength(const TerminalPen& from, bool known, const TerminalPen& to) noexcept {
   SgrBuffer sgr;
   SgrTransition(from, known, to, sgr);
@@ -166,7 +182,11 @@ void TerminalDisplay::PresentFrame(const VideoMemory& video, const MouseDriver& 
   const int rows = video.Rows();
   const int rowsNeeded = std::max(kMinimumRows, rows);
   // A size that cannot be read is taken to be large enough.
-  if (size_.columns > 0 && size_.rows > 0 && (size_.columns < kColumns || size_.rows < rowsNeeded)) {
+  auto tooSmall = [&] {
+    return size_.columns > 0 && size_.rows > 0 && (size_.columns < kColumns || size_.rows < rowsNeeded);
+  };
+  if (tooSmall() && AskToResize(rowsNeeded)) repaint_ = true;
+  if (tooSmall()) {
     ShowSizeMessage(size_, rowsNeeded);
     return;
   }
@@ -176,28 +196,101 @@ void TerminalDisplay::PresentFrame(const VideoMemory& video, const MouseDriver& 
   }
   mode_ = video.Mode();
   pens_ = mode_ == 7 ? &kMonoPens : &kColourPens;
+  PlaceOnTerminal(rowsNeeded);
   if (repaint_) {
-    EraseAll();
+    if (outputScreen_) {
+      // Nothing is erased there: what the snapshot shows is taken as drawn.
+      std::copy(outputSnapshot_.begin(), outputSnapshot_.end(), shadow_.begin());
+      cursorRow_ = cursorColumn_ = 0;
+    } else {
+      EraseAll();
+    }
     repaint_ = false;
   }
 
-  const bool pointer = mouse.PointerVisible();
-  const int pointerColumn = mouse.PointerColumn();
-  const int pointerRow = mouse.PointerRow();
-  const auto bytes = video.Bytes();
   std::array<ShownCell, kColumns> wanted{};
   for (int row = 1; row <= rows; ++row) {
-    const size_t rowStart = static_cast<size_t>(row - 1) * VideoMemory::kRowBytes;
-    for (int c = 0; c < kColumns; ++c) {
-      const size_t at = rowStart + static_cast<size_t>(c) * 2;
-      uint16_t word = static_cast<uint16_t>(bytes[at + 1] << 8 | bytes[at]);
-      if (pointer && row == pointerRow && c + 1 == pointerColumn) {
-        word = static_cast<uint16_t>((word & mouse.ScreenMask()) ^ mouse.CursorMask());
+    WantedRow(video, row, outputScreen_ ? nullptr : &mouse, wanted.data());
+    if (outputScreen_) {
+      // A row that changes is drawn whole, as the program cleared it.
+      const size_t start = static_cast<size_t>(row - 1) * kColumns;
+      const auto snapshot = outputSnapshot_.begin() + static_cast<std::ptrdiff_t>(start);
+      const auto shadow = shadow_.begin() + static_cast<std::ptrdiff_t>(start);
+      if (!std::equal(wanted.begin(), wanted.end(), snapshot)) {
+        if (std::equal(snapshot, snapshot + kColumns, shadow)) std::fill(shadow, shadow + kColumns, kUnknownCell);
       }
-      wanted[static_cast<size_t>(c)] = Fold(mode_, word);
     }
     RenderRow(row, wanted.data());
   }
+}
+
+void TerminalDisplay::WantedRow(const VideoMemory& video, int row, const MouseDriver* mouse,
+                                ShownCell* wanted) const noexcept {
+  // The pointer shows from the first mouse report on.
+  const bool pointer = mouse != nullptr && mouse->PointerVisible() && mouse->PointerPlaced();
+  const int pointerColumn = pointer ? mouse->PointerColumn() : 0;
+  const int pointerRow = pointer ? mouse->PointerRow() : 0;
+  const int mode = video.Mode();
+  const auto bytes = video.Bytes();
+  const size_t rowStart = static_cast<size_t>(row - 1) * VideoMemory::kRowBytes;
+  for (int c = 0; c < kColumns; ++c) {
+    const size_t at = rowStart + static_cast<size_t>(c) * 2;
+    uint16_t word = static_cast<uint16_t>(bytes[at + 1] << 8 | bytes[at]);
+    if (pointer && row == pointerRow && c + 1 == pointerColumn) {
+      word = static_cast<uint16_t>((word & mouse->ScreenMask()) ^ mouse->CursorMask());
+    }
+    wanted[c] = Fold(mode, word);
+  }
+}
+
+bool TerminalDisplay::AskToResize(int rowsNeeded) noexcept {
+  if (session_ == nullptr || resizeAsked_) return false;
+  resizeAsked_ = true;
+  Sequence request;  // CSI 8 ; rows ; columns t
+  request.Add("\x1b[8;");
+  request.Number(std::max(size_.rows, rowsNeeded));
+  request.Add(';');
+  request.Number(std::max(size_.columns, kColumns));
+  request.Add('t');
+  Append(request.View());
+  Flush();
+  for (int waited = 0; waited < kResizeWaitMs; waited += kResizeStepMs) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kResizeStepMs));
+    if (session_->TakeResized()) {
+      size_ = session_->Size();
+      showingMessage_ = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+void TerminalDisplay::PlaceOnTerminal(int rowsNeeded) noexcept {
+  int rowOffset = 0, columnOffset = 0;
+  if (size_.columns > 0 && size_.rows > 0) {
+    rowOffset = outputScreen_ ? size_.rows - rowsNeeded : (size_.rows - rowsNeeded) / 2;
+    columnOffset = outputScreen_ ? 0 : (size_.columns - kColumns) / 2;
+  }
+  if (rowOffset != rowOffset_ || columnOffset != columnOffset_) {
+    rowOffset_ = rowOffset;
+    columnOffset_ = columnOffset;
+    repaint_ = true;
+  }
+  if (session_) session_->SetPlacement({true, rowOffset_, columnOffset_});
+}
+
+void TerminalDisplay::ShowOutputScreen(const VideoMemory& video, bool on) {
+  if (on == outputScreen_) return;
+  outputScreen_ = on;
+  Append(on ? kNormalScreen : kAlternateScreen);
+  cursorRow_ = cursorColumn_ = 0;
+  penKnown_ = false;
+  if (on) {
+    for (int row = 1; row <= video.Rows(); ++row)
+      WantedRow(video, row, nullptr, &outputSnapshot_[static_cast<size_t>(row - 1) * kColumns]);
+  }
+  repaint_ = true;
+  Flush();
 }
 
 void TerminalDisplay::RenderRow(int row, const ShownCell* wanted) noexcept {
@@ -254,11 +347,14 @@ int TerminalDisplay::GapCost(const ShownCell* wanted, int from, int to, int limi
 
 int TerminalDisplay::MoveCost(int row, int column) const noexcept {
   if (row == cursorRow_ && column == cursorColumn_) return 0;
-  return Move(cursorRow_, cursorColumn_, row, column).length;
+  return MoveOn(rowOffset_, columnOffset_, cursorRow_, cursorColumn_, row, column).length;
 }
 
 void TerminalDisplay::ShowSizeMessage(TerminalSize size, int rowsNeeded) noexcept {
+  // Nothing typed now may reach the screen behind the message.
+  if (session_) session_->SetPlacement({false, 0, 0});
   if (showingMessage_ && messageSize_ == size && messageRows_ == rowsNeeded) return;
+  rowOffset_ = columnOffset_ = 0;
   pens_ = &kMonoPens;
   EraseAll();
   char text[96];
@@ -279,7 +375,7 @@ void TerminalDisplay::ShowSizeMessage(TerminalSize size, int rowsNeeded) noexcep
 
 void TerminalDisplay::MoveTo(int row, int column) noexcept {
   if (row == cursorRow_ && column == cursorColumn_) return;
-  Append(Move(cursorRow_, cursorColumn_, row, column).View());
+  Append(MoveOn(rowOffset_, columnOffset_, cursorRow_, cursorColumn_, row, column).View());
   cursorRow_ = row;
   cursorColumn_ = column;
 }

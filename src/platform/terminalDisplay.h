@@ -28,6 +28,10 @@ class TerminalDisplay final : public Display {
 
   void Present(const VideoMemory& video, const MouseDriver& mouse) override;
   int AvailableRows() const override;
+  // The normal screen, where the programs run between two starts wrote,
+  // with video memory laid over it at the bottom row by row as rows change;
+  // off, back to the alternate screen and a repaint.
+  void ShowOutputScreen(const VideoMemory& video, bool on) override;
 
   // The next present repaints everything.
   void Invalidate() noexcept { repaint_ = true; }
@@ -41,12 +45,21 @@ class TerminalDisplay final : public Display {
   using ShownCell = uint16_t;
 
   void PresentFrame(const VideoMemory& video, const MouseDriver& mouse) noexcept;
+  // A row of video memory as it is to look, the pointer drawn in when given.
+  void WantedRow(const VideoMemory& video, int row, const MouseDriver* mouse, ShownCell* wanted) const noexcept;
+  // Asks the terminal once a run to grow to what is needed (the xterm window
+  // operation, which xterm and kitty honour where allowed) and waits a moment
+  // for it; true when the size changed.
+  bool AskToResize(int rowsNeeded) noexcept;
+  // Where video memory goes: centred on a larger terminal, at its bottom
+  // over the output screen; told to the session for the input side.
+  void PlaceOnTerminal(int rowsNeeded) noexcept;
   void ShowSizeMessage(TerminalSize size, int rowsNeeded) noexcept;
   void RenderRow(int row, const ShownCell* wanted) noexcept;
   int GapCost(const ShownCell* wanted, int from, int to, int limit) const noexcept;
   int MoveCost(int row, int column) const noexcept;
 
-  // The primitives.
+  // The primitives; rows and columns are those of video memory.
   void MoveTo(int row, int column) noexcept;
   void WriteCells(int row, int column, const ShownCell* cells, int count) noexcept;
   void EraseAll() noexcept;
@@ -72,6 +85,13 @@ class TerminalDisplay final : public Display {
   bool showingMessage_ = false;
   TerminalSize messageSize_{};
   int messageRows_ = 0;
+  bool resizeAsked_ = false;
+  int rowOffset_ = 0;  // terminal row = video row + rowOffset_
+  int columnOffset_ = 0;
+  // On the output screen: video memory as it was when it came up, so that
+  // only rows changed since are drawn over the programs' output.
+  bool outputScreen_ = false;
+  std::array<ShownCell, kColumns * VideoMemory::kMaxRows> outputSnapshot_{};
 
   std::vector<char> buffer_;
   size_t bufferLength_ = 0;

@@ -54,7 +54,7 @@ uint8_t ShiftFlagsFromKernel(uint8_t k) noexcept {
 }
 
 TerminalInput::TerminalInput(int fd, const TerminalInputOptions& options)
-    : fd_(fd), writeFd_(options.writeFd >= 0 ? options.writeFd : fd) {
+    : fd_(fd), writeFd_(options.writeFd >= 0 ? options.writeFd : fd), placement_(options.placement) {
   uint8_t state = 0;
   kernelShift_ = ReadKernelShift(fd_, state);
   decoder_.linuxConsole = options.term == "linux" || kernelShift_;
@@ -135,6 +135,16 @@ void TerminalInput::Negotiate() {
 void TerminalInput::Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver& mouse) {
   const Clock::time_point start = Clock::now();
   ReadKernelShiftFlags();
+  if (placement_ && !placement_->usable) {
+    // The size notice shows: keys and clicks now would act on a screen that
+    // nobody sees, so they are read and dropped.
+    ReadInput(timeoutMs);
+    if (HasPending(decoder_) && EscRemainingMs() == 0) Flush(decoder_, events_);
+    std::erase_if(events_, [](const KeyEvent& e) { return e.kind == KeyEventKind::Key || e.kind == KeyEventKind::Mouse; });
+    return;
+  }
+  const int rowOffset = placement_ ? placement_->rowOffset : 0;
+  const int columnOffset = placement_ ? placement_->columnOffset : 0;
   for (;;) {
     int wait = events_.empty() ? std::max(0, timeoutMs - MillisecondsSince(start)) : 0;
     if (HasPending(decoder_)) wait = std::min(wait, EscRemainingMs());
@@ -162,7 +172,7 @@ void TerminalInput::Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver& m
       break;
     } else if (e.kind == KeyEventKind::Mouse) {
       const uint16_t before = mouse.Status().buttons;
-      mouse.Report(e.buttons, e.column, e.row);
+      mouse.Report(e.buttons, e.column - columnOffset, std::max(1, e.row - rowOffset));
       if (e.buttons != before) break;
     }  // else a late answer to the start-up queries
   }

@@ -12,6 +12,7 @@
 
 #include "inputSource.h"
 #include "keyDecoder.h"
+#include "terminalSession.h"
 
 namespace platform {
 
@@ -19,6 +20,8 @@ struct TerminalInputOptions {
   std::string_view term;      // the TERM value; "linux" means the console's sequences
   bool metaBitIsAlt = false;  // the terminal sends Alt as bit 7 (xterm's metaSendsEscape off)
   int writeFd = -1;           // where Negotiate writes (the display's descriptor); -1: the one read
+  // Where the display put the screen; none: usable, at the terminal's top left.
+  const TerminalPlacement* placement = nullptr;
 };
 
 class TerminalInput final : public InputSource {
@@ -67,6 +70,7 @@ class TerminalInput final : public InputSource {
 
   int fd_;
   int writeFd_;
+  const TerminalPlacement* placement_;
   KeyDecoderState decoder_;
   bool kernelShift_ = false;
   uint8_t kernelFlags_ = 0;

@@ -15,6 +15,15 @@ struct TerminalSize {
   friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
 };
 
+// Where the display put video memory on the terminal, for the input side:
+// keys are not taken while the screen is unusable (the size notice shows),
+// and mouse reports are turned back into cells of video memory.
+struct TerminalPlacement {
+  bool usable = true;
+  int rowOffset = 0;  // terminal row = video row + rowOffset
+  int columnOffset = 0;
+};
+
 // One session at a time: the restore path runs inside signal handlers, so its
 // state is process-wide (see terminalSession.cpp).
 class TerminalSession {
@@ -42,9 +51,13 @@ class TerminalSession {
   TerminalSize Size() const noexcept;
   int Fd() const noexcept { return fd_; }
 
+  const TerminalPlacement& Placement() const noexcept { return placement_; }
+  void SetPlacement(const TerminalPlacement& placement) noexcept { placement_ = placement; }
+
  private:
   int fd_;
   bool active_ = false;
+  TerminalPlacement placement_{};
 };
 
 // Writes all of `bytes`, through EINTR and through EAGAIN on a descriptor

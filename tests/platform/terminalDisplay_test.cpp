@@ -15,7 +15,7 @@ using platform::VideoMemory;
 // A display writing into a memory file, and the bytes of each present.
 struct TerminalDisplayTest : ::testing::Test {
   int fd = memfd_create("terminal", 0);
-  TerminalDisplay display{fd, {80, 50}};
+  TerminalDisplay display{fd, {80, 25}};
   VideoMemory video;
   platform::MouseDriver mouse;
   off_t readAt = 0;
@@ -23,6 +23,10 @@ struct TerminalDisplayTest : ::testing::Test {
   ~TerminalDisplayTest() override { close(fd); }
   std::string Present() {
     display.Present(video, mouse);
+    return Written();
+  }
+  // What was written since the last read.
+  std::string Written() {
     std::string bytes;
     char chunk[4096];
     ssize_t n;
@@ -85,10 +89,13 @@ TEST_F(TerminalDisplayTest, MousePointerIsDrawnOverTheCellWithoutChangingVideoMe
   Present();
   video.Put(5, 2, 'M', 0x0E);
   mouse.SetInstalled(true);
-  mouse.Report(0, 5, 2);
   mouse.SetTextCursor(0x00FF, 0x4000);  // the colour scheme's: black on red
   mouse.ShowPointer();
-  EXPECT_EQ(Present(), "\x1b[2;5H\x1b[30;41mM");
+  // Shown, but nowhere yet: no pointer until the mouse first reports.
+  EXPECT_EQ(Present(), "\x1b[2;5H\x1b[93mM");
+  EXPECT_EQ(Present(), "");
+  mouse.Report(0, 5, 2);
+  EXPECT_EQ(Present(), "\b\x1b[30;41mM");
   EXPECT_EQ(video.AttrAt(5, 2), 0x0E);
   mouse.Report(0, 6, 2);  // moved one to the right: both cells change
   EXPECT_EQ(Present(), "\b\x1b[93;40mM\x1b[30;41m ");
@@ -107,14 +114,21 @@ TEST_F(TerminalDisplayTest, MonochromeModeFoldsInvisibleCellsToBlanks) {
 }
 
 TEST_F(TerminalDisplayTest, LayoutChangeRepaintsEverything) {
-  Present();
+  TerminalDisplay tall{fd, {80, 43}};
+  auto present = [&] {
+    tall.Present(video, mouse);
+    return Written();
+  };
   video.SetRows(43);
-  const std::string bytes = Present();
+  present();
+  video.SetRows(25);
+  video.SetRows(43);
+  const std::string bytes = present();
   EXPECT_EQ(bytes.substr(0, 11), "\x1b[0m\x1b[2J\x1b[H");
   EXPECT_NE(bytes.find("\x1b[43H"), std::string::npos);
   EXPECT_EQ(bytes.find("\x1b[44H"), std::string::npos);
-  display.Invalidate();
-  EXPECT_EQ(Present().substr(0, 8), "\x1b[0m\x1b[2J");
+  tall.Invalidate();
+  EXPECT_EQ(present().substr(0, 8), "\x1b[0m\x1b[2J");
 }
 
 TEST(TerminalDisplayWriteTest, OutputThatDidNotArriveIsSentAgainWhole) {

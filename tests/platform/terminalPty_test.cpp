@@ -239,21 +239,31 @@ TEST(TerminalPtyTest, MousePointerShowsAndGoesWithTheMasks) {
   EXPECT_FALSE(terminal.Cell(20, 10).attrs.reverse);
 }
 
-TEST(TerminalPtyTest, ResizingTooSmallShowsTheMessageAndBackRepaints) {
+// The terminal is asked once to grow (it does not, here), then the message
+// shows; back at a larger size the screen is drawn in its middle, the mouse
+// pointer with it.
+TEST(TerminalPtyTest, ResizingTooSmallShowsTheMessageAndALargerTerminalCentres) {
   PtyTerminal terminal(80, 25);
   ASSERT_TRUE(terminal.Started());
   terminal.Send("put 1 25 90 7");
+  terminal.Send("put 80 1 65 7");
   terminal.Present();
   terminal.Resize(70, 20);
-  terminal.Present();
+  EXPECT_NE(terminal.Present().find("\x1b[8;25;80t"), std::string::npos);
   const std::u32string message = U"Please make the terminal at least 80 x 25 (now 70 x 20)";
   EXPECT_EQ(terminal.RowText(1).substr(0, message.size()), message);
   EXPECT_EQ(terminal.RowText(2), std::u32string(70, U' '));
+  terminal.Resize(70, 21);
+  EXPECT_EQ(terminal.Present().find("\x1b[8;"), std::string::npos) << "asked again";
+
   terminal.Resize(100, 30);
+  terminal.Send("pointer 40 12 0x00FF 0x4000");
   terminal.Present();
-  EXPECT_EQ(terminal.Char(1, 1), U' ');
-  EXPECT_EQ(terminal.Char(1, 25), U'Z');
   EXPECT_EQ(terminal.RowText(1), std::u32string(100, U' '));
+  EXPECT_EQ(terminal.Char(11, 27), U'Z');  // column 1 + 10, row 25 + 2
+  EXPECT_EQ(terminal.Char(90, 3), U'A');
+  EXPECT_EQ(terminal.RowText(2), std::u32string(100, U' '));
+  EXPECT_EQ(testing_support::PaletteIndex(terminal.Cell(50, 14).bg, false), 1);  // the pointer, red
 }
 
 TEST(TerminalPtyTest, TerminalIsRestoredOnEveryWayOut) {
