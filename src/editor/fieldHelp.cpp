@@ -11,13 +11,15 @@ namespace {
 constexpr int kReadError = 100;
 }  // namespace
 
+void StopOnDescriptionReadFailure(const description::DescriptionReader& reader) {
+  const auto& failure = reader.Failure();
+  const bool dosError = failure && failure->kind == description::ReadFailure::Kind::kFileError;
+  platform::RuntimeErrorStop(dosError ? static_cast<int>(failure->error) : kReadError);
+}
+
 void DescriptionFieldHelp::ReadHelp(ui::DescriptionLines& lines) {
   const auto help = description::ReadFieldHelp(reader_, field_);
-  if (!help) {
-    const auto& failure = reader_.Failure();
-    const bool dosError = failure && failure->kind == description::ReadFailure::Kind::kFileError;
-    platform::RuntimeErrorStop(dosError ? static_cast<int>(failure->error) : kReadError);
-  }
+  if (!help) StopOnDescriptionReadFailure(reader_);
   for (size_t i = 0; i < lines.size(); ++i) lines[i] = help.Value()[i].View();
 }
 

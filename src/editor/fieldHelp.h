@@ -22,6 +22,10 @@ class DescriptionFieldHelp final : public ui::FieldHelpSource {
   const description::FieldDef& field_;
 };
 
+// A read on demand from the open description failed: the run-time error
+// stop with DOS's code, or the run time's read error when DOS gave none.
+[[noreturn]] void StopOnDescriptionReadFailure(const description::DescriptionReader& reader);
+
 // The help box of the field, placed by its own row.
 void ShowHelpOfField(ui::Toolkit& tk, description::DescriptionReader& reader, const description::FieldDef& field);
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "description/screenDefinitions.h"
+#include "fieldHelp.h"
 #include "memberList.h"
-#include "platform/stop.h"
 #include "ui/boxes.h"
 #include "ui/chooseFromList.h"
 #include "ui/keyCodes.h"
@@ -21,8 +21,6 @@ namespace {
 using description::FieldDef;
 
 constexpr size_t kCodeWidth = 10;
-// The run time's code for a read that failed, when DOS gave none.
-constexpr int kReadError = 100;
 
 std::string Padded(std::string_view text, size_t width) {
   std::string padded(text.substr(0, width));
@@ -38,11 +36,7 @@ std::string DefaultPrompt(const FieldDef& field) {
 
 std::vector<ui::Text> ChoiceDescriptions(EditorContext& ctx, const FieldDef& field) {
   auto read = description::ReadChoiceDescriptions(ctx.reader, ctx.Description(), field);
-  if (!read) {
-    const auto& failure = ctx.reader.Failure();
-    const bool dosError = failure && failure->kind == description::ReadFailure::Kind::kFileError;
-    platform::RuntimeErrorStop(dosError ? static_cast<int>(failure->error) : kReadError);
-  }
+  if (!read) StopOnDescriptionReadFailure(ctx.reader);
   return std::move(read.Value());
 }
 
