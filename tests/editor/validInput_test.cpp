@@ -134,6 +134,25 @@ TEST_F(ValidInputTest, ChoicesWithDescriptionsAndF3StoresTheCode) {
   EXPECT_EQ(data->values[2], "") << "Esc keeps the text (the page still holds none)";
 }
 
+TEST_F(ValidInputTest, ChoicesListTopFollowsTheFieldRow) {
+  struct Case {
+    int row, top;
+  };
+  const Case cases[] = {{11, 12}, {12, 1}, {22, 1}};
+  for (const auto& c : cases) {
+    auto image = EditorImage();
+    image.screens[1].fields[1].row = static_cast<uint8_t>(c.row);
+    Load(image);
+    input->Check([this, c] {
+      EXPECT_EQ(Char(1, c.top), kCorner) << "row " << c.row;
+      EXPECT_NE(Text(c.top).find("Valid Choices"), std::string::npos) << "row " << c.row;
+      EXPECT_EQ(Char(1, c.top + 10), '\xC8') << "9 rows, row " << c.row;
+    });
+    input->Key(kEsc);
+    EXPECT_TRUE(Show(2, 2));
+  }
+}
+
 TEST_F(ValidInputTest, MemberFileNamedByTheCodeAlone) {
   // A description beside the code must not become part of the file name.
   LoadWithChoice("[WALLS]", "the wall library");
