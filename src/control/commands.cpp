@@ -4,6 +4,7 @@
 #include "loadList.h"
 #include "programOptionsMenu.h"
 #include "scheduleCommands.h"
+#include "selectionCommands.h"
 #include "data/prefixDataDirectory.h"
 #include "data/saveDataFile.h"
 #include "editor/checkAllInput.h"
@@ -117,5 +118,7 @@ void Commands::ChangeOptions() {
   // The field editor shows it once, on the screen shown again after the menu.
   if (!ChangeProgramOptions(program_)) program_.Root().Set(RootBlock::message, options::kOptionsNotWritten);
 }
+
+void Commands::MarkSelections() { MarkRunSelections(program_); }
 
 }  // namespace control

@@ -26,6 +26,7 @@ class Commands final : public editor::CommandHooks {
   void SelectPageNumber() override;
   bool ShowSchedule() override;
   void ChangeOptions() override;
+  void MarkSelections() override;
 
  private:
   editor::EditorContext Context();

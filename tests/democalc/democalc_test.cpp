@@ -122,7 +122,8 @@ TEST_F(DemocalcRun, TavFlagWritesTheSelectionList) {
   EXPECT_EQ(list.back(), "end tai");
   int selections = 0;
   for (const auto& line : list) selections += line.starts_with("end tai");
-  EXPECT_EQ(selections, 2 + 3);  // two cases, three zones
+  EXPECT_EQ(selections, 2 + 2 * 2 + 3);  // two cases with two coils each, three zones
+  EXPECT_EQ(list[7], "COILS");
 }
 
 // The parts: faults of single values with their places, and the units.

@@ -337,6 +337,13 @@ std::string SelectionListText(const LoadsInput& input, const Calculation& calcul
     line("AHU");
     line("CASE " + std::to_string(c.number) + "/" + c.name + "/" + load(c.heatingTotal) + "/" + load(c.coolingTotal));
     line("end tai");
+    // The air handler's two coils, each sized for its own load.
+    for (const auto& [coil, total] : {std::pair{"HEATING COIL", c.heatingTotal}, std::pair{"COOLING COIL", c.coolingTotal}}) {
+      line(Padded("  " + std::string(coil), 40) + load(total) + " " + unit);
+      line("COILS");
+      line("CASE " + std::to_string(c.number) + "/" + coil + "/" + load(total));
+      line("end tai");
+    }
     for (const ZoneResult& z : c.zones) {
       line(Padded("  " + z.name, 26) + Padded(load(z.heating), 14) + load(z.cooling));
       line("ZONES");
