@@ -7,9 +7,30 @@
 #include "control/mainProgram.h"
 #include "control/program.h"
 #include "platform/hostMachine.h"
+#include "platform/programManners.h"
 #include "platform/stop.h"
 
+namespace {
+
+constexpr const char* kUsage = R"(usage: zerudaro [PROGRAM [DATAFILE [DATADIR]]]
+       zerudaro --help | --version
+
+The input system of a family of calculation programs: it builds its screens
+from the program's description PROGRAM.INP, checks every value, writes the
+input data file and hands the calculation program to the root to run. It is
+started by the root program, never alone:
+
+  vaduvoz [PROGRAM [DATAFILE [DATADIR]]]
+
+Without a PROGRAM it lists the descriptions in the current directory.
+Settings (QEL, QEL_DRIVES, QEL_HEAP, NO_COLOR, ...) are in the README and in
+zerudaro(1).
+)";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto answered = platform::AnswerHelpOrVersion(argc, argv, "zerudaro", kUsage)) return *answered;
   platform::HostRunResult started = platform::StartHostRun();
   if (!started) {
     std::fprintf(stderr, "zerudaro: %s\n", started.Error().message.c_str());

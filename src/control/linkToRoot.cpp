@@ -33,7 +33,9 @@ void LinkToRoot(Program& program) {
   if (!program.root) {
     ui::ConsoleWriteLine(program.toolkit, "Input system must use VADUVOZ.COM.  Program aborted");
     // The screen goes with the mode change; say it again where it stays.
-    program.farewell = "Input system must use VADUVOZ.COM.  Program aborted\n";
+    program.farewell =
+        "Input system must use VADUVOZ.COM.  Program aborted\n"
+        "Start it through the root program: vaduvoz [PROGRAM [DATAFILE [DATADIR]]] (vaduvoz --help).\n";
     EndProgram(program, 0);
   }
   RootBlock& root = program.Root();

@@ -23,7 +23,9 @@ TEST(MainProgram, WithoutTheRootItSaysSoAndRunsNothing) {
   ProgramFixture f(/*startedByRoot=*/false);
   auto program = f.MakeProgram({"LOADS"});
   EXPECT_EQ(control::RunProgram(*program), 0);
-  EXPECT_EQ(program->farewell, "Input system must use VADUVOZ.COM.  Program aborted\n");
+  EXPECT_EQ(program->farewell,
+            "Input system must use VADUVOZ.COM.  Program aborted\n"
+            "Start it through the root program: vaduvoz [PROGRAM [DATAFILE [DATADIR]]] (vaduvoz --help).\n");
   EXPECT_FALSE(std::filesystem::exists(f.drive / "QEL/ZERUDARO.DEF"));  // options never read
 }
 

@@ -60,7 +60,7 @@ struct DemocalcRun : ::testing::Test {
   int Run(const std::vector<std::string>& lines) {
     std::ofstream(directory / "LOADS1.LDS", std::ios::binary) << FileOf(lines);
     const std::string command = "QEL_ROOT_MEMORY='" + memory->Path() + "' '" + DEMOCALC_PROGRAM + "' '" +
-                                (directory / "LOADS1.LDS") + "' 2>/dev/null";
+                                (directory / "LOADS1.LDS") + "' >'" + (directory / "console.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -85,6 +85,11 @@ TEST_F(DemocalcRun, CompleteInputGivesTheReportAndNoErrors) {
   EXPECT_NE(report.find("LOBBY"), std::string::npos);
   EXPECT_EQ(report.find("SHOP "), std::string::npos);
   EXPECT_EQ(report.back(), '\x1a');
+  // The console: a line per case, and where the report is.
+  const std::string console = File("console.txt");
+  EXPECT_NE(console.find("CASE 1  MAIN OFFICE"), std::string::npos) << console;
+  EXPECT_NE(console.find("CASE 2  ANNEX"), std::string::npos) << console;
+  EXPECT_TRUE(console.ends_with("\nNO ERRORS - REPORT IN LOADS1.PRN\n")) << console;
 }
 
 TEST_F(DemocalcRun, InconsistentInputGivesTheErrorsAndThePlaceOfTheFault) {
@@ -94,6 +99,8 @@ TEST_F(DemocalcRun, InconsistentInputGivesTheErrorsAndThePlaceOfTheFault) {
   lines[29] = "ZON1/SHOP/6000/40/1.5";  // line 30: more zone area than the annex has
   EXPECT_EQ(Run(lines), 1);
   EXPECT_EQ(block->Get(RootBlock::message).View(), "ERROR: ZONE AREAS ADD UP TO MORE THAN THE FLOOR AREA OF CASE 2");
+  EXPECT_NE(File("console.txt").find("ERROR: ZONE AREAS ADD UP TO MORE THAN THE FLOOR AREA OF CASE 2\n"),
+            std::string::npos);
   EXPECT_TRUE(block->IsSet(RootBlock::positionRequest));
   EXPECT_EQ(block->Get(RootBlock::positionLine), 30);
   EXPECT_EQ(block->Get(RootBlock::currentField), 2);

@@ -12,6 +12,7 @@
 #include "calcRoot.h"
 #include "loadsCalc.h"
 #include "loadsInput.h"
+#include "platform/programManners.h"
 #include "scheduleRun.h"
 
 namespace {
@@ -20,6 +21,27 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text << '\x1a';
   return static_cast<bool>(out.flush());
+}
+
+constexpr const char* kUsage = R"(usage: democalc DATAFILE
+       democalc --help | --version
+
+The calculation program of the sample family, run by the root program on
+the input data file the input system saved (LOADS .LDS; the schedule
+samples by their extensions). It writes the report DATAFILE.PRN beside the
+file, or the error list ERRORS.PRN and, for a faulty value, asks the input
+system to open its place; it prints each case and the result on the console
+and leaves the result in the root's message ("NO ERRORS" after a clean run,
+which ends the input system).
+)";
+
+// Each case and the result on the console, as the family's programs do: a
+// clean run ends the input system, and this is what the user then sees.
+void ShowCases(const democalc::Calculation& calculation) {
+  for (const democalc::CaseResult& c : calculation.cases) {
+    std::printf("CASE %d  %-24s HEATING %10.0f BTU/H   COOLING %10.0f BTU/H\n", c.number, c.name.c_str(),
+                c.heatingTotal, c.coolingTotal);
+  }
 }
 
 int Fail(tools::CalcRoot& root, const std::string& message, int exitCode) {
@@ -31,6 +53,7 @@ int Fail(tools::CalcRoot& root, const std::string& message, int exitCode) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = platform::AnswerHelpOrVersion(argc, argv, "democalc", kUsage)) return *answered;
   tools::CalcRoot root = tools::CalcRoot::Attach();
   if (argc != 2) return Fail(root, "DEMOCALC NEEDS THE NAME OF THE INPUT DATA FILE", 2);
   const std::filesystem::path file = argv[1];
@@ -50,6 +73,8 @@ int main(int argc, char** argv) {
   std::filesystem::path base = file;
   base.replace_extension();
   const std::string name = file.filename().string();
+  const std::string reportName = base.filename().string() + ".PRN";
+  ShowCases(calculation);
 
   if (!calculation.faults.empty()) {
     // The report of an earlier clean run would describe input that is no more.
@@ -78,8 +103,10 @@ int main(int argc, char** argv) {
     // Without "NO ERRORS" the input system stays, so the selections can be
     // marked for TAV.
     root.SetMessage("CALCULATION DONE: MARK THE SELECTIONS TO PASS TO TAV");
+    std::printf("CALCULATION DONE - REPORT IN %s\n", reportName.c_str());
     return 0;
   }
   root.SetMessage("NO ERRORS");
+  std::printf("NO ERRORS - REPORT IN %s\n", reportName.c_str());
   return 0;
 }

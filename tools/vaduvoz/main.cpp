@@ -12,6 +12,7 @@
 #include "root/handBackArea.h"
 #include "root/rootBlock.h"
 #include "platform/dosFileSystem.h"
+#include "platform/programManners.h"
 #include "platform/rootMemory.h"
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
@@ -63,9 +64,28 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
   return 128 + vaduvoz::EndSignal();
 }
 
+constexpr const char* kUsage = R"(usage: vaduvoz [PROGRAM [DATAFILE [DATADIR]]]
+       vaduvoz --help | --version
+
+The root program: keeps the memory the input system shares across its
+starts, starts zerudaro (beside vaduvoz, else on PATH) with the arguments,
+runs the calculation program or editor it hands back, and starts it again
+until it ends without one; then ends with its exit code.
+
+  PROGRAM   the calculation program whose description PROGRAM.INP is used
+            (without it, the descriptions in the current directory are listed)
+  DATAFILE  an input data file to load, without extension
+  DATADIR   the directory of the data files
+
+Run it in the program folder, the directory holding the descriptions, their
+member and help files and the calculation programs; QEL_DRIVES maps it (and
+others) to drive letters.
+)";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = platform::AnswerHelpOrVersion(argc, argv, "vaduvoz", kUsage)) return *answered;
   vaduvoz::InstallSignalForwarding();
   std::vector<std::string> parameters;
   for (int i = 1; i < argc && i <= kMaxParameters; ++i) parameters.emplace_back(argv[i]);
