@@ -3,6 +3,7 @@
 // start reads the options back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "e2e/headlessRun.h"
@@ -45,6 +46,30 @@ TEST(OptionsMenuTest, FromTheEditorTheOptionsAreWrittenAndTheScreenShownAgain) {
 
   const auto next = folder.Run({"LOADS"}, "F6");
   EXPECT_EQ(Answers(next), " no  | no  | no  | yes | no  | yes | yes |") << next.Screen();
+}
+
+TEST(OptionsMenuTest, AnOptionsFileThatCannotBeWrittenIsSaidOnceAndTheOptionsHold) {
+  SampleFolder folder;
+  // A directory where the file should be: it can be neither replaced nor
+  // written over.
+  std::filesystem::create_directory(folder.Path() + "/ZERUDARO.DEF");
+  const std::string message = "OPTIONS FILE COULD NOT BE WRITTEN.";
+
+  const auto start = folder.Run({"LOADS"}, "F6 F2 Esc");
+  EXPECT_NE(start.Row(23).find(message), std::string::npos) << start.Screen();
+  EXPECT_NE(start.Row(13).find(" OPTIONS "), std::string::npos) << start.Screen();
+
+  const std::string edit = "F10 Alt-F2 \"JOB\" Alt-O F2 Esc";
+  const auto said = folder.Run({"LOADS"}, edit);
+  EXPECT_NE(said.Row(23).find(message), std::string::npos) << said.Screen();
+  const auto once = folder.Run({"LOADS"}, edit + " Down");
+  EXPECT_EQ(once.Row(23).find(message), std::string::npos) << once.Screen();
+  // Automatic adding is on for this run: PgDn on the last wall adds one
+  // without a question.
+  const auto held = folder.Run({"LOADS"}, edit + " F8 F8 F8 PgDn");
+  EXPECT_NE(held.Row(3).find("Wall  :   2 of    2"), std::string::npos) << held.Screen();
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/ZERUDARO.DEF"));
+  EXPECT_FALSE(folder.Exists("ZERUDARO.$$$"));
 }
 
 }  // namespace
