@@ -10,7 +10,7 @@
 #include "data/pageMoves.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
-#include "statusLine.h"
+#include "commandKeys.h"
 #include "ui/askYesNo.h"
 #include "ui/boxes.h"
 #include "ui/descriptionBox.h"
@@ -74,19 +74,6 @@ bool CopyDefaults(const EditorContext& ctx) { return ctx.Description().copyDefau
 
 std::string Label(const description::LabelText& label) { return std::string(label.View()); }
 
-void RedrawData(EditorContext& ctx) {
-  data::Alternative* alternative = CurrentAlternative(ctx);
-  if (alternative == nullptr) return;
-  if (const data::Page* page = data::ShownPage(*alternative))
-    ShowScreenData(ctx, ctx.data.currentScreen, *alternative, *page);
-}
-
-void ShowCurrent(EditorContext& ctx) {
-  data::Alternative* alternative = nullptr;
-  data::Page* page = nullptr;
-  ShowScreen(ctx, ctx.data.currentScreen, alternative, page);
-}
-
 void ShowSectionDeleted(ui::Toolkit& tk) {
   ui::DescriptionLines lines;
   lines[1] = "The current section has been deleted.  The data for this section";
@@ -130,20 +117,20 @@ void DeleteDataMenu(EditorContext& ctx) {
         page->ClearText();
         ctx.data.dataChanged = true;
       }
-      RedrawData(ctx);
+      RedrawCurrentData(ctx);
       break;
     case k::kF3:
       if (alternative) data::DeleteCurrentPage(ctx.data, *alternative);
-      RedrawData(ctx);
+      RedrawCurrentData(ctx);
       break;
     case k::kF5:
       data::DeleteCurrentAlternative(ctx.data, CopyDefaults(ctx));
-      ShowCurrent(ctx);
+      ShowCurrentScreen(ctx);
       break;
     case k::kF7:
       if (ui::AskYesNo(tk, "Delete all input data")) {
         data::ClearAllInputData(ctx.data, CopyDefaults(ctx));
-        ShowCurrent(ctx);
+        ShowCurrentScreen(ctx);
       }
       break;
     default: break;
@@ -194,7 +181,7 @@ void InsertDataMenu(EditorContext& ctx) {
     }
   } else if (*key == k::kF3 && ctx.data.alternativeCount < screen.maxAlternatives) {
     if (data::AddAlternative(ctx.data, CopyDefaults(ctx), true)) ctx.data.dataChanged = true;
-    ShowCurrent(ctx);
+    ShowCurrentScreen(ctx);
   }
 }
 
