@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "handBack.h"
+#include "platform/dosName.h"
+#include "platform/dosPath.h"
 #include "platform/stop.h"
 #include "description/descriptionHeader.h"
 #include "description/dosDescriptionFile.h"
@@ -59,12 +61,35 @@ void ReadCommandLine(Program& program) {
     return;
   }
   root.Set(RootBlock::programName, ui::UpperCase(p[0]));
-  if (p.size() >= 2) root.Set(RootBlock::dataFileName, ui::UpperCase(p[1]));
+  if (p.size() >= 2) {
+    root.Set(RootBlock::dataFileName, ui::UpperCase(p[1]));
+    program.dataFileFromCommandLine = true;
+  }
   if (p.size() >= 3) {
     const std::string directory = ui::UpperCase(p[2]).Str();
     CheckDirectoryFits(program, directory);
     root.Set(RootBlock::dataDirectory, directory);
   }
+}
+
+void CheckCommandLineDataFile(Program& program) {
+  if (!program.dataFileFromCommandLine) return;
+  program.dataFileFromCommandLine = false;
+  const std::string name = program.Root().Get(RootBlock::dataFileName).Str();
+  if (name.empty()) return;
+  const size_t lastStart = name.find_last_of("\\:") == std::string::npos ? 0 : name.find_last_of("\\:") + 1;
+  const std::string last = name.substr(lastStart);
+  std::string problem;
+  if (name.find(' ') != std::string::npos) {
+    problem = "DO NOT ENTER SPACES IN A FILE NAME.";
+  } else if (last.find('.') != std::string::npos) {
+    problem = "DO NOT ENTER AN EXTENSION.  PROGRAM USES ." + program.description.dataExtension.Str();
+  } else if (!platform::IsShortNameIgnoringCase(last) || !platform::ParseDosPath(name)) {
+    problem = "INVALID FILE NAME.";
+  }
+  if (problem.empty()) return;
+  program.farewell = name + ": " + problem + "\n";
+  EndProgram(program, 3);
 }
 
 void SelectProgram(Program& program) {

@@ -1,5 +1,6 @@
 #include "mainLoop.h"
 
+#include "commandLine.h"
 #include "fieldActions.h"
 #include "handBack.h"
 #include "loadList.h"
@@ -21,6 +22,7 @@
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
 #include "ui/quietFiles.h"
+#include "platform/stop.h"
 #include "ui/screenOutput.h"
 #include "ui/waitForKey.h"
 
@@ -68,6 +70,7 @@ void LoadDescription(Program& program) {
   auto header = description::ReadDescriptionHeader(program.reader);
   if (!header) AbortWithKey(program, {header.Error().message, "Program aborted."});
   program.description = std::move(header.Value());
+  CheckCommandLineDataFile(program);
 
   if (editor::AfterRun(tk, program.description, program.Root()) == editor::AfterRunOutcome::kEndNow)
     HandBackEmpty(program);
@@ -153,7 +156,10 @@ void RunMainLoop(Program& program) {
   ui::WriteLegend(tk, "F1-field help F3-                        F7-prev screen F9 -print", 1, 24, true);
   ui::WriteLegend(tk, "F2-key help   F4-save                    F8-next screen F10-save/run", 1, 25, true);
 
-  data::AddAlternative(data, program.description.copyDefaultData != 0, false);
+  // Without one alternative there is nothing to edit and no key is read;
+  // going on would loop for ever.
+  if (!data::AddAlternative(data, program.description.copyDefaultData != 0, false))
+    platform::RuntimeErrorStop(platform::kHeapOverflowError);
   data::MarkSectionInUse(data, 1);
   data.currentScreen = 1;
 
@@ -167,7 +173,11 @@ void RunMainLoop(Program& program) {
   editor::ResumeEditing(ctx, *program.hooks, program.loadAtStart, program.exitRequested);
   editor::EditingLoop loop;
   const editor::FieldActions actions = MakeFieldActions(program);
-  while (!program.exitRequested) editor::EditingPass(ctx, *program.hooks, actions, loop, program.exitRequested);
+  while (!program.exitRequested) {
+    // A load or reset that found no memory for the first alternative.
+    if (data.alternativeCount < 1) platform::RuntimeErrorStop(platform::kHeapOverflowError);
+    editor::EditingPass(ctx, *program.hooks, actions, loop, program.exitRequested);
+  }
   program.exitRequested = true;
 }
 

@@ -57,6 +57,8 @@ struct Program {
 
   bool exitRequested = false;
   bool loadAtStart = false;
+  // The data file name came from the command line, unchecked so far.
+  bool dataFileFromCommandLine = false;
 
   // The user's data and the editor's position, made once the description is
   // loaded (it holds the description by reference).

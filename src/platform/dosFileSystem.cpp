@@ -1,6 +1,7 @@
 #include "dosFileSystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <limits>
 
@@ -93,7 +94,32 @@ DosFileSystem::DosFileSystem(DriveMap drives, std::unique_ptr<HostFiles> host)
 Result<DosFileSystem, Problem> DosFileSystem::FromEnvironment() {
   auto map = DriveMapFromEnvironment();
   if (!map) return map.Error();
-  return DosFileSystem(std::move(map).Value());
+  DosFileSystem files(std::move(map).Value());
+  if (auto problem = files.CheckDrives()) return *problem;
+  return files;
+}
+
+std::optional<Problem> DosFileSystem::CheckDrives() {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::optional<std::string> root = drives_.Root(letter);
+    if (!root) continue;
+    const auto info = host_->Inspect(*root);
+    if (info && info->kind == HostKind::kDirectory) continue;
+    std::string message = std::string(kDrivesVariable) + ": drive " + letter + ": is mapped to \"" + *root + "\", " +
+                          (info ? "which is not a directory" : "which does not exist");
+    // "C=/a:D=/b" or "C=/a D=/b": one entry to the parser, two to the user.
+    for (size_t at = 1; at + 2 < root->size(); ++at) {
+      const char before = (*root)[at - 1];
+      const char drive = (*root)[at];
+      if ((before == ':' || before == ' ' || before == '\t' || before == ',') && std::isalpha(static_cast<unsigned char>(drive)) &&
+          (*root)[at + 1] == '=') {
+        message += "; separate the entries with \";\", as in C=/home/ann;D=/mnt/data";
+        break;
+      }
+    }
+    return Problem{message};
+  }
+  return std::nullopt;
 }
 
 DosFileSystem::Drive* DosFileSystem::DriveOf(char letter) {

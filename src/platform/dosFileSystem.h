@@ -80,6 +80,9 @@ class DosFileSystem {
   explicit DosFileSystem(DriveMap drives, std::unique_ptr<HostFiles> host = std::make_unique<PosixHostFiles>());
   // With the drives of QEL_DRIVES, or why the setting cannot be used.
   static Result<DosFileSystem, Problem> FromEnvironment();
+  // Why a mapped drive cannot be used: its host directory is missing or is
+  // no directory (then often two entries were joined by another separator).
+  std::optional<Problem> CheckDrives();
 
   DosFileSystem(DosFileSystem&&) noexcept = default;
   DosFileSystem& operator=(DosFileSystem&&) noexcept = default;

@@ -85,8 +85,10 @@ RootMemory RootMemory::Attach(std::string_view path) {
   FileDescriptor fd(::open(pathText.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) return memory;
   struct stat status {};
+  // Only the owner may write it: a block others can change is as foreign as
+  // another user's.
   if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
-      status.st_size != static_cast<off_t>(kSize)) {
+      (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 || status.st_size != static_cast<off_t>(kSize)) {
     return memory;
   }
   uint8_t* block = MapShared(fd.Get());

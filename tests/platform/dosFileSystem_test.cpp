@@ -359,6 +359,39 @@ TEST_F(DosFileSystemTest, DirectoryPathsLongerThanTheRootMemoryKeepsAreAProblem)
   EXPECT_NE(outside.Error().message.find("no mapped drive"), std::string::npos) << outside.Error().message;
 }
 
+// Drives that cannot be used are refused at start, in words, never later as
+// a bare run-time error.
+TEST_F(DosFileSystemTest, UnusableDrivesAreNamedAtStart) {
+  const std::string dir = tree.Path();
+  struct Case {
+    std::string setting;
+    std::vector<std::string> inMessage;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"C=" + dir + ";D=" + dir + "/SUB", {}},
+      {"C=" + dir + ";D=" + dir + "/NOPE", {"drive D:", dir + "/NOPE", "does not exist"}},
+      {"C=" + dir + "/README.TXT", {"drive C:", "not a directory"}},
+      {"C=" + dir + ":D=" + dir + "/SUB", {"drive C:", "separate the entries with \";\""}},
+      {"C=" + dir + " D=" + dir + "/SUB", {"drive C:", "separate the entries with \";\""}},
+  };
+  const char* before = getenv(kDrivesVariable);
+  const std::string saved = before ? before : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    setenv(kDrivesVariable, c.setting.c_str(), 1);
+    auto made = DosFileSystem::FromEnvironment();
+    if (c.inMessage.empty()) {
+      EXPECT_TRUE(made);
+      continue;
+    }
+    ASSERT_FALSE(made);
+    const std::string& message = made.Error().message;
+    EXPECT_EQ(message.rfind(kDrivesVariable, 0), 0u) << message;
+    for (const std::string& part : c.inMessage) EXPECT_NE(message.find(part), std::string::npos) << message;
+  }
+  if (before) setenv(kDrivesVariable, saved.c_str(), 1); else unsetenv(kDrivesVariable);
+}
+
 TEST_F(DosFileSystemTest, InjectedFailuresComeBackAsTheirDosCodes) {
   auto host = std::make_unique<FaultyHostFiles>();
   FaultyHostFiles& faults = *host;

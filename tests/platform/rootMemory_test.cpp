@@ -90,6 +90,18 @@ TEST(RootMemoryTest, NoUsableFileMeansNotStartedByTheRoot) {
          (void)!symlink(root.Path().c_str(), link.c_str());
          return link;
        }},
+      {"a file others may write",
+       [&] {
+         const std::string open = makeFile("open", RootMemory::kSize);
+         (void)!chmod(open.c_str(), 0666);
+         return open;
+       }},
+      {"a file its group may write",
+       [&] {
+         const std::string group = makeFile("group", RootMemory::kSize);
+         (void)!chmod(group.c_str(), 0620);
+         return group;
+       }},
       {"someone else's file",
        [&] {
          const std::string other = makeFile("other", RootMemory::kSize);
@@ -102,7 +114,7 @@ TEST(RootMemoryTest, NoUsableFileMeansNotStartedByTheRoot) {
     EXPECT_FALSE(child.Shared()) << c.what;
     EXPECT_EQ(child.Word(0, 0xFE), 0) << c.what;
   }
-  for (const char* name : {"short", "long", "fifo", "link", "other"}) unlink((dir + "/" + name).c_str());
+  for (const char* name : {"short", "long", "fifo", "link", "open", "group", "other"}) unlink((dir + "/" + name).c_str());
 }
 
 TEST(RootMemoryTest, EnvironmentNamesTheFile) {
