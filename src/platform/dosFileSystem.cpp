@@ -110,9 +110,8 @@ std::optional<Problem> DosFileSystem::CheckDrives() {
     // "C=/a:D=/b" or "C=/a D=/b": one entry to the parser, two to the user.
     for (size_t at = 1; at + 2 < root->size(); ++at) {
       const char before = (*root)[at - 1];
-      const char drive = (*root)[at];
-      if ((before == ':' || before == ' ' || before == '\t' || before == ',') && std::isalpha(static_cast<unsigned char>(drive)) &&
-          (*root)[at + 1] == '=') {
+      const bool separator = before == ':' || before == ' ' || before == '\t' || before == ',';
+      if (separator && std::isalpha(static_cast<unsigned char>((*root)[at])) && (*root)[at + 1] == '=') {
         message += "; separate the entries with \";\", as in C=/home/ann;D=/mnt/data";
         break;
       }
