@@ -8,7 +8,8 @@ buildDir=build-fuzz
 cmake -S . -B "$buildDir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DZERUDARO_FUZZ=ON -DZERUDARO_TESTS=OFF -DZERUDARO_BENCH=OFF >/dev/null
 cmake --build "$buildDir" -j"$(nproc)" --target descriptionLoader_fuzz screenDump_fuzz dosNames_fuzz \
-      inpcDecompile_fuzz memberFile_fuzz helpFile_fuzz formula_fuzz descriptionSeeds examples
+      inpcDecompile_fuzz memberFile_fuzz helpFile_fuzz formula_fuzz scheduleText_fuzz selectionList_fuzz \
+      descriptionSeeds examples
 
 run() {  # target, seed folders...
   local target=$1; shift
@@ -30,6 +31,8 @@ run dosNames_fuzz fuzz/dosNames_corpus || status=1
 run memberFile_fuzz fuzz/memberFile_corpus || status=1
 run helpFile_fuzz fuzz/helpFile_corpus || status=1
 run formula_fuzz fuzz/formula_corpus || status=1
+run scheduleText_fuzz fuzz/scheduleText_corpus || status=1
+run selectionList_fuzz fuzz/selectionList_corpus || status=1
 mkdir -p "$buildDir/inpcSeeds" && cp "$buildDir"/examples/*.INP "$buildDir/inpcSeeds/"
 run inpcDecompile_fuzz "$buildDir/inpcSeeds" || status=1
 exit "$status"

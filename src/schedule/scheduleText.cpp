@@ -82,6 +82,11 @@ void OrderSchedule(platform::HeapBudget& heap, Schedule& schedule) {
     std::rotate(at, periods.begin() + static_cast<std::ptrdiff_t>(i), periods.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
   if (periods.empty() || periods.back().startHour != kClosingHour) periods.push_back(MakePeriod(heap, kClosingHour, {}));
+  // The day ends at the first 24: a second one, without a code of its own,
+  // would be read back as that period's code.
+  const auto close = std::find_if(periods.begin(), periods.end(),
+                                  [](const SchedulePeriod& p) { return p.startHour == kClosingHour; });
+  periods.erase(close + 1, periods.end());
 }
 
 std::string RebuildSchedule(const Schedule& schedule) {

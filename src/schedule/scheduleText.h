@@ -51,7 +51,8 @@ Schedule TakeApartSchedule(platform::HeapBudget& heap, std::string_view text);
 // Moves every period that starts before the one in front of it back in front
 // of the first period whose start hour is not less than its own, finds the
 // smallest and largest value, and closes the day with the hour 24 when the
-// last period does not.
+// last period does not. Periods after the first 24 (further ones of 24)
+// are dropped.
 void OrderSchedule(platform::HeapBudget& heap, Schedule& schedule);
 // The header, then "/" and each start hour, with "/" and its code except for
 // the hour 24.

@@ -29,6 +29,8 @@ TEST(NormaliseSchedule, PutsThePeriodsInOrderAndClosesTheDay) {
       // day is not closed a second time.
       {"/x/y/z/w/0/A/24/B", "x/y/z/w/0/A/24"},
       {"/x/y/z/w/0/A/24/B/12/C", "x/y/z/w/0/A/12/C/24"},
+      // The day closes once, however often 24 was given.
+      {"/x/y/z/w/24/A/0/B/24/C", "x/y/z/w/0/B/24"},
       // An empty hour drops its pair.
       {"/x/y/z/w/0/A//B/12/C/24", "x/y/z/w/0/A/12/C/24"},
       {"/x/y/z/w//A/", "x/y/z/w/24"},
