@@ -55,6 +55,7 @@ int RunSchedules(tools::CalcRoot& root, ScheduleProgram program, const std::file
   if (!WriteWhole(report, outcome.report)) return Failed(root, "DEMOCALC CANNOT WRITE THE REPORT", 2);
   for (const std::string& line : outcome.summary) std::printf("%s\n", line.c_str());
   root.SetMessage("NO ERRORS");
+  std::printf("NO ERRORS - REPORT IN %s\n", report.filename().string().c_str());
   return 0;
 }
 
