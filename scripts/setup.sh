@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 runPackages=(g++ cmake ninja-build pkg-config libtomlplusplus-dev)
 testPackages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev
-              xvfb kitty xdotool)
+              xvfb kitty xdotool cups-daemon cups-client ghostscript)
 
 forRunning=0
 if [ "${1:-}" = "--for-running" ]; then forRunning=1; shift; fi

@@ -13,6 +13,7 @@
 #include "editor/screenMenu.h"
 #include "options/optionsFile.h"
 #include "options/optionsMenu.h"
+#include "print/printTextFile.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"
 #include "ui/console.h"
@@ -120,5 +121,20 @@ void Commands::ChangeOptions() {
 }
 
 void Commands::MarkSelections() { MarkRunSelections(program_); }
+
+// A printout that went wrong is told on the message line of the editor's
+// next pass, once the screen is back.
+void Commands::SelectPrintOptions() {
+  auto ctx = Context();
+  RootBlock& root = program_.Root();
+  const auto problem = print::SelectPrintOptions(ctx, root.Get(RootBlock::dataFileName),
+                                                 root.Get(RootBlock::dataDirectory), printSettings_);
+  if (problem) program_.Root().Set(RootBlock::message, *problem);
+}
+
+void Commands::PrintTextFile(std::string_view fileName, int pageLength, bool postScript) {
+  const auto problem = print::PrintTextFile(program_.toolkit, fileName, pageLength, postScript);
+  if (problem) program_.Root().Set(RootBlock::message, *problem);
+}
 
 }  // namespace control

@@ -7,6 +7,7 @@
 #include "program.h"
 #include "editor/commandHooks.h"
 #include "editor/editorContext.h"
+#include "print/printOptions.h"
 
 namespace control {
 
@@ -27,11 +28,14 @@ class Commands final : public editor::CommandHooks {
   bool ShowSchedule() override;
   void ChangeOptions() override;
   void MarkSelections() override;
+  void SelectPrintOptions() override;
+  void PrintTextFile(std::string_view fileName, int pageLength, bool postScript) override;
 
  private:
   editor::EditorContext Context();
 
   Program& program_;
+  print::PrintSettings printSettings_;  // the page size chosen, for the rest of the run
 };
 
 // The calculation program on the saved data (or its free-format file):

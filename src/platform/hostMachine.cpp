@@ -8,6 +8,7 @@
 
 #include "displayChoice.h"
 #include "dosError.h"
+#include "hostPrinter.h"
 #include "hostServices.h"
 #include "inputChoice.h"
 #include "residentPrograms.h"
@@ -73,6 +74,25 @@ HostRunResult StartHostRun() {
   auto run = std::make_unique<HostRun>();
   Machine& machine = run->machine;
   if (auto services = SetUpServices(machine); !services) return services.Error();
+
+  {
+    int timeoutMs = kDefaultPrinterTimeoutMs;
+    if (auto seconds = Setting("QEL_PRINTER_TIMEOUT")) {
+      const auto value = ParseBytes(*seconds);
+      if (!value || *value > 3600) {
+        return Problem{"QEL_PRINTER_TIMEOUT must be a number of seconds, not \"" + std::string(*seconds) + "\""};
+      }
+      timeoutMs = static_cast<int>(*value) * 1000;
+    }
+    std::string startDirectory = "/";
+    if (char* cwd = ::getcwd(nullptr, 0)) {
+      startDirectory = cwd;
+      std::free(cwd);
+    }
+    auto printer = ChoosePrinter(Setting("QEL_PRINTER"), startDirectory, timeoutMs);
+    if (!printer) return printer.Error();
+    machine.printer = std::move(printer).Value();
+  }
 
   DisplayChoice display = ChooseDisplay(DisplaySettingsFromEnvironment());
   if (!display.display) return Problem{"The input system needs a terminal (or QEL_HEADLESS for a run without one)."};

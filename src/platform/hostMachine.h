@@ -32,9 +32,9 @@ using HostRunResult = Result<std::unique_ptr<HostRun>, Problem>;
 // or empty), QEL_KEYS / QEL_KEYS_FILE (the key script of a headless run),
 // QEL_CLOCK ("YYYY-MM-DD HH:MM:SS", a clock that stands still), QEL_BELL
 // ("0" silences the terminal bell), QEL_KEYS_PROGRESS (a file that carries
-// the key script over the starts of one root session), NO_COLOR, TERM,
-// QEL_ROOT_MEMORY, and for the machine's settings QEL, QEL_NET_USER and
-// QEL_COMPANION.
+// the key script over the starts of one root session), QEL_PRINTER and
+// QEL_PRINTER_TIMEOUT (seconds), NO_COLOR, TERM, QEL_ROOT_MEMORY, and for
+// the machine's settings QEL, QEL_NET_USER and QEL_COMPANION.
 HostRunResult StartHostRun();
 
 // At the end of a start: how many script steps were used, for the next one.

@@ -13,6 +13,7 @@
 #include "inputSource.h"
 #include "keyboardBuffer.h"
 #include "mouseDriver.h"
+#include "printerDevice.h"
 #include "rootMemory.h"
 #include "speaker.h"
 #include "videoMemory.h"
@@ -36,6 +37,9 @@ struct Machine {
   DosFileSystem files;
   // The settings read where the machine was made; tests set what they need.
   HostSettings settings;
+  // LPT1, open for the whole run; printouts stay in memory until main
+  // control sets the host's printer of QEL_PRINTER.
+  std::unique_ptr<PrinterDevice> printer = std::make_unique<MemoryPrinter>();
 
   // BIOS keyboard. KeyWaiting presents the screen and takes in what has
   // arrived without waiting; WaitForInput presents and waits up to timeoutMs.

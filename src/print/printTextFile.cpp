@@ -1,0 +1,88 @@
+#include "printTextFile.h"
+
+#include <cstdint>
+
+#include "printerLines.h"
+#include "platform/dosTextFile.h"
+#include "ui/countedString.h"
+#include "ui/numberText.h"
+
+namespace print {
+namespace {
+
+constexpr size_t kLineCapacity = 255;
+constexpr uint16_t kForceNewPage = 32767;
+
+struct Printout {
+  ui::Toolkit& tk;
+  platform::PrinterDevice& printer;
+  std::string_view name;
+  bool postScript;
+  bool outputFile;
+  uint16_t pageLimit;
+  // Lines read so far, printed or not. Wider than the page count so that the
+  // numbers and the first-page rule hold in files of more than 65535 lines.
+  uint32_t lineCounter = 0;
+  uint16_t pageLines = 0;
+  bool cancel = false;
+
+  void Line(std::string_view text) { PrintLine(printer, text, postScript); }
+
+  void PageCheck() {
+    PollEsc(tk, cancel);
+    if (pageLines < pageLimit && lineCounter != 0) return;
+    if (lineCounter > 1) EndPage(printer, postScript);
+    if (outputFile) {
+      pageLines = 0;
+      return;
+    }
+    Line("       CONTENTS OF : " + std::string(name));
+    Line("LINE # " + std::string(name.size() + 14, '-'));
+    pageLines = 2;
+  }
+};
+
+}  // namespace
+
+bool IsOutputFile(std::string_view fileName) { return fileName.find(".PRN") != std::string_view::npos; }
+
+std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileName, int pageSize, bool postScript) {
+  const ui::CountedString<80> name(fileName);
+  auto opened = platform::DosTextFile::OpenRead(tk.machine.files, name.View());
+  if (!opened) return "CANNOT READ " + name.Str();
+  platform::DosTextFile file = std::move(opened).Value();
+
+  Printout p{tk, *tk.machine.printer, name.View(), postScript, IsOutputFile(name.View()),
+             static_cast<uint16_t>(static_cast<uint16_t>(pageSize) - 6)};
+  if (postScript) WritePostScriptPrologue(p.printer);
+
+  std::optional<std::string> readProblem;
+  while (!file.AtEnd()) {
+    p.PageCheck();
+    if (p.cancel) break;
+    auto line = file.ReadLine(kLineCapacity);
+    if (!line) {
+      readProblem = "CANNOT READ " + name.Str();
+      break;
+    }
+    ++p.lineCounter;
+    ++p.pageLines;
+    if (line->find(kFormFeed) != std::string::npos) {
+      p.pageLines = kForceNewPage;
+    } else if (p.outputFile) {
+      if (line->find("****") != std::string::npos && line->find("CUST") != std::string::npos) {
+        p.pageLines = kForceNewPage;
+        p.PageCheck();
+      }
+      p.Line(*line);
+    } else {
+      p.Line(std::string(ui::FormatNumberPadded(ui::Real6::Of(p.lineCounter), 4, 0).View()) + "   " + *line);
+    }
+  }
+  EndPage(p.printer, postScript);
+  file.Close();
+  auto printerProblem = EndPrintout(tk);
+  return printerProblem ? printerProblem : readProblem;
+}
+
+}  // namespace print

@@ -1,0 +1,54 @@
+#include "printerLines.h"
+
+#include "ui/getKey.h"
+#include "ui/keyCodes.h"
+
+namespace print {
+
+namespace {
+constexpr std::string_view kLineEnd = "\r\n";
+}
+
+void PrintLine(platform::PrinterDevice& printer, std::string_view text, bool postScript) {
+  if (!postScript) {
+    std::string line(text);
+    line += kLineEnd;
+    printer.Write(line);
+    return;
+  }
+  std::string lines = "(" + PostScriptEscaped(text) + ") show";
+  lines += kLineEnd;
+  lines += "CR";
+  lines += kLineEnd;
+  lines += "0 -12.00 rmoveto";
+  lines += kLineEnd;
+  printer.Write(lines);
+}
+
+void EndPage(platform::PrinterDevice& printer, bool postScript) {
+  PrintLine(printer, postScript ? std::string_view("FF") : std::string_view(&kFormFeed, 1), false);
+}
+
+void WritePostScriptPrologue(platform::PrinterDevice& printer) {
+  for (std::string_view line : {"/CR {currentpoint exch pop 20 exch moveto} def", "/FF {showpage 20 770 moveto} def",
+                                "20 770 moveto", "/Courier findfont 12.00 scalefont setfont"})
+    PrintLine(printer, line, false);
+}
+
+std::string PostScriptEscaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size() + 8);
+  for (char c : text) {
+    if (c == '\\' || c == '(' || c == ')') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+std::optional<std::string> EndPrintout(ui::Toolkit& tk) { return tk.machine.printer->EndPrintout(); }
+
+void PollEsc(ui::Toolkit& tk, bool& cancel) {
+  if (tk.machine.KeyWaiting()) cancel = ui::GetKey(tk) == ui::key::kEsc;
+}
+
+}  // namespace print
