@@ -73,6 +73,17 @@ TEST_F(HelpAndChoicesTest, GeneralHelpAndEscRestoresTheScreen) {
   EXPECT_EQ(after.dumpText, before.dumpText);
 }
 
+// An entry is drawn with a blank on either side, so a line of the help file
+// that reaches the frame blanks it out, and the frame is not drawn again
+// for the pages that follow: the last page shows every line that did.
+TEST_F(HelpAndChoicesTest, GeneralHelpKeepsItsFrameOnEveryPage) {
+  const auto last = Run(std::string(kBuilding) + "F2 PgDn PgDn PgDn PgDn");
+  ASSERT_NE(last.Row(1).find("GENERAL HELP AND LISTING OF KEY FUNCTIONS"), std::string::npos) << last.Screen();
+  for (int row = 2; row <= 22; ++row) {
+    EXPECT_EQ(last.Text(80, row, 1), "\u2551") << "row " << row << "\n" << last.Screen();
+  }
+}
+
 TEST_F(HelpAndChoicesTest, ScreenMenuMovesToTheChosenScreen) {
   const auto open = Run(std::string(kBuilding) + "Alt-S");
   EXPECT_NE(open.Row(1).find("SELECT SCREEN MENU"), std::string::npos) << open.Screen();
