@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "rootSession.h"
 #include "support/ptySession.h"
 #include "support/temporaryDirectory.h"
 
@@ -19,11 +20,6 @@ using testing_support::PtySession;
 using testing_support::PtySessionOptions;
 using testing_support::TemporaryDirectory;
 namespace xterm = testing_support::xterm;
-
-std::string BuildDir() {
-  const char* build = std::getenv("ZERUDARO_BUILD");
-  return build ? build : "";
-}
 
 // The folder as the sample script lays it out: the compiled descriptions,
 // member and help files, the editor wrapper and the sample data.
@@ -56,21 +52,9 @@ std::vector<Look> Looks(const PtySession& session) {
 class SystemSessionTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(BuildDir().empty()) << "ZERUDARO_BUILD names the build folder";
-    CopySamples(fs::path(BuildDir()) / "examples", folder.Path());
-    PtySessionOptions options;
-    options.argv = {BuildDir() + "/bin/vaduvoz"};
-    options.directory = folder.Path();
-    options.environment = {{"QEL_DRIVES", "C=" + folder.Path()},
-                           {"QEL", "C:\\"},
-                           {"TERM", "xterm-256color"},
-                           {"NO_COLOR", ""},
-                           {"QEL_HEADLESS", ""},
-                           {"QEL_KEYS", ""},
-                           {"QEL_KEYS_FILE", ""},
-                           {"QEL_ROOT_MEMORY", ""},
-                           {"QEL_INPUT_SYSTEM", ""},
-                           {"QEL_BELL", "0"}};
+    ASSERT_FALSE(e2e::BuildDir().empty()) << "ZERUDARO_BUILD names the build folder";
+    CopySamples(fs::path(e2e::BuildDir()) / "examples", folder.Path());
+    const PtySessionOptions options = e2e::RootSessionOptions(folder.Path());
     session = std::make_unique<PtySession>(options);
     ASSERT_TRUE(session->Started());
   }

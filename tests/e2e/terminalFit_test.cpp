@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "headlessRun.h"
+#include "rootSession.h"
 #include "support/ptySession.h"
 
 namespace {
@@ -16,30 +16,13 @@ using testing_support::PtySession;
 using testing_support::PtySessionOptions;
 namespace xterm = testing_support::xterm;
 
-std::string BuildDir() {
-  const char* build = std::getenv("ZERUDARO_BUILD");
-  return build ? build : "";
-}
-
 class TerminalFitTest : public testing::Test {
  protected:
   std::unique_ptr<PtySession> Start(int columns, int rows, std::vector<std::string> arguments) {
-    PtySessionOptions options;
-    options.argv = {BuildDir() + "/bin/vaduvoz"};
+    PtySessionOptions options = e2e::RootSessionOptions(folder.Path());
     options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
-    options.directory = folder.Path();
     options.columns = columns;
     options.rows = rows;
-    options.environment = {{"QEL_DRIVES", "C=" + folder.Path()},
-                           {"QEL", "C:\\"},
-                           {"TERM", "xterm-256color"},
-                           {"NO_COLOR", ""},
-                           {"QEL_HEADLESS", ""},
-                           {"QEL_KEYS", ""},
-                           {"QEL_KEYS_FILE", ""},
-                           {"QEL_ROOT_MEMORY", ""},
-                           {"QEL_INPUT_SYSTEM", ""},
-                           {"QEL_BELL", "0"}};
     auto session = std::make_unique<PtySession>(options);
     EXPECT_TRUE(session->Started());
     return session;
