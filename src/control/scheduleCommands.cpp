@@ -34,7 +34,7 @@ bool ShowCurrentSchedule(Program& program) {
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(program.toolkit);
   const std::string normalised = schedule::ShowScheduleGraph(program.toolkit, kind, Slashed(*page));
   ui::RestoreScreen(program.toolkit, saved);
-  page->SetText(data.heap, normalised);
+  page->SetText(normalised);
   return true;
 }
 
@@ -46,7 +46,7 @@ void NormaliseSchedulePages(Program& program) {
   if (alternative == nullptr) return;
   for (data::Page& page : alternative->pages) {
     if (page.TextLength() == 0) continue;
-    page.SetText(data.heap, schedule::NormaliseSchedule(data.heap, Slashed(page)));
+    page.SetText(schedule::NormaliseSchedule(data.heap, Slashed(page)));
   }
 }
 

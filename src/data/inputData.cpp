@@ -6,16 +6,30 @@
 
 namespace data {
 
-void Page::SetText(platform::HeapBudget& heap, std::string_view text) {
+void Page::SetText(std::string_view text) {
   ClearText();
   if (text.empty()) return;
-  textBlock_ = platform::HeapBlock(heap, text.size());
-  text_.assign(text);
+  texts_->Heap().Reserve(text.size());
+  const PageTexts::Place place = texts_->Store(text);
+  block_ = place.block;
+  chars_ = place.chars;
+  length_ = static_cast<uint32_t>(text.size());
 }
 
 void Page::ClearText() noexcept {
-  text_.clear();
-  textBlock_.Reset();
+  if (block_ == nullptr) return;
+  texts_->Heap().Release(length_);
+  PageTexts::Release(block_);
+  block_ = nullptr;
+  chars_ = nullptr;
+  length_ = 0;
+}
+
+void Page::Drop() noexcept {
+  if (texts_ == nullptr) return;
+  ClearText();
+  texts_->Heap().Release(kPageRecordBytes);
+  texts_ = nullptr;
 }
 
 const description::ScreenDef& ScreenOf(const InputData& data, int screenNumber) {

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "data/pageTexts.h"
 #include "description/programDescription.h"
 #include "options/programOptions.h"
 #include "platform/heapBudget.h"
@@ -35,21 +37,42 @@ inline constexpr size_t kPageRecordBytes = 5;
 inline constexpr size_t kAlternativeRecordBytes = 17;
 
 // One set of values for a screen's fields, packed: the values joined by "/"
-// with trailing empty ones dropped. A page of empty values has no text.
+// with trailing empty ones dropped. A page of empty values has no text. The
+// page and its text are counted on the heap of its PageTexts, which must
+// outlive it.
 class Page {
  public:
-  explicit Page(platform::HeapBudget& heap) : record_(heap, kPageRecordBytes) {}
+  explicit Page(PageTexts& texts) : texts_(&texts) { texts.Heap().Reserve(kPageRecordBytes); }
+  Page(Page&& other) noexcept
+      : texts_(std::exchange(other.texts_, nullptr)), block_(std::exchange(other.block_, nullptr)),
+        chars_(std::exchange(other.chars_, nullptr)), length_(std::exchange(other.length_, 0)) {}
+  Page& operator=(Page&& other) noexcept {
+    if (this != &other) {
+      Drop();
+      texts_ = std::exchange(other.texts_, nullptr);
+      block_ = std::exchange(other.block_, nullptr);
+      chars_ = std::exchange(other.chars_, nullptr);
+      length_ = std::exchange(other.length_, 0);
+    }
+    return *this;
+  }
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
+  ~Page() { Drop(); }
 
-  std::string_view Text() const noexcept { return text_; }
-  size_t TextLength() const noexcept { return text_.size(); }
-  // The text's block is counted on the heap; running out is run-time error 203.
-  void SetText(platform::HeapBudget& heap, std::string_view text);
+  std::string_view Text() const noexcept { return {chars_, length_}; }
+  size_t TextLength() const noexcept { return length_; }
+  // The text's bytes are counted on the heap; running out is run-time error 203.
+  void SetText(std::string_view text);
   void ClearText() noexcept;
 
  private:
-  std::string text_;
-  platform::HeapBlock textBlock_;
-  platform::HeapBlock record_;
+  void Drop() noexcept;
+
+  PageTexts* texts_;
+  PageTexts::Block* block_ = nullptr;
+  const char* chars_ = nullptr;
+  uint32_t length_ = 0;
 };
 
 // One alternative of one screen: its pages, page 1 first (the last one is
@@ -91,6 +114,8 @@ struct InputData {
   const description::ProgramDescription& description;
   platform::HeapBudget& heap;
   const options::ProgramOptions& options;
+  // Where the page texts live; before the screens, so that it outlives them.
+  PageTexts texts{heap};
   // The root's block, for the data file name and data directory that a new
   // page of screen 1 starts with.
   const root::RootBlock root;

@@ -290,7 +290,7 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
       continue;
     }
     Page& page = PageToFill(data, s);
-    page.SetText(data.heap, reader.pageText);
+    page.SetText(reader.pageText);
     if (reader.pageText.find(' ') != std::string::npos) {
       UnpackPage(page, values);
       PackPage(data, ScreenOf(data, s).fieldCount, page, values);

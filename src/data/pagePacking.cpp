@@ -43,12 +43,12 @@ void PackPage(InputData& data, int count, Page& page, const ValueBuffer& buffer)
     if (i > 1) text += kValueSeparator;
     text += trimmed[i];
   }
-  page.SetText(data.heap, text);
+  page.SetText(text);
 }
 
 void CopyPageText(InputData& data, const Page& from, Page& to) {
   if (&from == &to) return;
-  to.SetText(data.heap, from.Text());
+  to.SetText(from.Text());
 }
 
 }  // namespace data

@@ -12,7 +12,7 @@ namespace {
 
 // The page goes in at `index` (0-based) without a memory check.
 Page& InsertPage(InputData& data, int screenNumber, Alternative& alternative, size_t index, bool fillDefaults) {
-  auto at = alternative.pages.emplace(alternative.pages.begin() + static_cast<std::ptrdiff_t>(index), data.heap);
+  auto at = alternative.pages.emplace(alternative.pages.begin() + static_cast<std::ptrdiff_t>(index), data.texts);
   if (fillDefaults) FillDefaults(data, screenNumber, *at);
   return *at;
 }

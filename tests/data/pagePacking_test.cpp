@@ -57,7 +57,7 @@ TEST_F(DataTest, UnpackingSplitsAtSlashesIntoAClearedBuffer) {
   Start({Shape(1, 1, {"", "", ""})});
   data::Page& page = *PageAt(Alt(1, 1), 1);
   for (const auto& c : cases) {
-    page.SetText(test.machine.heap, c.text);
+    page.SetText(c.text);
     ValueBuffer buffer;
     for (auto& entry : buffer) entry = "stale";
     data::UnpackPage(page, buffer);
@@ -73,7 +73,7 @@ TEST_F(DataTest, UnpackingKeepsWithinTheBufferAndTheEntries) {
   data::Page& page = *PageAt(Alt(1, 1), 1);
   std::string text = std::string(90, 'L');  // longer than an entry
   for (int i = 2; i <= 130; ++i) text += "/" + std::to_string(i);  // more parts than entries
-  page.SetText(test.machine.heap, text);
+  page.SetText(text);
   ValueBuffer buffer;
   data::UnpackPage(page, buffer);
   EXPECT_EQ(buffer[1].Str(), std::string(80, 'L'));

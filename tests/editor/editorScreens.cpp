@@ -119,7 +119,7 @@ void ScreenTest::SetPage(int s, int a, int p, std::string_view text) {
     int last = alternative.PageCount();
     ASSERT_TRUE(data::AddPage(*data, s, alternative, last, false, false));
   }
-  data::PageAt(alternative, p)->SetText(test.machine.heap, text);
+  data::PageAt(alternative, p)->SetText(text);
 }
 
 std::string ScreenTest::Value(int screen, int n) {

@@ -1,0 +1,44 @@
+// Where the texts of the pages live: in blocks of 64 KiB that many pages
+// share, filled one text after the other, so that a large data file takes a
+// few hundred allocations instead of one a page. A block is freed when the
+// last text in it goes; a text changed is written anew and its old place
+// stays used until then. A text longer than a quarter block gets a block of
+// its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/heapBudget.h"
+
+namespace data {
+
+class PageTexts {
+ public:
+  struct Block;
+  static constexpr size_t kBlockBytes = 64 * 1024;
+
+  // The heap that counts the pages and their texts.
+  explicit PageTexts(platform::HeapBudget& heap) noexcept : heap_(heap) {}
+  PageTexts(const PageTexts&) = delete;
+  PageTexts& operator=(const PageTexts&) = delete;
+  ~PageTexts();
+
+  platform::HeapBudget& Heap() const noexcept { return heap_; }
+
+  // A copy of the text (not empty) in a block, which counts it.
+  struct Place {
+    Block* block = nullptr;
+    const char* chars = nullptr;
+  };
+  Place Store(std::string_view text);
+  // The text in the block is no longer used.
+  static void Release(Block* block) noexcept;
+
+ private:
+  platform::HeapBudget& heap_;
+  Block* current_ = nullptr;  // the one filled now; the store counts as a user
+};
+
+}  // namespace data
