@@ -1,6 +1,7 @@
 #include "dosTextFile.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -69,6 +70,7 @@ bool DosTextFile::Flush() {
 std::optional<uint8_t> DosTextFile::Peek() {
   if (position_ == filled_) {
     if (endOfFile_) return std::nullopt;
+    if (buffer_.empty()) buffer_.resize(kBlockBytes);
     const auto read = file_.Read(buffer_);
     if (!read) {
       Fail(read.Error());
@@ -95,32 +97,64 @@ bool DosTextFile::AtEnd() {
 }
 
 std::optional<std::string> DosTextFile::ReadLine(size_t capacity) {
+  const auto line = ReadLineView(capacity);
+  if (!line) return std::nullopt;
+  return std::string(*line);
+}
+
+std::optional<std::string_view> DosTextFile::ReadLineView(size_t capacity) {
   if (AtEnd()) return std::nullopt;
-  std::string line;
+  // A line inside the buffer is handed on where it stands; one that runs
+  // past the buffer's end is put together in line_.
+  bool joined = false;
   for (;;) {
     const std::optional<uint8_t> next = Peek();
     if (status_ != DosError::kNone) return std::nullopt;
     if (!next || *next == kEndOfText) break;  // the text ends; Ctrl-Z stays for AtEnd
-    // The run of ordinary bytes in the buffer is taken at once.
-    size_t end = position_;
-    while (end < filled_ && buffer_[end] != '\n' && buffer_[end] != '\r' && buffer_[end] != kEndOfText) ++end;
-    if (end > position_) {
-      if (line.size() < capacity)
-        line.append(reinterpret_cast<const char*>(&buffer_[position_]), std::min(end - position_, capacity - line.size()));
-      position_ = end;
+    const uint8_t* from = buffer_.data() + position_;
+    const size_t left = filled_ - position_;
+    // The first of LF, CR and Ctrl-Z: the search for the last two stops at the first LF.
+    const auto* lineFeed = static_cast<const uint8_t*>(std::memchr(from, '\n', left));
+    size_t end = lineFeed != nullptr ? static_cast<size_t>(lineFeed - from) : left;
+    if (const void* cr = std::memchr(from, '\r', end)) end = static_cast<size_t>(static_cast<const uint8_t*>(cr) - from);
+    if (const void* z = std::memchr(from, kEndOfText, end)) end = static_cast<size_t>(static_cast<const uint8_t*>(z) - from);
+    const auto piece = std::string_view(reinterpret_cast<const char*>(from), end);
+    if (end == left) {
+      // The buffer ends inside the line: keep what fits and read on.
+      if (!joined) line_.clear();
+      joined = true;
+      if (line_.size() < capacity) line_.append(piece.substr(0, capacity - line_.size()));
+      position_ = filled_;
       continue;
     }
-    ++position_;
-    if (*next == '\n') break;
-    if (*next == '\r') {
-      const std::optional<uint8_t> after = Peek();
-      if (status_ != DosError::kNone) return std::nullopt;
-      if (after && *after == '\n') ++position_;
-      break;
+    position_ += end;
+    const uint8_t stop = buffer_[position_];
+    std::string_view line = piece.substr(0, capacity);
+    if (stop == kEndOfText) {
+      // Ctrl-Z stays for AtEnd.
+    } else if (stop == '\n') {
+      ++position_;
+    } else {
+      ++position_;
+      if (position_ == filled_) {
+        // The LF that may follow the CR is in the next block: the line is
+        // kept before the refill.
+        if (!joined) line_.assign(line);
+        else if (line_.size() < capacity) line_.append(piece.substr(0, capacity - line_.size()));
+        joined = true;
+        const std::optional<uint8_t> after = Peek();
+        if (status_ != DosError::kNone) return std::nullopt;
+        if (after && *after == '\n') ++position_;
+        return std::string_view(line_);
+      }
+      if (buffer_[position_] == '\n') ++position_;
     }
-    if (line.size() < capacity) line += static_cast<char>(*next);
+    if (!joined) return line;
+    if (line_.size() < capacity) line_.append(piece.substr(0, capacity - line_.size()));
+    return std::string_view(line_);
   }
-  return line;
+  if (!joined) line_.clear();
+  return std::string_view(line_);
 }
 
 DosError DosTextFile::TakeStatus() noexcept {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ class DosTextFile {
  public:
   enum class Mode : uint8_t { kClosed, kRead, kWrite };
   static constexpr uint8_t kEndOfText = 26;
+  // Reading goes in blocks of this size (taken at the first read); lines are
+  // found in them with memchr.
+  static constexpr size_t kBlockBytes = 256 * 1024;
 
   DosTextFile() = default;
   // `device`: every write is pushed on at once (a printer, a terminal).
@@ -49,6 +53,9 @@ class DosTextFile {
   // longer line is skipped); nothing at the end of the text or on an error
   // (then the status says which).
   std::optional<std::string> ReadLine(size_t capacity);
+  // The same without a copy where it can: the view holds until the next read
+  // or close.
+  std::optional<std::string_view> ReadLineView(size_t capacity);
   // True at the end of the file or at a Ctrl-Z.
   bool AtEnd();
 
@@ -68,7 +75,8 @@ class DosTextFile {
   Mode mode_ = Mode::kClosed;
   bool device_ = false;
   DosError status_ = DosError::kNone;
-  std::array<uint8_t, 4096> buffer_{};
+  std::vector<uint8_t> buffer_;
+  std::string line_;  // a line that a refill cuts in two, put together
   size_t position_ = 0;
   size_t filled_ = 0;
   bool endOfFile_ = false;

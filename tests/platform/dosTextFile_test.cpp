@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/faultyHostFiles.h"
@@ -74,11 +75,42 @@ TEST_F(DosTextFileTest, ReadsEveryLineEndAndStopsAtCtrlZ) {
 
 TEST_F(DosTextFileTest, LongLinesAreCutAndTheirRestSkipped) {
   EXPECT_EQ(Lines("ABCDEF\r\nGH\r\nIJKL", 3), (std::vector<std::string>{"ABC", "GH", "IJK"}));
-  // Line ends that straddle the reader's block: CR at its last byte, LF in the next.
-  const std::string first(4095, 'x');
-  EXPECT_EQ(Lines(first + "\r\nNEXT\r\n", 5000), (std::vector<std::string>{first, "NEXT"}));
   const std::string longer(9000, 'y');
   EXPECT_EQ(Lines(longer + "\rZ", 80), (std::vector<std::string>{longer.substr(0, 80), "Z"}));
+}
+
+TEST_F(DosTextFileTest, LinesAcrossTheReadBlocksComeWhole) {
+  const size_t block = DosTextFile::kBlockBytes;
+  // Filler lines of 99 characters and CR LF, then a last one to reach the place.
+  const auto upTo = [](size_t bytes) {
+    std::string text;
+    while (text.size() + 101 + 101 <= bytes) text += std::string(99, 'f') + "\r\n";
+    return text + std::string(bytes - text.size() - 2, 'g') + "\r\n";
+  };
+  const std::string before = upTo(block - 201);
+  const size_t fillerLines = std::count(before.begin(), before.end(), '\n');
+  const std::string tail(200, 't');  // with it, the next byte is the block's last
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lastLines;
+  } cases[] = {
+      {"CR the block's last byte, LF the next's first", before + tail + "\r\nNEXT\r\n", {tail, "NEXT"}},
+      {"CR the block's last byte, no LF", before + tail + "\rNEXT", {tail, "NEXT"}},
+      {"LF the block's last byte", before + tail + "\nNEXT", {tail, "NEXT"}},
+      {"a line that the block ends in", before + tail + "tail\r\nNEXT", {tail + "tail", "NEXT"}},
+      {"Ctrl-Z first in the next block", before + tail + "\n\x1A" "NOT", {tail}},
+      {"a line longer than a block", std::string(block + 5000, 'L') + "\r\nNEXT", {std::string(255, 'L'), "NEXT"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> lines = Lines(c.bytes);
+    ASSERT_GE(lines.size(), c.lastLines.size()) << c.name;
+    const std::vector<std::string> last(lines.end() - static_cast<std::ptrdiff_t>(c.lastLines.size()), lines.end());
+    EXPECT_EQ(last, c.lastLines) << c.name;
+    if (c.bytes.starts_with('f')) {
+      EXPECT_EQ(lines.size(), fillerLines + c.lastLines.size()) << c.name;
+    }
+  }
 }
 
 TEST_F(DosTextFileTest, AppendWritesOverAnEndingCtrlZ) {
