@@ -2,6 +2,7 @@
 #include "data/loadDataFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,25 @@ std::optional<int> HeaderNumber(std::string_view rest) {
   return number;
 }
 
+// The "/" in a text, eight characters at a time: a byte of the word xor
+// "////////" is zero exactly where the text has one; those bytes get their
+// top bit set, and a multiplication adds the bits up.
+int64_t CountSlashes(std::string_view text) {
+  constexpr uint64_t kSlashes = 0x2F2F2F2F2F2F2F2Full;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  int64_t count = 0;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    const uint64_t x = word ^ kSlashes;
+    const uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);
+    count += static_cast<int64_t>(((zeros >> 7) * 0x0101010101010101ull) >> 56);
+  }
+  for (; i < text.size(); ++i) count += text[i] == '/';
+  return count;
+}
+
 class CardReader {
  public:
   CardReader(InputData& data, platform::DosTextFile file, uint16_t positionLine)
@@ -40,22 +60,28 @@ class CardReader {
 
   int lineCount = 0;        // lines read so far, comment lines included
   std::string pageText;     // the values of the page just read, joined by "/"
-  std::string pageLine;     // the first line of that page, as read
   int fieldOffset = 0;      // fields of the page before the card on positionLine
 
-  std::optional<std::string>& Held() noexcept { return held_; }
+  bool Holds() const noexcept { return held_; }
+  void Drop() noexcept { held_ = false; }
   bool AtEnd() { return !held_ && file_.AtEnd(); }
   // The number of the last line taken from the file that is not held.
   int LinesConsumed() const noexcept { return lineCount - (held_ ? 1 : 0); }
+  // The first line of the page just read, as read: the held line when it
+  // matched no card.
+  std::string_view PageLine() const noexcept { return pageMatched_ ? pageLine_ : heldLine_; }
 
   // The next line that is not a comment becomes the held line, unless one is
   // held already; nothing is held at the end of the file.
   void ReadCardLine() {
     while (!held_) {
-      std::optional<std::string> line = file_.ReadLine(kCardLineCapacity);
+      const std::optional<std::string_view> line = file_.ReadLineView(kCardLineCapacity);
       if (!line) return;
       ++lineCount;
-      if (!line->starts_with(kCommentStart)) held_ = std::move(line);
+      if (!line->starts_with(kCommentStart)) {
+        heldLine_.assign(*line);
+        held_ = true;
+      }
     }
   }
 
@@ -69,19 +95,19 @@ class CardReader {
       const int firstScreen = data_.description.sections[static_cast<size_t>(i - 1)].firstScreen;
       if (firstScreen < 1 || firstScreen > static_cast<int>(data_.screens.size())) continue;
       const auto& name = ScreenOf(data_, firstScreen).sectionName;
-      if (name.Empty() || !held_->starts_with(name.View())) continue;
+      if (name.Empty() || !std::string_view(heldLine_).starts_with(name.View())) continue;
       data_.currentSection = i;
       if ((previous >= i && i > 1) || LastAlternativeInUse(i)) AddAlternative(data_, false, false);
       // The header's number tells an alternative whose sections before this
       // one were all left out (or a whole alternative left out) from one
       // already in use; without it that data would land in the alternative
       // before.
-      const std::optional<int> number = HeaderNumber(std::string_view(*held_).substr(name.Length()));
+      const std::optional<int> number = HeaderNumber(std::string_view(heldLine_).substr(name.Length()));
       while (number && *number > data_.alternativeCount && data_.alternativeCount < MostAlternatives() &&
              AddAlternative(data_, false, false)) {
       }
       MarkCurrentInUse();
-      held_.reset();
+      held_ = false;
       ReadCardLine();
     }
   }
@@ -123,15 +149,15 @@ class CardReader {
     return most;
   }
 
-  // The screen from..to whose card `card` (0-based) starts the line; its
-  // identifier and "/" are taken off the line. 0 when none.
-  int MatchCard(std::string& line, size_t card, int from, int to) const {
+  // The screen from..to whose card `card` (0-based) starts the line, and in
+  // `rest` where the line goes on after its identifier and "/". 0 when none.
+  int MatchCard(std::string_view line, size_t card, int from, int to, size_t& rest) const {
     to = std::min(to, static_cast<int>(data_.screens.size()));
     for (int s = std::max(from, 1); s <= to; ++s) {
       const auto& id = ScreenOf(data_, s).cardIds[card];
       if (id.Empty()) continue;
       if (line.size() > id.Length() && line.starts_with(id.View()) && line[id.Length()] == '/') {
-        line.erase(0, id.Length() + 1);
+        rest = id.Length() + 1;
         return s;
       }
     }
@@ -145,24 +171,34 @@ class CardReader {
     ReadCardLine();
     CheckSectionHeader();
     fieldOffset = 0;
+    pageMatched_ = false;
     if (!held_) return 0;
-    pageLine = *held_;
     const auto& section = CurrentSection(data_);
-    const int s = MatchCard(*held_, 0, section.firstScreen, section.lastScreen);
+    size_t rest = 0;
+    const int s = MatchCard(heldLine_, 0, section.firstScreen, section.lastScreen, rest);
     if (s == 0) return 0;
-    pageText = std::move(*held_);
-    held_.reset();
+    // The first line is kept as it was read; the held line's room is reused.
+    pageLine_.swap(heldLine_);
+    pageMatched_ = true;
+    held_ = false;
+    pageText.assign(std::string_view(pageLine_).substr(rest));
+    // The "/" in the page's text so far, counted as it grows.
+    int64_t slashes = CountSlashes(pageText);
     const auto& screen = ScreenOf(data_, s);
     int f = 1;  // the first field of card c
     for (size_t c = 1; c < screen.cardIds.size() && !screen.cardIds[c].Empty(); ++c) {
       f += screen.cardFieldCounts[c - 1];
       ReadCardLine();
-      if (!held_ || MatchCard(*held_, c, s, s) == 0) continue;
+      if (!held_ || MatchCard(heldLine_, c, s, s, rest) == 0) continue;
       if (positionLine_ == lineCount) fieldOffset = f - 1;
-      auto slashes = std::count(pageText.begin(), pageText.end(), '/');
-      for (; slashes < f - 1; ++slashes) pageText += '/';
-      pageText += *held_;
-      held_.reset();
+      if (slashes < f - 1) {
+        pageText.append(static_cast<size_t>(f - 1 - slashes), '/');
+        slashes = f - 1;
+      }
+      const std::string_view values = std::string_view(heldLine_).substr(rest);
+      pageText += values;
+      slashes += CountSlashes(values);
+      held_ = false;
     }
     return s;
   }
@@ -173,7 +209,10 @@ class CardReader {
   InputData& data_;
   platform::DosTextFile file_;
   uint16_t positionLine_;
-  std::optional<std::string> held_;
+  std::string heldLine_;  // a line read but not yet consumed, when held_
+  bool held_ = false;
+  std::string pageLine_;
+  bool pageMatched_ = false;
 };
 
 // The last page of the screen's last alternative, after a new page was
@@ -281,12 +320,12 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
     }
     if (!firstPass) s = reader.ReadPage();
     if (s == 0 || s == 1) {
-      if (s == 0 && !reader.Held()) continue;  // only comments or headers were left
+      if (s == 0 && !reader.Holds()) continue;  // only comments or headers were left
       if (!errorSeen) {
-        errorLine = reader.pageLine;
+        errorLine = reader.PageLine();
         errorSeen = true;
       }
-      if (s == 0) reader.Held().reset();
+      if (s == 0) reader.Drop();
       continue;
     }
     Page& page = PageToFill(data, s);
