@@ -2,6 +2,7 @@
 #include "data/cardLines.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "data/pagePacking.h"
@@ -29,18 +30,16 @@ const Alternative* WrittenAlternative(const InputData& data, int screenNumber, i
 // the section's first line, so a section that writes nothing has none.
 class SectionWriter {
  public:
-  SectionWriter(InputData& data, const CardLineSink& sink, std::string header)
-      : data_(data), sink_(sink), header_(std::move(header)) {
-    pageSink_ = [this](std::string_view line) {
-      if (!header_.empty()) {
-        sink_(header_);
-        header_.clear();
-      }
-      sink_(line);
-    };
-  }
+  SectionWriter(InputData& data, CardLineSink& sink, std::string header)
+      : data_(data), sink_(sink), header_(std::move(header)) {}
 
-  void Page(int screenNumber, const data::Page& page) { WritePageCards(data_, screenNumber, page.Text(), pageSink_); }
+  void Page(int screenNumber, const data::Page& page) {
+    if (!header_.empty() && PageWritesCards(data_, screenNumber, page.Text())) {
+      sink_.Line(header_);
+      header_.clear();
+    }
+    WritePageCards(data_, screenNumber, page.Text(), sink_);
+  }
 
   void ScreenByScreen(int screenNumber, const Alternative& alternative) {
     for (const auto& page : alternative.pages) Page(screenNumber, page);
@@ -62,12 +61,11 @@ class SectionWriter {
 
  private:
   InputData& data_;
-  const CardLineSink& sink_;
+  CardLineSink& sink_;
   std::string header_;
-  CardLineSink pageSink_;
 };
 
-void WriteSection(InputData& data, int k, int j, const CardLineSink& sink) {
+void WriteSection(InputData& data, int k, int j, CardLineSink& sink) {
   const auto& section = data.description.sections[static_cast<size_t>(k - 1)];
   const int first = section.firstScreen;
   const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
@@ -102,27 +100,36 @@ std::string SectionHeaderLine(std::string_view name, int alternative) {
   return std::string(name) + " - " + std::to_string(alternative);
 }
 
-void WritePageCards(const InputData& data, int screenNumber, std::string_view text, const CardLineSink& sink) {
+bool PageWritesCards(const InputData& data, int screenNumber, std::string_view text) {
+  // A page with text always writes its first card.
+  return CardCount(ScreenOf(data, screenNumber)) > 0 && (!text.empty() || data.description.writeEmptyCards != 0);
+}
+
+void WritePageCards(const InputData& data, int screenNumber, std::string_view text, CardLineSink& sink) {
   const auto& screen = ScreenOf(data, screenNumber);
   const int cards = CardCount(screen);
   if (cards == 0) return;
-  std::string line;
+  std::string& block = sink.block;
   if (text.empty()) {
-    if (data.description.writeEmptyCards != 0) sink(line.append(screen.cardIds[0].View()).append("/"));
+    if (data.description.writeEmptyCards != 0) {
+      block.append(screen.cardIds[0].View()).append("/");
+      sink.EndLine();
+    }
     return;
   }
   // The values of fields 1 to n, n the last one that is not empty: a packed
   // text ends with its last value (a text set by hand may end in "/").
-  std::vector<std::string_view> values;
+  std::array<std::string_view, kValueEntries> values;
   const size_t fields = std::min<size_t>(screen.fieldCount, kValueEntries - 1);
-  for (size_t start = 0; values.size() < fields;) {
+  size_t count = 0;
+  for (size_t start = 0; count < fields;) {
     const size_t end = std::min(text.find(kValueSeparator, start), text.size());
-    values.push_back(text.substr(start, end - start).substr(0, kValueCapacity));
+    values[count++] = text.substr(start, end - start).substr(0, kValueCapacity);
     if (end == text.size()) break;
     start = end + 1;
   }
-  while (!values.empty() && values.back().empty()) values.pop_back();
-  const int n = static_cast<int>(values.size());
+  while (count > 0 && values[count - 1].empty()) --count;
+  const int n = static_cast<int>(count);
   int next = 1;
   for (int c = 0; c < cards; ++c) {
     int take = screen.cardFieldCounts[static_cast<size_t>(c)];
@@ -130,27 +137,33 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
     // reader takes the rest of the line as the following fields.
     if (c == cards - 1) take = std::max(take, n - next + 1);
     const auto& id = screen.cardIds[static_cast<size_t>(c)].View();
-    line.assign(id);
+    // The line is built where it is written, and taken back when it stays empty.
+    const size_t start = block.size();
+    block.append(id);
     for (int i = next; i < next + take && i <= n; ++i) {
-      line += '/';
-      line += values[static_cast<size_t>(i - 1)];
+      block += '/';
+      block += values[static_cast<size_t>(i - 1)];
     }
     next += take;
-    while (line.size() > id.size() && line.back() == '/') line.pop_back();
-    if (line.size() > id.size()) {
-      sink(line);
+    const size_t bare = start + id.size();
+    while (block.size() > bare && block.back() == '/') block.pop_back();
+    if (block.size() > bare) {
+      sink.EndLine();
     } else if (c == 0) {
       // The first card starts the page for the reader: without it the
       // values of the later cards would be read as a line that fits nowhere.
-      sink(line.append("/"));
+      block += '/';
+      sink.EndLine();
+    } else {
+      block.resize(start);
     }
   }
 }
 
-void WriteCardLines(InputData& data, uint8_t metricUnits, const CardLineSink& sink) {
+void WriteCardLines(InputData& data, uint8_t metricUnits, CardLineSink& sink) {
   if (data.screens.empty()) return;
   const auto& screen1 = ScreenOf(data, 1);
-  if (!screen1.sectionName.Empty()) sink(SectionHeaderLine(screen1.sectionName.View(), 1));
+  if (!screen1.sectionName.Empty()) sink.Line(SectionHeaderLine(screen1.sectionName.View(), 1));
   const Alternative* alternative = AlternativeAt(data, 1, 1);
   const Page* page = alternative != nullptr ? PageAt(*alternative, 1) : nullptr;
   if (page != nullptr) {
@@ -160,10 +173,9 @@ void WriteCardLines(InputData& data, uint8_t metricUnits, const CardLineSink& si
   }
   if (metricUnits != 0) data.values[3].Append("/S");
   const int fields = std::min(static_cast<int>(screen1.fieldCount), static_cast<int>(kValueEntries) - 1);
-  std::string line;
   for (int i = 2; i <= fields; ++i) {
-    line.assign(screen1.cardIds[0].View()).append("/").append(data.values[static_cast<size_t>(i)].View());
-    sink(line);
+    sink.block.append(screen1.cardIds[0].View()).append("/").append(data.values[static_cast<size_t>(i)].View());
+    sink.EndLine();
   }
   const int sections = std::clamp(static_cast<int>(data.description.sectionCount), 1, description::kMaxSections);
   for (int j = 1; j <= data.alternativeCount; ++j)

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,32 @@
 
 namespace data {
 
-using CardLineSink = std::function<void(std::string_view line)>;
+// Where the lines go: appended to one block, each with its CR LF; once the
+// block holds blockBytes or more after a line, BlockFull writes it out and
+// empties it. A page's lines are built in the block where they stay.
+class CardLineSink {
+ public:
+  explicit CardLineSink(size_t blockBytes) : blockBytes_(blockBytes) { block.reserve(blockBytes + 4096); }
+  virtual ~CardLineSink() = default;
+
+  std::string block;
+
+  void Line(std::string_view line) {
+    block.append(line);
+    EndLine();
+  }
+  // Ends the line appended to the block since the last one.
+  void EndLine() {
+    block.append("\r\n");
+    if (block.size() >= blockBytes_) BlockFull();
+  }
+
+ protected:
+  virtual void BlockFull() = 0;
+
+ private:
+  size_t blockBytes_;
+};
 
 // "NAME - 2": the line that starts section `name` of alternative `alternative`.
 std::string SectionHeaderLine(std::string_view name, int alternative);
@@ -21,7 +45,7 @@ std::string SectionHeaderLine(std::string_view name, int alternative);
 // Every line of the file, without line ends, in order. Screen 1's values
 // are unpacked into data.values (with metricUnits nonzero, field 3 gets
 // "/S" after it); the other pages are written from their texts.
-void WriteCardLines(InputData& data, uint8_t metricUnits, const CardLineSink& sink);
+void WriteCardLines(InputData& data, uint8_t metricUnits, CardLineSink& sink);
 
 // Whether the section writes the screen's pages page by page with the
 // others of its group: when the section's first screen has interleavePages
@@ -29,6 +53,8 @@ void WriteCardLines(InputData& data, uint8_t metricUnits, const CardLineSink& si
 bool WrittenPageByPage(const InputData& data, const description::Section& section, int screenNumber);
 
 // The card lines of one page of `screenNumber` with the packed `text`.
-void WritePageCards(const InputData& data, int screenNumber, std::string_view text, const CardLineSink& sink);
+void WritePageCards(const InputData& data, int screenNumber, std::string_view text, CardLineSink& sink);
+// Whether that page writes any line.
+bool PageWritesCards(const InputData& data, int screenNumber, std::string_view text);
 
 }  // namespace data

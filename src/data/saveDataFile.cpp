@@ -13,32 +13,26 @@
 namespace data {
 namespace {
 
-// Lines are gathered into blocks so that a large file is not written a line
-// at a time; every failed write, commit or close counts one error, and
-// writing goes on after one.
-class CardFileWriter {
+// Lines are gathered into blocks of 32 KiB so that a large file is not
+// written a line at a time; every failed write, commit or close counts one
+// error, and writing goes on after one.
+class CardFileWriter final : public CardLineSink {
  public:
   static constexpr size_t kBlockBytes = 32 * 1024;
 
-  explicit CardFileWriter(platform::DosResult<platform::DosFile> created) {
+  explicit CardFileWriter(platform::DosResult<platform::DosFile> created) : CardLineSink(kBlockBytes) {
     if (created) {
       file_ = std::move(created).Value();
     } else {
       ++errors_;
     }
-    buffer_.reserve(kBlockBytes + 512);
-  }
-
-  void Line(std::string_view line) {
-    buffer_.append(line).append("\r\n");
-    if (buffer_.size() >= kBlockBytes) Flush();
   }
 
   // The end-of-file byte, the last block, the commit to the disk and the
   // close; the number of errors in all.
   uint32_t Finish() {
-    buffer_ += static_cast<char>(0x1A);
-    Flush();
+    block += static_cast<char>(0x1A);
+    BlockFull();
     if (file_.IsOpen()) {
       if (!file_.Commit()) ++errors_;
       if (!file_.Close()) ++errors_;
@@ -46,14 +40,14 @@ class CardFileWriter {
     return errors_;
   }
 
- private:
-  void Flush() {
-    if (file_.IsOpen() && !file_.Write(buffer_)) ++errors_;
-    buffer_.clear();
+ protected:
+  void BlockFull() override {
+    if (file_.IsOpen() && !file_.Write(block)) ++errors_;
+    block.clear();
   }
 
+ private:
   platform::DosFile file_;
-  std::string buffer_;
   uint32_t errors_ = 0;
 };
 
@@ -87,7 +81,7 @@ bool SaveDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
   }
   DataFileCommit commit(files, name, backup, temporary);
   CardFileWriter writer(commit.CreateTemporary());
-  WriteCardLines(data, root.Get(root::RootBlock::metricUnits), [&writer](std::string_view line) { writer.Line(line); });
+  WriteCardLines(data, root.Get(root::RootBlock::metricUnits), writer);
   uint32_t errors = writer.Finish();
   if (errors == 0) {
     if (!commit.PutInPlace()) ++errors;
