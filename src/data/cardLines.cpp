@@ -117,34 +117,51 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
     }
     return;
   }
-  // The values of fields 1 to n, n the last one that is not empty: a packed
-  // text ends with its last value (a text set by hand may end in "/").
-  std::array<std::string_view, kValueEntries> values;
+  // The values of fields 1 to fieldCount, taken in turn; empty ones at the
+  // end of a line are dropped with their "/", so the values after the last
+  // one that is not empty write nothing.
   const size_t fields = std::min<size_t>(screen.fieldCount, kValueEntries - 1);
-  size_t count = 0;
-  for (size_t start = 0; count < fields;) {
-    const size_t end = std::min(text.find(kValueSeparator, start), text.size());
-    values[count++] = text.substr(start, end - start).substr(0, kValueCapacity);
-    if (end == text.size()) break;
-    start = end + 1;
-  }
-  while (count > 0 && values[count - 1].empty()) --count;
-  const int n = static_cast<int>(count);
-  int next = 1;
+  size_t position = 0;
+  size_t taken = 0;
+  bool more = true;
   for (int c = 0; c < cards; ++c) {
-    int take = screen.cardFieldCounts[static_cast<size_t>(c)];
     // Values beyond what the cards carry go on the last card, where the
     // reader takes the rest of the line as the following fields.
-    if (c == cards - 1) take = std::max(take, n - next + 1);
+    const bool last = c == cards - 1;
+    const int take = screen.cardFieldCounts[static_cast<size_t>(c)];
+    // The card's values stand together in the text: found first, then
+    // written in one piece unless one of them is longer than a value can be.
+    const size_t from = position;
+    size_t to = position;
+    bool tooLong = false;
+    int got = 0;
+    for (; (last || got < take) && more && taken < fields; ++got, ++taken) {
+      size_t end = position;
+      while (end < text.size() && text[end] != kValueSeparator) ++end;
+      tooLong = tooLong || end - position > kValueCapacity;
+      more = end < text.size();
+      to = end;
+      position = end + 1;
+    }
     const auto& id = screen.cardIds[static_cast<size_t>(c)].View();
     // The line is built where it is written, and taken back when it stays empty.
     const size_t start = block.size();
     block.append(id);
-    for (int i = next; i < next + take && i <= n; ++i) {
+    if (got > 0) {
       block += '/';
-      block += values[static_cast<size_t>(i - 1)];
+      const std::string_view values = text.substr(from, to - from);
+      if (!tooLong) {
+        block.append(values);
+      } else {
+        for (size_t at = 0;;) {
+          const size_t end = std::min(values.find(kValueSeparator, at), values.size());
+          block.append(values.substr(at, std::min(end - at, kValueCapacity)));
+          if (end == values.size()) break;
+          block += '/';
+          at = end + 1;
+        }
+      }
     }
-    next += take;
     const size_t bare = start + id.size();
     while (block.size() > bare && block.back() == '/') block.pop_back();
     if (block.size() > bare) {

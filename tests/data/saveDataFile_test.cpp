@@ -123,6 +123,12 @@ TEST_F(SaveTest, CardLinesOfOnePage) {
     ASSERT_TRUE(Save());
     EXPECT_EQ(Saved(), FileOf(c.lines));
   }
+  // A text set by hand: a value longer than a value can be is cut, and a
+  // text that ends in "/" writes no empty value.
+  Use({{"", 1, {{"P", 1}}, 1, 1}, {"", 7, {{"A1", 3}, {"A2", 2}}, 1, 1}}, false);
+  PageOf(*data, 2, 1, 1).SetText(std::string(90, 'L') + "/y//w/");
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(Saved(), FileOf({"A1/" + std::string(80, 'L') + "/y", "A2/w"}));
 }
 
 TEST_F(SaveTest, PreviousFileBecomesTheBackup) {
