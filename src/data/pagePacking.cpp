@@ -46,7 +46,7 @@ void PackPage(InputData& data, int count, Page& page, const ValueBuffer& buffer)
   page.SetText(text);
 }
 
-void CopyPageText(InputData& data, const Page& from, Page& to) {
+void CopyPageText(InputData& /*data*/, const Page& from, Page& to) {
   if (&from == &to) return;
   to.SetText(from.Text());
 }
