@@ -75,7 +75,7 @@ struct FormsTest : PrintTest {
 
 TEST_F(FormsTest, BlankFormsOfThreeScreensTwoToAPage) {
   Load(ThreeScreens());
-  Page(1).SetText(test.machine.heap, "C:\\DATA\\RUN1/7");
+  Page(1).SetText("C:\\DATA\\RUN1/7");
   Dialogue("FN");
   ASSERT_EQ(printer->printouts.size(), 1u);
   const Forms f = Cut(SplitLines(printer->printouts[0]));
@@ -95,7 +95,6 @@ TEST_F(FormsTest, BlankFormsOfThreeScreensTwoToAPage) {
 }
 
 TEST_F(FormsTest, FormsWithDataOfTwoAlternativesWithPages) {
-  auto& heap = test.machine.heap;
   ASSERT_TRUE(data::AddAlternative(*data, true, false));
   data::Alternative& second = *data::AlternativeAt(*data, 2, 2);
   for (int added = 1; added <= 2; ++added) {
@@ -103,8 +102,8 @@ TEST_F(FormsTest, FormsWithDataOfTwoAlternativesWithPages) {
     ASSERT_TRUE(data::AddPage(*data, 2, second, page, false, false));
   }
   ASSERT_EQ(second.PageCount(), 3);
-  for (int p = 1; p <= 3; ++p) data::PageAt(second, p)->SetText(heap, std::to_string(20 + p));
-  data::PageAt(*data::AlternativeAt(*data, 2, 1), 1)->SetText(heap, "11");
+  for (int p = 1; p <= 3; ++p) data::PageAt(second, p)->SetText(std::to_string(20 + p));
+  data::PageAt(*data::AlternativeAt(*data, 2, 1), 1)->SetText("11");
   second.currentPage = 2;
   data->currentAlternative = 1;
   data->currentSection = 1;
