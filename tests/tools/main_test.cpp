@@ -109,6 +109,19 @@ TEST(InpcCommand, EverySampleCompilesDecompilesAndDumps) {
   }
 }
 
+TEST(InpcCommand, WarningGoesToStandardErrorAndTheFileIsWritten) {
+  testing_support::TemporaryDirectory dir;
+  Put(dir / "W.toml", "[program]\ntitle = \"T\"\n[[screen]]\n[[screen.field]]\nname = \"A\"\nwidth = 3\n"
+                      "column = 10\nrow = 5\nhigh = 9\nlow = 1\ndefault = \"0\"\n");
+  const RunResult r = Inpc(dir, {"compile", dir / "W.toml", "-o", dir / "W.INP"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("inpc: warning: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("W.toml:11:11: screen 1, field 1 (A), default: \"0\" is outside the limits 1 to 9"),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir / "W.INP"));
+}
+
 TEST(InpcCommand, EarlyOptionWritesTheEarlyLayout) {
   testing_support::TemporaryDirectory dir;
   Put(dir / "S.toml", "[program]\ntitle = \"PLAIN\"\n[[screen]]\n[[screen.field]]\nname = \"A\"\nwidth = 3\ncolumn = 10\nrow = 5\n");
