@@ -104,6 +104,30 @@ TEST_F(TerminalInputTest, PressAndReleaseReadTogetherAreSeenOneAtATime) {
   EXPECT_EQ(mouse_.Status().buttons, 0);
 }
 
+// Where the display put the screen: clicks on a centred screen are cells of
+// video memory, and while the size notice shows nothing typed is taken.
+TEST_F(TerminalInputTest, PlacementMapsClicksAndDropsInputWhileTheScreenIsUnusable) {
+  platform::TerminalPlacement placement{true, 2, 10};
+  platform::TerminalInputOptions options{"xterm"};
+  options.placement = &placement;
+  TerminalInput input(Terminal(), options);
+  Send("\x1b[<0;50;14M");
+  input.Poll(500, keyboard_, mouse_);
+  EXPECT_EQ(mouse_.Status().x, 39 * 8);  // column 40
+  EXPECT_EQ(mouse_.Status().y, 11 * 8);  // row 12
+
+  placement.usable = false;
+  Send("x\x1b[<0;50;14m");
+  input.Poll(100, keyboard_, mouse_);
+  placement.usable = true;
+  input.Poll(0, keyboard_, mouse_);
+  EXPECT_TRUE(Keys().empty());
+  EXPECT_EQ(mouse_.Status().buttons, 1) << "the release under the notice was taken";
+  Send("y");
+  input.Poll(500, keyboard_, mouse_);
+  EXPECT_EQ(Keys(), std::vector<int>{'y'});
+}
+
 TEST_F(TerminalInputTest, NegotiatesTheKittyProtocolKeepingKeysTypedMeanwhile) {
   TerminalInput input(Terminal(), {"xterm-kitty"});
   // Already on the way when the query goes out: a key, then both answers.
