@@ -2,6 +2,7 @@
 
 #include "export/markSelections.h"
 #include "handBack.h"
+#include "print/viewTextFile.h"
 
 namespace control {
 
@@ -9,6 +10,7 @@ void MarkRunSelections(Program& program) {
   exports::SelectionDialogue dialogue;
   dialogue.dataFileName = program.Root().Get(root::RootBlock::dataFileName).Str();
   dialogue.enterDataDirectory = [&program] { EnterDataDirectory(program); };
+  dialogue.viewRunOutput = [&program, name = dialogue.dataFileName] { print::ViewRunOutput(program.toolkit, name); };
   exports::MarkSelections(program.toolkit, dialogue);
 }
 

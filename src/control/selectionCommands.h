@@ -6,7 +6,7 @@
 namespace control {
 
 // The marking dialogue on the data file's list, the export files written
-// into the default data directory.
+// into the default data directory; F9 in it shows the run's report.
 void MarkRunSelections(Program& program);
 
 }  // namespace control

@@ -32,6 +32,18 @@ TEST(HeadlessSelections, ARunWithTheTavFlagOffersItsSelectionsOnce) {
   EXPECT_EQ(list.Text(4, 5, 14), "  HEATING COIL") << list.Screen();
   EXPECT_TRUE(offered.Exists("JOB.tai"));
 
+  // F9 shows the run's report, and the list again after it.
+  SampleFolder viewed;
+  const HeadlessResult report = viewed.Run(Across(viewed, std::string(kRunWithTavFlag) + " F9"));
+  ASSERT_EQ(report.exitCode, kScriptEnded) << report.console << report.Screen();
+  EXPECT_NE(report.Screen().find("CASE 1: MAIN OFFICE"), std::string::npos) << report.Screen();
+  EXPECT_EQ(report.Screen().find("MARK SELECTIONS"), std::string::npos) << report.Screen();
+  SampleFolder returned;
+  const HeadlessResult back = returned.Run(Across(returned, std::string(kRunWithTavFlag) + " F9 Esc"));
+  ASSERT_EQ(back.exitCode, kScriptEnded) << back.console << back.Screen();
+  EXPECT_NE(back.Row(1).find("MARK SELECTIONS TO BE PASSED TO TAV"), std::string::npos) << back.Screen();
+  EXPECT_EQ(back.Text(4, 4, 18), "CASE 1 MAIN OFFICE") << back.Screen();
+
   SampleFolder folder;
   const HeadlessResult r = folder.Run(Across(folder, std::string(kRunWithTavFlag) + " M F10 Space"));
   ASSERT_EQ(r.exitCode, kScriptEnded) << r.console << r.Screen();
