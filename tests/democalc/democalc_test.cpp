@@ -182,6 +182,25 @@ TEST(DemocalcParts, MetricInputGivesTheSameLoadsInWatts) {
   EXPECT_NE(report.find("TOTAL W"), std::string::npos);
 }
 
+// The case lines are what a clean run leaves on an 80-column terminal: a
+// building name of the field's full width and a big building must not wrap.
+TEST(DemocalcParts, ConsoleLineFitsTheTerminalInTheInputsUnits) {
+  const struct {
+    std::string units, unit;
+  } cases[] = {{"PROJ/X", " BTU/H"}, {"PROJ/X/S", " W"}};
+  for (const auto& c : cases) {
+    const auto input = democalc::ParseLoadsInput(FileOf({"PROJ/T", c.units,
+                                                         "BLD1/HEADQUARTERS AND LABORATORY WI/OFFICE/900000/40",
+                                                         "BLD2/14", "DSN1/-20/40", "DSN2/20/25"}));
+    const auto calculation = democalc::Calculate(input);
+    ASSERT_TRUE(calculation.faults.empty()) << calculation.faults[0].text;
+    const std::string line = democalc::ConsoleLine(input, calculation.cases[0]);
+    EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_TRUE(line.starts_with("CASE 1  HEADQUARTERS AND LABORAT HEATING ")) << line;
+    EXPECT_TRUE(line.ends_with(c.unit)) << line;
+  }
+}
+
 }  // namespace
 
 namespace {

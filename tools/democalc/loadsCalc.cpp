@@ -324,6 +324,16 @@ std::string ErrorsText(const Calculation& calculation, const std::string& fileNa
   return text;
 }
 
+std::string ConsoleLine(const LoadsInput& input, const CaseResult& result) {
+  const std::string unit = input.metric ? "W" : "BTU/H";
+  auto load = [&](double btu) { return Padded(Fixed(input.metric ? btu / kBtuPerWatt : btu), 9, true); };
+  // The name is cut so that a building name of full width keeps the line
+  // inside the terminal; the report has it whole.
+  std::string line = Padded("CASE " + std::to_string(result.number), 8) + Padded(result.name.substr(0, 24), 24) +
+                     " HEATING " + load(result.heatingTotal) + "  COOLING " + load(result.coolingTotal) + " " + unit;
+  return line.substr(0, 80);
+}
+
 std::string SelectionListText(const LoadsInput& input, const Calculation& calculation) {
   std::string text;
   auto line = [&](const std::string& s) { text += s.substr(0, 80) + "\r\n"; };

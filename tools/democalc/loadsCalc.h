@@ -59,5 +59,8 @@ Calculation Calculate(const LoadsInput& input);
 std::string ReportText(const LoadsInput& input, const Calculation& calculation, const std::string& fileName);
 std::string ErrorsText(const Calculation& calculation, const std::string& fileName);
 std::string SelectionListText(const LoadsInput& input, const Calculation& calculation);
+// A case's totals on one line of the console (at most 80 columns, in the
+// input's units): what the user sees after a clean run.
+std::string ConsoleLine(const LoadsInput& input, const CaseResult& result);
 
 }  // namespace democalc

@@ -37,11 +37,8 @@ which ends the input system).
 
 // Each case and the result on the console, as the family's programs do: a
 // clean run ends the input system, and this is what the user then sees.
-void ShowCases(const democalc::Calculation& calculation) {
-  for (const democalc::CaseResult& c : calculation.cases) {
-    std::printf("CASE %d  %-24s HEATING %10.0f BTU/H   COOLING %10.0f BTU/H\n", c.number, c.name.c_str(),
-                c.heatingTotal, c.coolingTotal);
-  }
+void ShowCases(const democalc::LoadsInput& input, const democalc::Calculation& calculation) {
+  for (const democalc::CaseResult& c : calculation.cases) std::printf("%s\n", democalc::ConsoleLine(input, c).c_str());
 }
 
 int Fail(tools::CalcRoot& root, const std::string& message, int exitCode) {
@@ -74,7 +71,7 @@ int main(int argc, char** argv) {
   base.replace_extension();
   const std::string name = file.filename().string();
   const std::string reportName = base.filename().string() + ".PRN";
-  ShowCases(calculation);
+  ShowCases(input, calculation);
 
   if (!calculation.faults.empty()) {
     // The report of an earlier clean run would describe input that is no more.
