@@ -21,6 +21,11 @@ bool Machine::KeyWaiting() {
   return keyboard.Waiting();
 }
 
+bool Machine::KeyArrived() {
+  if (input) input->Poll(0, keyboard, mouse);
+  return keyboard.Waiting();
+}
+
 void Machine::WaitForInput(int timeoutMs) {
   Present();
   if (!input || keyboard.Waiting()) return;

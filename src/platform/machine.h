@@ -44,6 +44,9 @@ struct Machine {
   // BIOS keyboard. KeyWaiting presents the screen and takes in what has
   // arrived without waiting; WaitForInput presents and waits up to timeoutMs.
   bool KeyWaiting();
+  // KeyWaiting without presenting, for long work that presents at its own
+  // pace rather than at every poll.
+  bool KeyArrived();
   void WaitForInput(int timeoutMs);
   // The next keyboard byte, waiting for one. A finished input source stops
   // the program (run-time error stop), since no key can come any more.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kLineCapacity = 255;
 constexpr uint16_t kForceNewPage = 32767;
+constexpr uint32_t kLinesPerPresent = 512;
 
 struct Printout {
   ui::Toolkit& tk;
@@ -29,7 +30,9 @@ struct Printout {
   void Line(std::string_view text) { PrintLine(printer, text, postScript); }
 
   void PageCheck() {
-    PollEsc(tk, cancel);
+    // Every line polls for Esc; the screen, which does not change while the
+    // file prints, is presented now and then.
+    PollEsc(tk, cancel, lineCounter % kLinesPerPresent == 0);
     if (pageLines < pageLimit && lineCounter != 0) return;
     if (lineCounter > 1) EndPage(printer, postScript);
     if (outputFile) {

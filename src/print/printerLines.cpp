@@ -47,8 +47,9 @@ std::string PostScriptEscaped(std::string_view text) {
 
 std::optional<std::string> EndPrintout(ui::Toolkit& tk) { return tk.machine.printer->EndPrintout(); }
 
-void PollEsc(ui::Toolkit& tk, bool& cancel) {
-  if (tk.machine.KeyWaiting()) cancel = ui::GetKey(tk) == ui::key::kEsc;
+void PollEsc(ui::Toolkit& tk, bool& cancel, bool present) {
+  const bool waiting = present ? tk.machine.KeyWaiting() : tk.machine.KeyArrived();
+  if (waiting) cancel = ui::GetKey(tk) == ui::key::kEsc;
 }
 
 }  // namespace print

@@ -29,7 +29,7 @@ std::string PostScriptEscaped(std::string_view text);
 std::optional<std::string> EndPrintout(ui::Toolkit& tk);
 
 // When a key is waiting it is read: Esc sets the cancel flag, any other key
-// clears it.
-void PollEsc(ui::Toolkit& tk, bool& cancel);
+// clears it. The screen is presented first unless `present` is false.
+void PollEsc(ui::Toolkit& tk, bool& cancel, bool present = true);
 
 }  // namespace print

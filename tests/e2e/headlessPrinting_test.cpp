@@ -105,6 +105,19 @@ TEST(HeadlessPrinting, AutoPrintPrintsTheReportAfterTheRun) {
   EXPECT_EQ(printed.find("CONTENTS OF"), std::string::npos) << "an output file prints without a header";
 }
 
+TEST(HeadlessPrinting, F9InTheSelectionListViewsTheReport) {
+  SampleFolder folder;
+  const HeadlessResult r = folder.Run(Across(folder, std::string(kRunThatComesBack) + " F9"));
+  ASSERT_EQ(r.exitCode, kScriptEnded) << r.console << r.Screen();
+  EXPECT_EQ(r.screen.rows, 50);
+  EXPECT_NE(r.Row(1).find("JOB.PRN"), std::string::npos) << r.Screen();
+
+  SampleFolder other;
+  const HeadlessResult back = other.Run(Across(other, std::string(kRunThatComesBack) + " F9 Esc"));
+  ASSERT_EQ(back.exitCode, kScriptEnded) << back.console;
+  EXPECT_NE(back.Row(1).find("MARK SELECTIONS TO BE PASSED TO TAV"), std::string::npos) << back.Screen();
+}
+
 TEST(HeadlessPrinting, BlankFormsOnThePrinterFile) {
   SampleFolder folder;
   RunOptions options;
