@@ -38,9 +38,10 @@ bool ShowCurrentSchedule(Program& program) {
   return true;
 }
 
-void NormaliseSchedulePages(Program& program) {
-  if (KindOf(program) == schedule::ScheduleKind::kNone) return;
-  data::InputData& data = *program.data;
+void NormaliseSchedulePages(Program& program) { NormaliseSchedulePages(*program.data); }
+
+void NormaliseSchedulePages(data::InputData& data) {
+  if (schedule::ScheduleKindOf(data.description.dataExtension.View()) == schedule::ScheduleKind::kNone) return;
   if (data.screens.size() < kScheduleScreen) return;
   data::Alternative* alternative = data::AlternativeAt(data, kScheduleScreen, 1);
   if (alternative == nullptr) return;

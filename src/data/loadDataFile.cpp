@@ -60,7 +60,10 @@ class CardReader {
 
   int lineCount = 0;        // lines read so far, comment lines included
   std::string pageText;     // the values of the page just read, joined by "/"
+  int pageLineNumber = 0;   // the number of the page's first line
   int fieldOffset = 0;      // fields of the page before the card on positionLine
+  // When a caller keeps a record: the cards of the page just read.
+  std::vector<LoadRecord::Card>* cards = nullptr;
 
   bool Holds() const noexcept { return held_; }
   void Drop() noexcept { held_ = false; }
@@ -173,10 +176,12 @@ class CardReader {
     fieldOffset = 0;
     pageMatched_ = false;
     if (!held_) return 0;
+    pageLineNumber = lineCount;
     const auto& section = CurrentSection(data_);
     size_t rest = 0;
     const int s = MatchCard(heldLine_, 0, section.firstScreen, section.lastScreen, rest);
     if (s == 0) return 0;
+    if (cards) cards->assign(1, {1, lineCount});
     // The first line is kept as it was read; the held line's room is reused.
     pageLine_.swap(heldLine_);
     pageMatched_ = true;
@@ -195,6 +200,7 @@ class CardReader {
         pageText.append(static_cast<size_t>(f - 1 - slashes), '/');
         slashes = f - 1;
       }
+      if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
       const std::string_view values = std::string_view(heldLine_).substr(rest);
       pageText += values;
       slashes += CountSlashes(values);
@@ -203,7 +209,7 @@ class CardReader {
     return s;
   }
 
-  void Close() { (void)file_.Close(); }
+  platform::DosError Close() { return file_.Close(); }
 
  private:
   InputData& data_;
@@ -263,20 +269,27 @@ void ShowLoadError(ui::Toolkit& tk, std::string_view fileName, std::string_view 
 }  // namespace
 
 void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
-  using root::RootBlock;
   platform::DosFileSystem& files = tk.machine.files;
   EnterDataDirectory(files, data.root);
+  const std::string fileName = data.root.Get(root::RootBlock::dataFileName).Str() + "." +
+                               std::string(data.description.dataExtension.View());
+  auto opened = platform::DosTextFile::OpenRead(files, fileName);
+  LoadDataFile(tk, data, root, opened ? std::move(opened).Value() : platform::DosTextFile(), fileName, nullptr);
+}
+
+void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root, platform::DosTextFile file,
+                  std::string_view fileName, LoadRecord* record) {
+  using root::RootBlock;
   bool positionWanted = root.IsSet(RootBlock::positionRequest);
   if (positionWanted) root.SetHandBackPosition(1, 1, 1);
   data.currentSection = 1;
   ResetAllData(data, false);
 
   const auto dataFileName = data.root.Get(RootBlock::dataFileName);
-  const std::string fileName = dataFileName.Str() + "." + std::string(data.description.dataExtension.View());
-  ui::ShowPrompt(tk, "Loading file : " + fileName);
-  auto opened = platform::DosTextFile::OpenRead(files, fileName);
-  CardReader reader(data, opened ? std::move(opened).Value() : platform::DosTextFile(),
-                    positionWanted ? root.Get(RootBlock::positionLine) : 0);
+  ui::ShowPrompt(tk, "Loading file : " + std::string(fileName));
+  CardReader reader(data, std::move(file), positionWanted ? root.Get(RootBlock::positionLine) : 0);
+  std::vector<LoadRecord::Card> cards;
+  if (record) reader.cards = &cards;
 
   // Where the requested line is once it has been read.
   auto notePosition = [&](int screen, int alternative, int page, int field) {
@@ -325,6 +338,7 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
         errorLine = reader.PageLine();
         errorSeen = true;
       }
+      if (record) record->strayLines.push_back({reader.pageLineNumber, std::string(reader.PageLine())});
       if (s == 0) reader.Drop();
       continue;
     }
@@ -336,10 +350,21 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
     }
     notePosition(s, data.currentAlternative, ScreenDataOf(data, s).alternatives.back().PageCount(),
                  root.Get(RootBlock::currentField) + reader.fieldOffset);
+    if (record) {
+      const auto& alternatives = ScreenDataOf(data, s).alternatives;
+      record->pages.push_back({s, static_cast<int>(alternatives.size()), alternatives.back().PageCount(), cards});
+    }
   }
-  reader.Close();
+  const platform::DosError closed = reader.Close();
 
-  if (ranLow) {
+  if (record) {
+    record->ranLow = ranLow;
+    record->readError = closed;
+    if (ranLow) {
+      root.Set(RootBlock::dataFileName, "");
+      ResetAllData(data, data.description.copyDefaultData != 0);
+    }
+  } else if (ranLow) {
     ui::MessageWaitEsc(tk, "NOT ENOUGH MEMORY TO LOAD FILE");
     root.Set(RootBlock::dataFileName, "");
     ResetAllData(data, data.description.copyDefaultData != 0);

@@ -2,7 +2,12 @@
 // the place of a line of it for another program.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "data/inputData.h"
+#include "platform/dosTextFile.h"
 #include "root/rootBlock.h"
 #include "ui/toolkit.h"
 
@@ -22,5 +27,37 @@ inline constexpr size_t kCardLineCapacity = 4096;
 // become the hand-back position. Afterwards dataChanged is false and the
 // first alternative and section are current.
 void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root);
+
+// Where a load's values came from, for a caller that reports on a file
+// instead of editing it. Line numbers count from 1, comment lines included.
+struct LoadRecord {
+  // A card whose values start at field firstField of its page.
+  struct Card {
+    int firstField = 1;
+    int line = 0;
+  };
+  // A page of a screen after the first, by its numbers (from 1) as the load
+  // left them; a page filled again appears again, later.
+  struct PageSource {
+    int screen = 0, alternative = 0, page = 0;
+    std::vector<Card> cards;  // in reading order
+  };
+  struct StrayLine {
+    int line = 0;
+    std::string text;
+  };
+  std::vector<PageSource> pages;
+  std::vector<StrayLine> strayLines;  // every line that fitted nowhere
+  bool ranLow = false;                // loading stopped for lack of memory
+  platform::DosError readError = platform::DosError::kNone;
+};
+
+// The same over a file the caller has opened, `fileName` the name the
+// reports give. With a record nothing is shown and nothing waits for a key:
+// the record holds what the load error report and the memory message would
+// say (low memory still resets the data and forgets the name), and
+// readError what went wrong reading or closing the file.
+void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root, platform::DosTextFile file,
+                  std::string_view fileName, LoadRecord* record);
 
 }  // namespace data

@@ -39,10 +39,7 @@ void ShowRule(ui::Toolkit& tk, const ScreenDef& screen, const InputRule& rule, c
               int& currentField) {
   currentField = 1;
   int required = 0, excluded = 0;
-  const int fields = std::min(MarkableFields(screen), static_cast<int>(screen.fields.size()));
-  for (int n = 1; n <= fields; ++n) {
-    const RuleMark mark = FieldMark(rule, n);
-    if (mark == RuleMark::kNone) continue;
+  for (const auto [n, mark] : MarkedFields(screen, rule)) {
     const uint8_t attr = Filled(values, n) ? tk.display.brightAttr : tk.display.dimAttr;
     int& count = mark == RuleMark::kRequired ? required : excluded;
     if (count < kEntriesPerColumn)
@@ -63,6 +60,14 @@ RuleMark FieldMark(const InputRule& rule, int n) {
   if ((pair & 2) != 0) return RuleMark::kRequired;
   if ((pair & 1) != 0) return RuleMark::kExcluded;
   return RuleMark::kNone;
+}
+
+std::vector<MarkedField> MarkedFields(const ScreenDef& screen, const InputRule& rule) {
+  std::vector<MarkedField> marked;
+  const int fields = std::min(MarkableFields(screen), static_cast<int>(screen.fields.size()));
+  for (int n = 1; n <= fields; ++n)
+    if (const RuleMark mark = FieldMark(rule, n); mark != RuleMark::kNone) marked.push_back({n, mark});
+  return marked;
 }
 
 bool IsSeparator(const ScreenDef& screen, const InputRule& rule) {
@@ -124,7 +129,7 @@ void ShowInputRules(ui::Toolkit& tk, const ScreenDef& screen, const data::ValueB
   ui::ShowEscMark(tk);
   ui::WriteAt(tk, "When the following are input...", 5, 7, d.reverseAttr);
   ui::WriteAt(tk, "These must NOT be input...", 45, 7, d.reverseAttr);
-  ui::WriteAt(tk, "One of the possible input rules has not been met.  One of the " + total, 3, 2, d.brightAttr);
+  ui::WriteAt(tk, std::string(kRuleGroupNotMet) + "  One of the " + total, 3, 2, d.brightAttr);
   ui::WriteAt(tk, "possible options is displayed below.  Use the PgUp and PgDn keys to display", 3, 3, d.brightAttr);
   ui::WriteAt(tk, "the other rules.  Fields that are currently filled in are displayed in high", 3, 4, d.brightAttr);
   ui::WriteAt(tk, "video, fields that are not filled in are shown in low video.", 3, 5, d.brightAttr);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "data/inputData.h"
@@ -16,12 +17,22 @@ namespace editor {
 // A rule's 20 bytes hold two bits for each of fields 1 to 80.
 inline constexpr int kRuleFieldLimit = 80;
 
+// How the rules window opens; also the words for an unmet group elsewhere.
+inline constexpr std::string_view kRuleGroupNotMet = "One of the possible input rules has not been met.";
+
 enum class RuleMark : uint8_t { kNone, kExcluded, kRequired };
 
 // Field n (from 1) as the rule marks it: the higher bit of its pair requires
 // it, the lower one excludes it, and required wins when both are set. Fields
 // outside 1 to 80 are never marked.
 RuleMark FieldMark(const description::InputRule& rule, int n);
+
+// The fields of the screen the rule marks, in order.
+struct MarkedField {
+  int field = 0;
+  RuleMark mark = RuleMark::kNone;
+};
+std::vector<MarkedField> MarkedFields(const description::ScreenDef& screen, const description::InputRule& rule);
 
 // A rule that marks none of the screen's first fieldCount fields.
 bool IsSeparator(const description::ScreenDef& screen, const description::InputRule& rule);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "checkCommand.h"
 #include "dumpDescription.h"
 #include "inpcCommands.h"
 #include "outputFile.h"
@@ -21,6 +22,8 @@ constexpr const char* kHelp = R"(usage:
   inpc decompile NAME.INP [-o SOURCE.toml]         a description file back to its source
   inpc dump NAME.INP                               a description in words
   inpc member SOURCE.toml -o NAME.FIL              a member file of choices
+  inpc check NAME.INP DATAFILE... [--units english|metric] [--json] [-j N]
+                                                   data files checked as before a run
   inpc --help | --version
 
 compile writes the current layout unless the source says layout = "early" or
@@ -44,6 +47,21 @@ The source is TOML (UTF-8 texts, stored in code page 437):
   help = ["line 1", "line 2"]     up to 6 lines, or sameHelpAs = 3
 
 Every member is described in docs/description-format.md.
+
+check loads each data file as the input system loads it and checks it as it
+is checked before a run: every value of every page of every case against its
+field (number, limits, choices, required), then the input rules of each page;
+field 6 of the first screen holding the limit-override code turns the number
+checks off. It goes on after a fault and reports each one in the form
+  FILE:LINE: screen 4 EXTERIOR WALLS, case 2, wall 3, field 4 Area: LOW LIMIT OF 10 EXCEEDED.
+with LINE the line of the card that holds the value. An unmet group of input
+rules is followed by one line for each of its rules with the fields it needs
+filled and empty; a line that fits no screen is reported with its text.
+Nothing is written. The limits are those of the unit system the file names
+unless --units says which; --json writes one JSON object a line for each fault
+instead. -j N checks N files at a time (default: one for each processor); the
+output keeps the order of the arguments. Exit code 0 when every file passes,
+1 when any fault was found, 2 when the description or a file cannot be read.
 )";
 
 int Usage(const std::string& problem) {
@@ -118,6 +136,8 @@ int main(int argc, char** argv) {
     std::cout << kHelp;
     return 0;
   }
+  if (argc >= 2 && std::string(argv[1]) == "check")
+    return inpc::RunCheckCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
   Arguments a;
   std::string problem;
   if (!Parse(argc, argv, a, problem)) return Usage(problem);

@@ -1,0 +1,161 @@
+#include "checkCommand.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <thread>
+
+#include "checkReport.h"
+#include "dataFileCheck.h"
+#include "outputFile.h"
+
+namespace inpc {
+namespace {
+
+struct CheckRequest {
+  std::string description;
+  std::vector<std::string> files;
+  CheckUnits units = CheckUnits::kAsFile;
+  bool json = false;
+  unsigned jobs = 0;  // 0: one for each processor
+};
+
+bool ParseJobs(const std::string& text, unsigned& jobs) {
+  if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  jobs = static_cast<unsigned>(std::stoi(text));
+  return jobs > 0;
+}
+
+bool Parse(const std::vector<std::string>& args, CheckRequest& request, std::string& problem) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const std::string& option) -> std::optional<std::string> {
+      if (arg.size() > option.size() && arg.starts_with(option + "=")) return arg.substr(option.size() + 1);
+      if (arg == option && i + 1 < args.size()) return args[++i];
+      if (arg == option) problem = option + " needs a value";
+      return std::nullopt;
+    };
+    if (arg == "--json") {
+      request.json = true;
+    } else if (arg == "--units" || arg.starts_with("--units=")) {
+      const auto units = value("--units");
+      if (!units) return false;
+      if (*units == "metric") {
+        request.units = CheckUnits::kMetric;
+      } else if (*units == "english") {
+        request.units = CheckUnits::kEnglish;
+      } else {
+        problem = "--units takes english or metric, not " + *units;
+        return false;
+      }
+    } else if (arg.starts_with("-j") || arg == "--jobs" || arg.starts_with("--jobs=")) {
+      const std::optional<std::string> count = arg.size() > 2 && arg[1] == 'j' ? arg.substr(2) : value(arg == "-j" ? "-j" : "--jobs");
+      if (!count) return false;
+      if (!ParseJobs(*count, request.jobs)) {
+        problem = "-j takes a number of files from 1 to 9999, not " + *count;
+        return false;
+      }
+    } else if (arg.starts_with("-") && arg != "-") {
+      problem = "unknown option " + arg + " for check";
+      return false;
+    } else {
+      names.push_back(arg);
+    }
+  }
+  if (names.size() < 2) {
+    problem = "check needs a description and at least one data file";
+    return false;
+  }
+  request.description = names.front();
+  request.files.assign(names.begin() + 1, names.end());
+  return true;
+}
+
+struct Checked {
+  std::string out;  // the faults, formatted
+  std::string err;  // why the file cannot be read
+  int exitCode = kCheckPassed;
+};
+
+Checked CheckOne(const CheckedProgram& program, const CheckRequest& request, const std::string& file) {
+  Checked checked;
+  const FileCheck check = CheckDataFile(program, file, request.units);
+  if (!check.problem.empty()) {
+    checked.err = "inpc: " + check.problem + "\n";
+    checked.exitCode = kCheckUnreadable;
+    return checked;
+  }
+  for (const DataFault& fault : check.faults) checked.out += request.json ? FaultJson(file, fault) : FaultLines(file, fault);
+  if (!check.faults.empty()) checked.exitCode = kCheckFaults;
+  return checked;
+}
+
+}  // namespace
+
+int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  CheckRequest request;
+  std::string problem;
+  if (!Parse(arguments, request, problem)) {
+    err << "inpc: " << problem << "\nTry 'inpc --help'.\n";
+    return kCheckUnreadable;
+  }
+  std::string bytes;
+  if (!ReadWholeFile(request.description, bytes, problem)) {
+    err << "inpc: " << problem << "\n";
+    return kCheckUnreadable;
+  }
+  auto loaded = LoadCheckedProgram(bytes, request.description);
+  if (!loaded) {
+    err << "inpc: " << loaded.Error().message << "\n";
+    return kCheckUnreadable;
+  }
+  const CheckedProgram& program = *loaded.Value();
+
+  const size_t count = request.files.size();
+  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+  const size_t jobs = std::min<size_t>(request.jobs == 0 ? processors : request.jobs, count);
+
+  // Workers take the next file; the results are written here in the order
+  // of the arguments as soon as each one's turn has come.
+  std::vector<Checked> results(count);
+  std::vector<char> done(count, 0);
+  std::mutex mutex;
+  std::condition_variable finished;
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < count; i = next++) {
+      Checked checked = CheckOne(program, request, request.files[i]);
+      const std::lock_guard lock(mutex);
+      results[i] = std::move(checked);
+      done[i] = 1;
+      finished.notify_all();
+    }
+  };
+  std::vector<std::jthread> workers;
+  if (jobs > 1)
+    for (size_t w = 0; w < jobs; ++w) workers.emplace_back(work);
+
+  int exitCode = kCheckPassed;
+  for (size_t i = 0; i < count; ++i) {
+    Checked checked;
+    if (jobs > 1) {
+      std::unique_lock lock(mutex);
+      finished.wait(lock, [&] { return done[i] != 0; });
+      checked = std::move(results[i]);
+    } else {
+      checked = CheckOne(program, request, request.files[i]);
+    }
+    out << checked.out;
+    err << checked.err;
+    exitCode = std::max(exitCode, checked.exitCode);
+  }
+  out.flush();
+  return exitCode;
+}
+
+}  // namespace inpc

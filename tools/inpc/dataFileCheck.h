@@ -1,0 +1,71 @@
+// inpc check: a data file loaded as the input system loads it and checked as
+// it is checked before a run, without the screen, every fault kept with the
+// line of the file it comes from. One description serves any number of
+// checks, also at once from several threads: everything a check changes (the
+// machine with its heap, the toolkit with its string list, the root's block,
+// the data) is its own.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "description/descriptionError.h"
+#include "description/programDescription.h"
+#include "platform/heapBudget.h"
+
+namespace inpc {
+
+// The description, loaded once and then only read.
+struct CheckedProgram {
+  platform::HeapBudget heap;  // what the description's records take
+  description::ProgramDescription description;
+};
+
+// The description from the bytes of its .INP file; an error names the file.
+description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgram(const std::string& bytes,
+                                                                                     const std::string& fileName);
+
+// The unit system the limits are taken from: the one the file names (as
+// loading it sets it), or either one whatever the file says.
+enum class CheckUnits { kAsFile, kEnglish, kMetric };
+
+struct RuleField {
+  int field = 0;
+  std::string name;
+  bool filled = false;  // the page has a value for it
+};
+
+// One rule of an unmet group: the fields it needs filled and needs empty.
+struct RuleNeeds {
+  std::vector<RuleField> filled;
+  std::vector<RuleField> empty;
+};
+
+struct DataFault {
+  enum class Kind {
+    kField,     // a value the field check refuses
+    kRules,     // a page that meets none of the rules of a group
+    kStrayLine, // a line that fits no screen, left out of the data
+    kMemory,    // the file is too large to load
+  };
+  Kind kind = Kind::kField;
+  int line = 0;  // the line of the file that holds it, from 1; 0 when none does
+  // Where the editor would show it (from 1) and the description's words for it.
+  int screen = 0, alternative = 0, page = 0, field = 0;
+  std::string screenTitle, alternativeLabel, pageLabel, fieldName;
+  // The editor's message; for a stray line the line itself.
+  std::string message;
+  std::vector<RuleNeeds> rules;  // the group's rules, for kRules
+};
+
+struct FileCheck {
+  std::string problem;  // not empty when the file cannot be read: why
+  std::vector<DataFault> faults;
+};
+
+// Every fault of the file at `path`, in the order of the check. Texts are in
+// code page 437, as the input system holds them. Nothing is written.
+FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, CheckUnits units);
+
+}  // namespace inpc
