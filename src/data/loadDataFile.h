@@ -35,16 +35,19 @@ struct LoadRecord {
   struct Card {
     int firstField = 1;
     int line = 0;
+    friend bool operator==(const Card&, const Card&) = default;
   };
   // A page of a screen after the first, by its numbers (from 1) as the load
   // left them; a page filled again appears again, later.
   struct PageSource {
     int screen = 0, alternative = 0, page = 0;
     std::vector<Card> cards;  // in reading order
+    friend bool operator==(const PageSource&, const PageSource&) = default;
   };
   struct StrayLine {
     int line = 0;
     std::string text;
+    friend bool operator==(const StrayLine&, const StrayLine&) = default;
   };
   std::vector<PageSource> pages;
   std::vector<StrayLine> strayLines;  // every line that fitted nowhere

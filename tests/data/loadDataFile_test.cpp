@@ -162,5 +162,44 @@ TEST_F(LoadTest, LowMemoryStopsLoadingAndForgetsTheFile) {
   EXPECT_EQ(PageText(4, 1, 1), "");
 }
 
+// A caller that keeps a record learns each card's line (comments counted,
+// a page filled again appearing again) and every line that fits nowhere,
+// and nothing is shown or waited for.
+TEST_F(LoadTest, RecordTellsWhereCardsCameFromAndShowsNothing) {
+  data::LoadRecord record;
+  WriteHostFile("DATA/HOUSE.DAT", FileOf({"PROJECT - 1", "P/T", "CC/ note", "ROOMS - 1", "C1/a/b", "C3/e/f",
+                                          "X9/bad", "C1/g", "C1/h", "K1/elsewhere", "W/w"}));
+  auto file = platform::DosTextFile::OpenRead(test.machine.files, "C:\\DATA\\HOUSE.DAT");
+  ASSERT_TRUE(file);
+  data::LoadDataFile(tk, *data, root, std::move(file).Value(), "HOUSE.DAT", &record);
+  using Page = data::LoadRecord::PageSource;
+  EXPECT_EQ(record.pages, (std::vector<Page>{{2, 1, 1, {{1, 5}, {5, 6}}},  // card 2 left out
+                                             {2, 1, 2, {{1, 8}}},
+                                             {2, 1, 2, {{1, 9}}},  // the last page filled again
+                                             {3, 1, 1, {{1, 11}}}}));
+  EXPECT_EQ(record.strayLines, (std::vector<data::LoadRecord::StrayLine>{{7, "X9/bad"}, {10, "K1/elsewhere"}}));
+  EXPECT_FALSE(record.ranLow);
+  EXPECT_EQ(record.readError, platform::DosError::kNone);
+  EXPECT_EQ(PageText(2, 1, 2), "h");
+  EXPECT_EQ(Text(tk, 1), "");
+  EXPECT_EQ(input->StepsLeft(), 0u);
+
+  // Out of memory: said in the record alone, the data reset as ever.
+  test.machine.heap = platform::HeapBudget(20000);
+  description.copyDefaultData = 0;
+  description.screens[3].maxPages = 500;
+  data = NewData();
+  std::vector<std::string> lines = {"PROJECT - 1", "P/T", "ZONES - 1"};
+  for (int p = 1; p <= 200; ++p) lines.push_back("K1/" + std::string(60, 'z'));
+  WriteHostFile("DATA/HOUSE.DAT", FileOf(lines));
+  record = {};
+  file = platform::DosTextFile::OpenRead(test.machine.files, "C:\\DATA\\HOUSE.DAT");
+  ASSERT_TRUE(file);
+  data::LoadDataFile(tk, *data, root, std::move(file).Value(), "HOUSE.DAT", &record);
+  EXPECT_TRUE(record.ranLow);
+  EXPECT_EQ(Text(tk, 23), "Loading file : HOUSE.DAT");
+  EXPECT_EQ(PageText(4, 1, 1), "");
+}
+
 }  // namespace
 }  // namespace datafile_test

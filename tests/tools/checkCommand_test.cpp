@@ -1,0 +1,267 @@
+// inpc check over small data files of a small description: each kind of
+// fault with its line, the limit-override code, the unit systems, the exit
+// codes and the order of the output with files checked at once.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "inpc/checkCommand.h"
+#include "inpc/inpcCommands.h"
+#include "support/temporaryDirectory.h"
+
+namespace inpc_test {
+namespace {
+
+// Screen 1 takes the file name and five values, one a line; ROOMS takes
+// rooms on two cards, a kind or a height required by the rules.
+constexpr const char* kSource = R"(
+[program]
+title = "CHECK"
+metricValues = true
+dataExtension = "JOB"
+
+[[screen]]
+section = "JOB"
+cards = [{ id = "J", fields = 6 }]
+[[screen.field]]
+name = "File"
+width = 8
+column = 20
+row = 3
+[[screen.field]]
+name = "Title"
+width = 20
+column = 20
+row = 4
+[[screen.field]]
+name = "Units"
+width = 8
+column = 20
+row = 5
+[[screen.field]]
+name = "Four"
+width = 8
+column = 20
+row = 6
+[[screen.field]]
+name = "Five"
+width = 8
+column = 20
+row = 7
+[[screen.field]]
+name = "Code"
+width = 4
+column = 20
+row = 8
+
+[[screen]]
+section = "ROOMS"
+maxPages = 3
+maxAlternatives = 2
+alternativeLabel = "Case"
+pageLabel = "Room"
+cards = [{ id = "R1", fields = 2 }, { id = "R2", fields = 2 }]
+[[screen.text]]
+text = "ROOMS"
+row = 1
+[[screen.rule]]
+require = [3]
+[[screen.rule]]
+require = [4]
+[[screen.field]]
+name = "Name"
+width = 10
+required = true
+column = 20
+row = 3
+[[screen.field]]
+name = "Area"
+width = 6
+column = 20
+row = 4
+low = 10
+high = 100
+lowMetric = 1
+highMetric = 9
+[[screen.field]]
+name = "Kind"
+width = 1
+column = 20
+row = 5
+choices = [{ code = "A", description = "attic" }, { code = "B", description = "basement" }]
+[[screen.field]]
+name = "Height"
+width = 4
+column = 20
+row = 6
+low = 1
+high = 20
+lowMetric = 0.3
+highMetric = 6
+)";
+
+void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct CheckRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+struct CheckCommandTest : ::testing::Test {
+  testing_support::TemporaryDirectory dir{"zerudaro-check"};
+  std::string description = dir / "CHECK.INP";
+
+  void SetUp() override {
+    const auto bytes = inpc::CompileToBytes(kSource, "CHECK.toml");
+    Put(description, std::string(bytes.begin(), bytes.end()));
+  }
+
+  // A data file: screen 1's values 2 to 6 (Units second, Code last), then
+  // the lines given; line 7 is the first of them.
+  std::string DataFile(const std::string& name, const std::string& units, const std::string& code,
+                       const std::vector<std::string>& lines) const {
+    std::string text = "JOB - 1\r\nJ/HOUSE\r\nJ/" + units + "\r\nJ/\r\nJ/\r\nJ/" + code + "\r\n";
+    for (const auto& line : lines) text += line + "\r\n";
+    const std::string path = dir / name;
+    Put(path, text);
+    return path;
+  }
+
+  CheckRun Check(std::vector<std::string> args) const {
+    CheckRun run;
+    std::ostringstream out, err;
+    run.exitCode = inpc::RunCheckCommand(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+  }
+};
+
+// "@" in an expected text stands for the file's path.
+std::string At(const std::string& expected, const std::string& path) {
+  std::string text;
+  for (const char c : expected) text += c == '@' ? path : std::string(1, c);
+  return text;
+}
+
+struct Case {
+  const char* name;
+  std::string units;  // screen 1's field 3
+  std::string code;   // screen 1's field 6
+  std::vector<std::string> lines;
+  std::vector<std::string> options;
+  std::string expected;
+};
+
+TEST_F(CheckCommandTest, EachKindOfFaultWithItsLine) {
+  const std::vector<Case> cases = {
+      {"passes", "", "", {"ROOMS - 1", "R1/KITCHEN/50", "R2/A/3"}, {}, ""},
+      {"invalid number", "", "", {"ROOMS - 1", "R1/KITCHEN/12A", "R2/A/3"}, {},
+       "@:8: screen 2 ROOMS, case 1, room 1, field 2 Area: INVALID CHARACTER IN NUMERIC INPUT.    ENTER : 10 TO 100\n"},
+      // A comment still counts as a line; the second case's second room.
+      {"low limit", "", "",
+       {"ROOMS - 1", "R1/A/50", "R2/A/3", "ROOMS - 2", "R1/B/50", "R2/A/3", "CC/ the small one", "R1/C/5", "R2/B/3"}, {},
+       "@:14: screen 2 ROOMS, case 2, room 2, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n"},
+      // Each value at the line of its own card.
+      {"high limits", "", "", {"ROOMS - 1", "R1/K/150", "R2/A/30"}, {},
+       "@:8: screen 2 ROOMS, case 1, room 1, field 2 Area: HIGH LIMIT OF 100 EXCEEDED.\n"
+       "@:9: screen 2 ROOMS, case 1, room 1, field 4 Height: HIGH LIMIT OF 20 EXCEEDED.\n"},
+      {"choice", "", "", {"ROOMS - 1", "R1/K/50", "R2/C/3"}, {},
+       "@:9: screen 2 ROOMS, case 1, room 1, field 3 Kind: INVALID INPUT.  PRESS 'F3' FOR CHOICES.\n"},
+      {"required", "", "", {"ROOMS - 1", "R1//50", "R2/A/3"}, {},
+       "@:8: screen 2 ROOMS, case 1, room 1, field 1 Name: Name IS REQUIRED.\n"},
+      {"rule group", "", "", {"ROOMS - 1", "R1/K/50"}, {},
+       "@:8: screen 2 ROOMS, case 1, room 1: One of the possible input rules has not been met.\n"
+       "@:8:   rule 1 of 2: needs filled: field 3 Kind (empty)\n"
+       "@:8:   rule 2 of 2: needs filled: field 4 Height (empty)\n"},
+      {"bad card", "", "", {"ROOMS - 1", "R1/K/50", "R2/A/3", "R9/lost"}, {},
+       "@:10: An error was detected in the data file, most likely an invalid card number: R9/lost\n"},
+      // Limits and numbers pass; choices are still checked.
+      {"override code", "", "+KQW", {"ROOMS - 1", "R1/K/150", "R2/C/abc"}, {},
+       "@:9: screen 2 ROOMS, case 1, room 1, field 3 Kind: INVALID INPUT.  PRESS 'F3' FOR CHOICES.\n"},
+      {"metric by the file", "/S", "", {"ROOMS - 1", "R1/K/50", "R2/A/3"}, {},
+       "@:8: screen 2 ROOMS, case 1, room 1, field 2 Area: HIGH LIMIT OF 9 EXCEEDED.\n"},
+      {"metric by the option", "", "", {"ROOMS - 1", "R1/K/50", "R2/A/0.2"}, {"--units", "metric"},
+       "@:8: screen 2 ROOMS, case 1, room 1, field 2 Area: HIGH LIMIT OF 9 EXCEEDED.\n"
+       "@:9: screen 2 ROOMS, case 1, room 1, field 4 Height: LOW LIMIT OF 0.3 EXCEEDED.\n"},
+      {"english by the option", "/S", "", {"ROOMS - 1", "R1/K/50", "R2/A/3"}, {"--units=english"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = DataFile("CASE.JOB", c.units, c.code, c.lines);
+    std::vector<std::string> args = {description, path};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CheckRun run = Check(args);
+    EXPECT_EQ(run.out, At(c.expected, path));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, c.expected.empty() ? 0 : 1);
+  }
+}
+
+TEST_F(CheckCommandTest, JsonObjectsForOtherTools) {
+  const std::string path = DataFile("J.JOB", "", "", {"ROOMS - 1", "R1/K/50", "R9/x\"\x82", "R1/K/150", "R2/A"});
+  const CheckRun run = Check({"--json", description, path});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out,
+            At("{\"file\":\"@\",\"line\":8,\"kind\":\"rules\",\"screen\":2,\"screenTitle\":\"ROOMS\",\"alternative\":1,"
+               "\"alternativeLabel\":\"case\",\"page\":1,\"pageLabel\":\"room\",\"message\":\"One of the possible input "
+               "rules has not been met.\",\"rules\":[{\"needsFilled\":[{\"field\":3,\"name\":\"Kind\",\"filled\":false}],"
+               "\"needsEmpty\":[]},{\"needsFilled\":[{\"field\":4,\"name\":\"Height\",\"filled\":false}],"
+               "\"needsEmpty\":[]}]}\n"
+               "{\"file\":\"@\",\"line\":9,\"kind\":\"card\",\"message\":\"An error was detected in the data file, most "
+               "likely an invalid card number: R9/x\\\"\xc3\xa9\",\"text\":\"R9/x\\\"\xc3\xa9\"}\n"
+               "{\"file\":\"@\",\"line\":10,\"kind\":\"field\",\"screen\":2,\"screenTitle\":\"ROOMS\",\"alternative\":1,"
+               "\"alternativeLabel\":\"case\",\"page\":2,\"pageLabel\":\"room\",\"field\":2,\"fieldName\":\"Area\","
+               "\"message\":\"HIGH LIMIT OF 100 EXCEEDED.\"}\n",
+               path));
+}
+
+// Files checked at once come out in the order of the arguments, each as it
+// does alone; a file that cannot be read is named and the others still
+// checked.
+TEST_F(CheckCommandTest, FilesAtOnceInArgumentOrderAndExitCodes) {
+  std::vector<std::string> args = {description};
+  std::string expected;
+  for (int i = 0; i < 24; ++i) {
+    const std::string name = "F" + std::to_string(i) + ".JOB";
+    const bool faulty = i % 3 == 1;
+    const std::string path = DataFile(name, "", "", {"ROOMS - 1", faulty ? "R1/K/5" : "R1/K/50", "R2/A/3"});
+    args.push_back(path);
+    if (faulty) expected += path + ":8: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n";
+  }
+  for (const char* jobs : {"-j1", "-j4", "-j30"}) {
+    SCOPED_TRACE(jobs);
+    auto withJobs = args;
+    withJobs.push_back(jobs);
+    const CheckRun run = Check(withJobs);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.exitCode, 1);
+  }
+
+  const std::string good = args[1];
+  const std::string missing = dir / "NONE.JOB";
+  const CheckRun unreadable = Check({description, missing, good, "-j", "2"});
+  EXPECT_EQ(unreadable.exitCode, 2);
+  EXPECT_NE(unreadable.err.find("inpc: " + missing + ": cannot open it"), std::string::npos) << unreadable.err;
+  EXPECT_EQ(unreadable.out, "");
+
+  const CheckRun noDescription = Check({dir / "NONE.INP", good});
+  EXPECT_EQ(noDescription.exitCode, 2);
+  EXPECT_NE(noDescription.err.find(dir / "NONE.INP"), std::string::npos) << noDescription.err;
+
+  Put(dir / "BROKEN.INP", "not a description");
+  const CheckRun broken = Check({dir / "BROKEN.INP", good});
+  EXPECT_EQ(broken.exitCode, 2);
+  EXPECT_NE(broken.err.find("BROKEN.INP"), std::string::npos) << broken.err;
+
+  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+           {description}, {description, good, "--units", "imperial"}, {description, good, "-j", "0"}, {"--frobnicate"}}) {
+    const CheckRun run = Check(wrong);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("Try 'inpc --help'."), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace inpc_test
