@@ -53,7 +53,7 @@ is checked before a run: every value of every page of every case against its
 field (number, limits, choices, required), then the input rules of each page;
 field 6 of the first screen holding the limit-override code turns the number
 checks off. It goes on after a fault and reports each one in the form
-  FILE:LINE: screen 4 EXTERIOR WALLS, case 2, wall 3, field 4 Area: LOW LIMIT OF 10 EXCEEDED.
+  JOB1.LDS:37: screen 4 WALLS, case 2, wall 3, field 5 Area: LOW LIMIT OF 100 EXCEEDED.
 with LINE the line of the card that holds the value. An unmet group of input
 rules is followed by one line for each of its rules with the fields it needs
 filled and empty; a line that fits no screen is reported with its text.

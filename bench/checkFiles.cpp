@@ -1,0 +1,130 @@
+// inpc check over many copies of the main sample's data file, as a study of
+// many runs would call it: the whole process timed with -j 1 and with one job
+// for each processor, interleaved and repeated; then the same command inside
+// this process, without the start of a process. Prints the median times, the
+// time per file, the speed-ups against the goal of 0.8 x the processors, and
+// the machine's load (the machine may be busy with other work).
+//
+//   checkFiles INPC LOADS.INP LOADS1.LDS [COPIES] [ROUNDS]
+//
+// COPIES defaults to 1000 and ROUNDS to 5; the tests run it on a few copies
+// so that it keeps building and working.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "inpc/checkCommand.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Seconds the command took, or a negative number when it did not end with
+// exit code 0 (every copy passes).
+double Run(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  for (const int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+// The same command run here, its output thrown away.
+double RunHere(const std::vector<std::string>& arguments) {
+  std::ofstream null("/dev/null");
+  const std::vector<std::string> rest(arguments.begin() + 2, arguments.end());
+  const auto start = std::chrono::steady_clock::now();
+  const int code = inpc::RunCheckCommand(rest, null, null);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return code == 0 ? seconds : -1;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+std::string Load() {
+  std::ifstream in("/proc/loadavg");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: checkFiles INPC LOADS.INP LOADS1.LDS [COPIES] [ROUNDS]\n");
+    return 2;
+  }
+  const std::string inpc = argv[1], description = argv[2], sample = argv[3];
+  const int copies = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1000;
+  const int rounds = argc > 5 ? std::max(1, std::atoi(argv[5])) : 5;
+  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+
+  const fs::path dir = fs::temp_directory_path() / ("zerudaro-check-bench-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::vector<std::string> arguments = {inpc, "check", description};
+  for (int i = 1; i <= copies; ++i) {
+    const fs::path copy = dir / ("CASE" + std::to_string(i) + ".LDS");
+    fs::copy_file(sample, copy, fs::copy_options::overwrite_existing);
+    arguments.push_back(copy.string());
+  }
+  auto withJobs = [&](unsigned jobs) {
+    auto a = arguments;
+    a.push_back("-j");
+    a.push_back(std::to_string(jobs));
+    return a;
+  };
+
+  std::printf("load before: %s\n", Load().c_str());
+  std::vector<double> one, all, oneHere, allHere;
+  bool failed = false;
+  for (int r = 0; r < rounds; ++r) {
+    for (auto [run, times, jobs] : {std::tuple{&Run, &one, 1u}, {&Run, &all, processors}, {&RunHere, &oneHere, 1u},
+                                    {&RunHere, &allHere, processors}}) {
+      const double seconds = run(withJobs(jobs));
+      failed = failed || seconds < 0;
+      times->push_back(seconds);
+    }
+  }
+  fs::remove_all(dir);
+  if (failed) {
+    std::fprintf(stderr, "checkFiles: inpc check did not pass every copy\n");
+    return 1;
+  }
+  std::printf("%d copies, %d rounds, %u processors\n", copies, rounds, processors);
+  for (auto [what, serialTimes, parallelTimes] :
+       {std::tuple{"process", &one, &all}, {"in this process", &oneHere, &allHere}}) {
+    const double serial = Median(*serialTimes), parallel = Median(*parallelTimes);
+    std::printf("%s:\n", what);
+    std::printf("  -j 1:  %.3f s  (%.1f us a file)\n", serial, serial / copies * 1e6);
+    std::printf("  -j %u: %.3f s  (%.1f us a file)\n", processors, parallel, parallel / copies * 1e6);
+    std::printf("  speed-up %.2f  (goal %.2f = 0.8 x processors)\n", serial / parallel, 0.8 * processors);
+  }
+  std::printf("load after: %s\n", Load().c_str());
+  return 0;
+}
