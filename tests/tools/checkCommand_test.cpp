@@ -246,6 +246,11 @@ TEST_F(CheckCommandTest, FilesAtOnceInArgumentOrderAndExitCodes) {
   EXPECT_NE(unreadable.err.find("inpc: " + missing + ": cannot open it"), std::string::npos) << unreadable.err;
   EXPECT_EQ(unreadable.out, "");
 
+  // A directory is no file to read (reading one used to end inpc).
+  const CheckRun directory = Check({description, dir.Path(), good});
+  EXPECT_EQ(directory.exitCode, 2);
+  EXPECT_EQ(directory.err, "inpc: " + dir.Path() + ": cannot read it: it is a directory\n");
+
   const CheckRun noDescription = Check({dir / "NONE.INP", good});
   EXPECT_EQ(noDescription.exitCode, 2);
   EXPECT_NE(noDescription.err.find(dir / "NONE.INP"), std::string::npos) << noDescription.err;
