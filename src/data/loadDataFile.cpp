@@ -310,15 +310,21 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root, platf
   int n = 1;
   while (s == 1) {
     ++n;
-    if (n < static_cast<int>(kValueEntries)) values[static_cast<size_t>(n)] = Value(reader.pageText);
-    // A line of screen 1 carries one value, that of field n.
+    // A line of screen 1 carries one value, that of field n; a further "/"
+    // ends it, as no value holds the separator (field 3 keeps its "/S" for
+    // the units until they are read).
+    if (n < static_cast<int>(kValueEntries)) {
+      const std::string_view line = reader.pageText;
+      values[static_cast<size_t>(n)] = Value(n == 3 ? line : line.substr(0, line.find('/')));
+    }
     notePosition(1, 1, 1, n);
     s = reader.ReadPage();
   }
   const std::string third(values[3].View());
   const size_t metric = third.find("/S");
   root.Set(RootBlock::metricUnits, metric != std::string::npos ? 1 : 0);
-  if (metric != std::string::npos) values[3] = Value(third.substr(0, metric) + third.substr(metric + 2));
+  const std::string unitsLeftOut = metric != std::string::npos ? third.substr(0, metric) + third.substr(metric + 2) : third;
+  values[3] = Value(unitsLeftOut.substr(0, unitsLeftOut.find('/')));
   PackPage(data, ScreenOf(data, 1).fieldCount, ScreenDataOf(data, 1).alternatives.front().pages.front(), values);
 
   std::string errorLine;
@@ -344,7 +350,11 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root, platf
     }
     Page& page = PageToFill(data, s);
     page.SetText(reader.pageText);
-    if (reader.pageText.find(' ') != std::string::npos) {
+    // Packed anew unless already as packing leaves it (no blank around a
+    // value, no empty value at the end), so that a save writes what the
+    // next load reads back the same.
+    const std::string_view pageText = reader.pageText;
+    if (pageText.find(' ') != std::string_view::npos || (!pageText.empty() && pageText.back() == '/')) {
       UnpackPage(page, values);
       PackPage(data, ScreenOf(data, s).fieldCount, page, values);
     }

@@ -134,7 +134,9 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
     if (data.lowMemory) ui::ShowMessage(tk, kLowMemoryWarning);
     tk.mouseRows = ui::KeySet{24, 25, 255};
     const data::Value beforeLine = text;
-    text = ui::EditLine(tk, text, field.Width(), field.column, field.row, key, kFieldEndKeys, position).View();
+    text = ui::EditLine(tk, text, field.Width(), field.column, field.row, key, kFieldEndKeys, position,
+                        kRefusedInFields)
+               .View();
 
     if (key == '=' && actions.calculate) {
       text = WithoutTypedEquals(beforeLine, text);

@@ -20,6 +20,8 @@ inline constexpr ui::KeySet kFieldEndKeys{0,   9,   13,  27,  '=', 132, 143, 146
 // The keys that leave a field whose text failed the check, the text as typed.
 inline constexpr ui::KeySet kLeaveWithErrorKeys{9,   27,  143, 146, 152, 160, 174, 178, 189, 190, 191, 192,
                                                 193, 194, 195, 201, 209, 228, 229, 232, 233, 235, 240};
+// "/" separates the values of a card line in the data file: no value holds it.
+inline constexpr ui::KeySet kRefusedInFields{'/'};
 // A key no set holds: the field editor's answer that keeps the cursor in place.
 inline constexpr ui::KeyCode kStayInField = 1;
 

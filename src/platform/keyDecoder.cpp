@@ -546,7 +546,11 @@ std::string_view DecodeAll(std::string_view view, KeyDecoderState& state, std::v
     const DecodeStatus status = DecodeKey(view, state, out, atEnd);
     if (status == DecodeStatus::NeedMore) {
       if (view.size() < KeyDecoderState::kPendingCapacity) break;
-      out.consumed = 1;  // cannot happen with the decoders above; never wedge on it
+      // A sequence too long to keep until its end comes: dropped to its
+      // final byte, as when it arrives whole, never read as typed text.
+      out = {};
+      out.consumed = view.size() >= 2 && view[0] == kEsc ? 2 : 1;
+      state.discardingSequence = true;
     }
     events.insert(events.end(), out.events.begin(), out.events.begin() + static_cast<long>(out.count));
     view.remove_prefix(std::max<size_t>(out.consumed, 1));

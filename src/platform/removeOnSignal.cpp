@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 
+#include "terminalSession.h"
+
 namespace platform {
 namespace {
 
@@ -65,8 +67,11 @@ RemoveOnEndingSignal::RemoveOnEndingSignal(const std::string& hostPath) noexcept
   for (size_t i = 0; i < kEndingSignals.size(); ++i) {
     struct sigaction& previous = guard.previous[i];
     if (::sigaction(kEndingSignals[i], nullptr, &previous) != 0) continue;
-    // An ignored signal (nohup) ends nothing and stays ignored.
-    if (previous.sa_handler == SIG_IGN) continue;
+    // Only where the signal ends the process: an ignored one (nohup) or one
+    // a handler of its own serves (a fuzzer's timer) is left as it is.
+    const bool ends = (previous.sa_flags & SA_SIGINFO) == 0 &&
+                      (previous.sa_handler == SIG_DFL || previous.sa_handler == TerminalEndingHandler());
+    if (!ends) continue;
     guard.replaced[i] = ::sigaction(kEndingSignals[i], &action, nullptr) == 0;
   }
 }

@@ -1,7 +1,7 @@
 // A file that must not outlive the process when a signal ends it: the
-// temporary file of a save. While a guard lives, the signals whose default
-// action ends the process first remove its file, then go on to what was
-// there before (the terminal's restore, the default action). SIGKILL cannot
+// temporary file of a save. While a guard lives, the signals that would end
+// the process (by their default action, or after the terminal's restore)
+// first remove its file, then go on to that action. SIGKILL cannot
 // be caught; what it leaves, the next save truncates and replaces.
 #pragma once
 

@@ -130,6 +130,8 @@ bool WriteFully(int fd, std::string_view bytes) noexcept {
   return true;
 }
 
+SignalHandler TerminalEndingHandler() noexcept { return OnEndingSignal; }
+
 std::string_view TerminalEnterSequence() noexcept { return kEnter; }
 std::string_view TerminalRestoreSequence() noexcept { return kRestore; }
 

@@ -24,6 +24,11 @@ struct TerminalPlacement {
   int columnOffset = 0;
 };
 
+// The handler a session puts on the ending signals: it puts the terminal
+// back, then ends the process with the signal as its previous action would.
+using SignalHandler = void (*)(int);
+SignalHandler TerminalEndingHandler() noexcept;
+
 // One session at a time: the restore path runs inside signal handlers, so its
 // state is process-wide (see terminalSession.cpp).
 class TerminalSession {

@@ -118,7 +118,7 @@ struct LineEditor {
 }  // namespace
 
 Text EditLine(Toolkit& tk, std::string_view text, int width, int column, int row, KeyCode& lastKey,
-              const KeySet& endKeys, int startPosition) {
+              const KeySet& endKeys, int startPosition, const KeySet& refusedKeys) {
   const Text entry(text);
   LineEditor ed{tk, entry.Str(), width, column, row, std::max(startPosition, 1)};
   const std::string atEntry = ed.text;
@@ -134,6 +134,10 @@ Text EditLine(Toolkit& tk, std::string_view text, int width, int column, int row
     ed.DrawCursorCell(true);
     k = GetKey(tk);
     ed.DrawCursorCell(false);
+    if (refusedKeys.Contains(k)) {
+      Beep(tk, 440, 10);
+      continue;
+    }
     ed.Apply(k, atEntry);
   } while (!endKeys.Contains(k));
 

@@ -1,4 +1,5 @@
 #include "data/loadDataFile.h"
+#include "data/saveDataFile.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,32 @@ TEST_F(LoadTest, CommentsUnitsMissingCardsAndExtraPages) {
   EXPECT_EQ(data->alternativeCount, 1);
   EXPECT_FALSE(data->dataChanged);
   EXPECT_EQ(Text(tk, 1), "");  // no error report
+}
+
+// No value holds the separator, and what a load makes of a file the next
+// save writes so that loading and saving it again changes no byte.
+TEST_F(LoadTest, FilesSettleAfterOneLoadAndSave) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string screenOne;  // the first page of screen 1 after the load
+  };
+  const Case cases[] = {
+      {{"PROJECT - 1", "P/SAMPLE //", "P/12/S/X", "ROOMS - 1", "C1/a"}, "C:\\DATA\\HOUSE/SAMPLE/12"},
+      {{"PROJECT - 1", "P/A/B", "P/C", "ROOMS - 1", "C1//", "C2/ /x/"}, "C:\\DATA\\HOUSE/A/C"},
+      {{"P/ONLY", "ROOMS - 1", "C1/a//", "W/"}, "C:\\DATA\\HOUSE/ONLY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.lines));
+    Load(c.lines);
+    EXPECT_EQ(PageText(1, 1, 1), c.screenOne);
+    input->Key(27);
+    ASSERT_TRUE(data::SaveDataFile(tk, *data, root));
+    const std::string first = HostFile("DATA/HOUSE.DAT");
+    data::LoadDataFile(tk, *data, root);
+    input->Key(27);
+    ASSERT_TRUE(data::SaveDataFile(tk, *data, root));
+    EXPECT_EQ(HostFile("DATA/HOUSE.DAT"), first);
+  }
 }
 
 TEST_F(LoadTest, BlanksAroundValuesAreDropped) {

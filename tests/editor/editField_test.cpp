@@ -232,6 +232,17 @@ TEST_F(EditFieldTest, LeavingUnchangedPacksNothingAndAChangeMarksTheSectionInUse
   EXPECT_EQ(Alternative(2).inUse, 1);
 }
 
+// "/" would split the value in two in the data file: it is refused with
+// the short tone, like any key the editor does not take.
+TEST_F(EditFieldTest, SlashIsNotTyped) {
+  input->Type("A/B").Key(kTab);
+  EXPECT_EQ(Edit(2, 3), key::kTab);
+  EXPECT_EQ(Value(2, 3), "AB");
+  ASSERT_EQ(test.speaker->tones.size(), 1u);
+  EXPECT_EQ(test.speaker->tones[0].frequencyHz, 440);
+  EXPECT_EQ(test.speaker->tones[0].durationMs, 10);
+}
+
 TEST_F(EditFieldTest, LowMemoryIsWarnedOnEveryPass) {
   data->lowMemory = true;
   input->Type("0").Key(kEnter);
