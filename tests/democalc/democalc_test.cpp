@@ -220,7 +220,11 @@ TEST(DemocalcParts, ABuildingWithoutWallsOrZonesIsEstimatedFromItsSize) {
   EXPECT_NEAR(c.cooling.people, 125 * 450, 1e-6);
   EXPECT_GT(c.heatingTotal, c.heating.walls);
   EXPECT_GT(c.coolingTotal, c.cooling.people);
-  EXPECT_NE(democalc::ReportText(input, calculation, "J.LDS").find("estimated from the floor area"), std::string::npos);
+  const std::string report = democalc::ReportText(input, calculation, "J.LDS");
+  EXPECT_NE(report.find("estimated from the floor area"), std::string::npos);
+  // The report viewer shows 80 columns and cuts what is beyond.
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 81u) << line;  // 81 with the CR
 
   // Given walls, nothing is estimated.
   const auto walled = democalc::Calculate(democalc::ParseLoadsInput(FileOf(

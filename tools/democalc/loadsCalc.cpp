@@ -288,7 +288,11 @@ std::string ReportText(const LoadsInput& input, const Calculation& calculation, 
     line("**** CUST  CASE " + std::to_string(c.number) + ": " + c.name + " ****");
     line("Building type " + c.type + ", floor area " +
          Fixed(metric ? c.floorArea / kSquareFeetPerSquareMetre : c.floorArea) + (metric ? " m2" : " ft2"));
-    if (c.estimated) line("No walls or zones given: estimated from the floor area, the stories and their height.");
+    // Two lines: the report viewer and the printed page are 80 columns wide.
+    if (c.estimated) {
+      line("No walls or zones given: estimated from the floor area, the stories and");
+      line("their height.");
+    }
     line("");
     line(Padded("", 26) + Padded("HEATING", 14, true) + Padded("COOLING", 14, true));
     const std::pair<const char*, std::pair<double, double>> rows[] = {
