@@ -3,6 +3,7 @@
 // order, and the graph of Alt-F4 with the values it puts in order.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "e2e/headlessRun.h"
@@ -49,6 +50,10 @@ TEST(HeadlessSchedules, EveryKindIsPutInOrderSavedAndRun) {
     const std::string report = folder.ReadFile("JOB.PRN");
     EXPECT_NE(report.find("SCHEDULE 1: "), std::string::npos) << c.program << "\n" << report;
     EXPECT_NE(report.find("NO ERRORS"), std::string::npos) << c.program << "\n" << report;
+    // A clean run ends the system: its console is what the user is left
+    // with on an 80-column terminal.
+    std::istringstream console(r.console);
+    for (std::string line; std::getline(console, line);) EXPECT_LE(line.size(), 80u) << c.program << ": " << line;
   }
 }
 

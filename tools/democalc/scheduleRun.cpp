@@ -28,6 +28,18 @@ std::string ErrorList(const ScheduleOutcome& outcome, const std::string& fileNam
   return text;
 }
 
+// A summary line on the console: the user reads it on an 80-column
+// terminal after the system has ended, so a longer one goes on a second
+// line after the schedule's name.
+void ShowSummary(const std::string& line) {
+  const size_t colon = line.find(": ");
+  if (line.size() <= 80 || colon == std::string::npos) {
+    std::printf("%s\n", line.c_str());
+    return;
+  }
+  std::printf("%s\n  %s\n", line.substr(0, colon + 1).c_str(), line.substr(colon + 2).c_str());
+}
+
 }  // namespace
 
 int RunSchedules(tools::CalcRoot& root, ScheduleProgram program, const std::filesystem::path& file,
@@ -53,7 +65,7 @@ int RunSchedules(tools::CalcRoot& root, ScheduleProgram program, const std::file
   }
   std::filesystem::remove(directory / "ERRORS.PRN", ignored);
   if (!WriteWhole(report, outcome.report)) return Failed(root, "DEMOCALC CANNOT WRITE THE REPORT", 2);
-  for (const std::string& line : outcome.summary) std::printf("%s\n", line.c_str());
+  for (const std::string& line : outcome.summary) ShowSummary(line);
   root.SetMessage("NO ERRORS");
   std::printf("NO ERRORS - REPORT IN %s\n", report.filename().string().c_str());
   return 0;
