@@ -90,6 +90,21 @@ TEST(HeadlessPrinting, TheReportThroughTheSpoolerAsOneJob) {
   EXPECT_EQ(jobs[0], expected);
 }
 
+TEST(HeadlessPrinting, AFailedPrintoutIsToldOnTheMessageLineAndEditingGoesOn) {
+  SampleFolder folder;
+  ASSERT_EQ(folder.Run(Across(folder, kNewFileRun)).exitCode, 0);
+  const std::string data = folder.ReadFile("JOB.LDS");
+  RunOptions print;
+  print.arguments = {"LOADS", "JOB"};
+  print.keys = "F9 O P Enter";
+  print.settings = {{"QEL_PRINTER", "|false"}};
+  const HeadlessResult r = folder.Run(print);
+  ASSERT_EQ(r.exitCode, kScriptEnded) << r.console << r.Screen();
+  EXPECT_NE(r.Row(23).find("PRINTER ERROR: false exited with status 1"), std::string::npos) << r.Screen();
+  EXPECT_NE(r.Row(1).find("Screen:   1 of    8"), std::string::npos) << r.Screen();
+  EXPECT_EQ(folder.ReadFile("JOB.LDS"), data);
+}
+
 TEST(HeadlessPrinting, AutoPrintPrintsTheReportAfterTheRun) {
   SampleFolder folder;
   // Alt-F9 once the file is named, before the run; with Auto Print on

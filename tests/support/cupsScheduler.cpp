@@ -23,22 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool OnPath(const std::string& name) {
-  for (const char* dir : {"/usr/sbin", "/usr/bin", "/sbin", "/bin"})
-    if (::access((std::string(dir) + "/" + name).c_str(), X_OK) == 0) return true;
-  return false;
-}
-
 std::string ProgramPath(const std::string& name) {
   for (const char* dir : {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}) {
     std::string path = std::string(dir) + "/" + name;
     if (::access(path.c_str(), X_OK) == 0) return path;
   }
-  return name;
+  return {};
 }
 
-// Runs a program to its end, its output into `output`; the exit status.
-int RunProgram(const std::vector<std::string>& words, std::string& output, const std::string& outputFile) {
+// Starts the program with no input and its output and errors into the file;
+// its process id, or -1.
+pid_t Spawn(const std::vector<std::string>& words, const std::string& outputFile) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -50,7 +45,13 @@ int RunProgram(const std::vector<std::string>& words, std::string& output, const
   pid_t pid = 0;
   const int error = posix_spawn(&pid, ProgramPath(words[0]).c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return -1;
+  return error == 0 ? pid : -1;
+}
+
+// Runs a program to its end, its output into `output`; the exit status.
+int RunProgram(const std::vector<std::string>& words, std::string& output, const std::string& outputFile) {
+  const pid_t pid = Spawn(words, outputFile);
+  if (pid < 0) return -1;
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
@@ -63,7 +64,9 @@ int RunProgram(const std::vector<std::string>& words, std::string& output, const
 
 }  // namespace
 
-bool CupsScheduler::Available() { return OnPath("cupsd") && OnPath("lpadmin") && OnPath("lp"); }
+bool CupsScheduler::Available() {
+  return !ProgramPath("cupsd").empty() && !ProgramPath("lpadmin").empty() && !ProgramPath("lp").empty();
+}
 
 CupsScheduler::CupsScheduler() {
   const fs::path root = dir_.Path();
@@ -97,19 +100,8 @@ CupsScheduler::CupsScheduler() {
 
   const std::string conf = (root / "cupsd.conf").string(), files = (root / "cups-files.conf").string();
   const std::string log = (root / "log/cupsd.out").string();
-  std::vector<std::string> words{"cupsd", "-f", "-c", conf, "-s", files};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const int error = posix_spawn(&pid_, ProgramPath("cupsd").c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
-    pid_ = -1;
+  pid_ = Spawn({"cupsd", "-f", "-c", conf, "-s", files}, log);
+  if (pid_ < 0) {
     problem_ = "cupsd cannot be started";
     return;
   }
