@@ -151,6 +151,7 @@ class PtySession {
     }
   }
   void Signal(int signal) { kill(pid_, signal); }
+  pid_t Pid() const { return pid_; }
   // The kernel tells the program with SIGWINCH.
   void Resize(int columns, int rows) {
     columns_ = columns;

@@ -168,7 +168,7 @@ TEST_F(VaduvozTest, NoCommandEndsAtOnceWithTheExitCode) {
 }
 
 TEST_F(VaduvozTest, TerminationIsPassedToTheChildAndTheMemoryRemoved) {
-  for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+  for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM}) {
     fs::remove(dir_ + "/log");
     settings_["STAND_IN_WAIT"] = "1";
     const pid_t root = Start({});

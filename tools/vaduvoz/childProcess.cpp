@@ -18,7 +18,11 @@ namespace {
 volatile sig_atomic_t runningChild = 0;
 volatile sig_atomic_t endSignal = 0;
 
-constexpr int kForwarded[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action would end the root: passed on, so that
+// the input system goes too, and the root then cleans up and ends.
+constexpr int kForwarded[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM};
+// Those the root's parent left ignored (nohup) stay ignored, for the child too.
+bool forwarding[NSIG] = {};
 
 void Forward(int signalNumber, siginfo_t* info, void*) {
   const bool sentByProcess = info == nullptr || info->si_code <= 0;  // SI_USER, SI_QUEUE, ...
@@ -46,7 +50,8 @@ std::vector<char*> Pointers(const std::vector<std::string>& texts) {
 // In the child between fork and exec: only async-signal-safe calls.
 [[noreturn]] void ExecChild(const ChildStart& start, char* const* argv, char* const* envp, int errorPipe,
                             const sigset_t& oldMask) {
-  for (int signalNumber : kForwarded) ::signal(signalNumber, SIG_DFL);
+  for (int signalNumber : kForwarded)
+    if (forwarding[signalNumber]) ::signal(signalNumber, SIG_DFL);
   ::sigprocmask(SIG_SETMASK, &oldMask, nullptr);
   if (start.workingDirectory.empty() || ::chdir(start.workingDirectory.c_str()) == 0) {
     ::execve(start.program.c_str(), argv, envp);
@@ -63,7 +68,11 @@ void InstallSignalForwarding() {
   action.sa_sigaction = Forward;
   action.sa_flags = SA_SIGINFO | SA_RESTART;
   sigemptyset(&action.sa_mask);
-  for (int signalNumber : kForwarded) ::sigaction(signalNumber, &action, nullptr);
+  for (int signalNumber : kForwarded) {
+    struct sigaction previous {};
+    if (::sigaction(signalNumber, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+    forwarding[signalNumber] = ::sigaction(signalNumber, &action, nullptr) == 0;
+  }
 }
 
 int EndSignal() noexcept { return endSignal; }
@@ -116,7 +125,7 @@ ChildResult RunChild(const ChildStart& start) {
   }
   if (startError != 0) return {std::nullopt, startError};
   if (WIFEXITED(status)) return {WEXITSTATUS(status), 0};
-  if (WIFSIGNALED(status)) return {128 + WTERMSIG(status), 0};
+  if (WIFSIGNALED(status)) return {128 + WTERMSIG(status), 0, true};
   return {1, 0};
 }
 

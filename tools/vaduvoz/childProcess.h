@@ -1,8 +1,9 @@
 // Running one child at a time, directly (fork and exec, never a shell), and
-// the signals the root passes on to it: SIGTERM and SIGHUP always, SIGINT
-// when another process sent it (a terminal's interrupt already reaches the
-// whole foreground group). SIGTERM, SIGHUP and a sent SIGINT also end the
-// root once the child has ended.
+// the signals the root passes on to it: SIGTERM, SIGHUP, SIGQUIT, SIGUSR1,
+// SIGUSR2, SIGPIPE and SIGALRM always, SIGINT when another process sent it (a
+// terminal's interrupt already reaches the whole foreground group). Each of
+// them also ends the root once the child has ended; one the root's parent
+// ignores stays ignored.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@ struct ChildStart {
 struct ChildResult {
   std::optional<int> exitCode;
   int startError = 0;
+  bool killedBySignal = false;
 };
 
 // Installs the handlers that forward signals to the running child.

@@ -17,6 +17,7 @@
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
 #include "vaduvoz/programSearch.h"
+#include "vaduvoz/terminalModes.h"
 
 namespace {
 
@@ -28,12 +29,15 @@ constexpr int kCannotStart = 127;  // as a shell says of a program it cannot run
 // Starts the input system until it ends without a command and gives its exit
 // code. The same parameters go to every start: after a command the input
 // system takes the names from the RootBlock and ignores them.
-int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std::vector<std::string>& parameters) {
+int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std::vector<std::string>& parameters,
+                   const vaduvoz::TerminalModes& terminal) {
   const std::vector<std::string> environment = vaduvoz::EnvironmentWith(platform::kRootMemoryVariable, memory.Path());
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
   while (vaduvoz::EndSignal() == 0) {
     const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, environment, {}});
+    // Killed, the input system left the terminal raw in its own screen.
+    if (run.killedBySignal) terminal.Restore();
     if (!run.exitCode) {
       if (vaduvoz::EndSignal() != 0) break;
       std::fprintf(stderr, "vaduvoz: cannot start %s: %s\n", inputSystem.c_str(), std::strerror(run.startError));
@@ -87,6 +91,8 @@ others) to drive letters.
 int main(int argc, char** argv) {
   if (const auto answered = platform::AnswerHelpOrVersion(argc, argv, "vaduvoz", kUsage)) return *answered;
   vaduvoz::InstallSignalForwarding();
+  vaduvoz::TerminalModes terminal;
+  terminal.Save();
   std::vector<std::string> parameters;
   for (int i = 1; i < argc && i <= kMaxParameters; ++i) parameters.emplace_back(argv[i]);
 
@@ -104,7 +110,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     root::RootBlock::Name(*memory);
-    exitCode = RunInputSystem(*memory, *inputSystem, parameters);
+    exitCode = RunInputSystem(*memory, *inputSystem, parameters, terminal);
   }  // the memory's file and directory are removed here, on every way out
   if (const int signalNumber = vaduvoz::EndSignal()) {
     // End the way the signal would have ended us, now that all is cleaned up.

@@ -53,9 +53,8 @@ int main(int argc, char** argv) {
 
   if (!Setting("STAND_IN_WAIT").empty()) {
     signalLog = &log;
-    ::signal(SIGTERM, OnSignal);
-    ::signal(SIGINT, OnSignal);
-    ::signal(SIGHUP, OnSignal);
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM})
+      ::signal(signalNumber, OnSignal);
     log << "waiting" << std::endl;
     for (;;) ::pause();
   }
