@@ -37,8 +37,8 @@ struct Machine {
   DosFileSystem files;
   // The settings read where the machine was made; tests set what they need.
   HostSettings settings;
-  // LPT1, open for the whole run; printouts stay in memory until main
-  // control sets the host's printer of QEL_PRINTER.
+  // LPT1, open for the whole run; printouts stay in memory unless the host
+  // run sets the printer of QEL_PRINTER.
   std::unique_ptr<PrinterDevice> printer = std::make_unique<MemoryPrinter>();
 
   // BIOS keyboard. KeyWaiting presents the screen and takes in what has
