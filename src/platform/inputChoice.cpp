@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,8 +49,9 @@ Result<InputChoice, Problem> ScriptedInput(const InputSettings& settings) {
   return choice;
 }
 
-InputChoice TerminalKeys(const InputSettings& settings, TerminalSession& session) {
+InputChoice TerminalKeys(const InputSettings& settings, TerminalSession& session, int escTimeoutMs) {
   TerminalInputOptions options;
+  options.escTimeoutMs = escTimeoutMs;
   options.term = settings.term;
   options.writeFd = session.Fd();
   options.placement = &session.Placement();
@@ -64,6 +66,18 @@ InputChoice TerminalKeys(const InputSettings& settings, TerminalSession& session
 
 }  // namespace
 
+Result<int, Problem> EscTimeoutMs(std::optional<std::string_view> setting) {
+  if (!setting) return kEscTimeoutMs;
+  int ms = 0;
+  const auto [end, error] = std::from_chars(setting->data(), setting->data() + setting->size(), ms);
+  if (error != std::errc() || end != setting->data() + setting->size() || ms < kMinEscTimeoutMs ||
+      ms > kMaxEscTimeoutMs) {
+    return Problem{"QEL_ESC_TIMEOUT must be a number of milliseconds from " + std::to_string(kMinEscTimeoutMs) +
+                   " to " + std::to_string(kMaxEscTimeoutMs) + ", not \"" + std::string(*setting) + "\""};
+  }
+  return ms;
+}
+
 InputSettings InputSettingsFromEnvironment() {
   InputSettings settings;
   settings.keys = Variable("QEL_KEYS");
@@ -71,13 +85,16 @@ InputSettings InputSettingsFromEnvironment() {
   settings.keysProgress = Variable("QEL_KEYS_PROGRESS");
   settings.tones = Variable("QEL_TONES");
   settings.bell = Variable("QEL_BELL");
+  settings.escTimeout = Variable("QEL_ESC_TIMEOUT");
   settings.term = Variable("TERM").value_or("");
   return settings;
 }
 
 Result<InputChoice, Problem> ChooseInput(const InputSettings& settings, TerminalSession* session) {
   if (session == nullptr) return ScriptedInput(settings);
-  return TerminalKeys(settings, *session);
+  const auto escTimeout = EscTimeoutMs(View(settings.escTimeout));
+  if (!escTimeout) return escTimeout.Error();
+  return TerminalKeys(settings, *session, escTimeout.Value());
 }
 
 }  // namespace platform

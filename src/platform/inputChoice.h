@@ -3,7 +3,8 @@
 // script (QEL_KEYS, or the file QEL_KEYS_FILE names), carried over the starts
 // of one root session (QEL_KEYS_PROGRESS), and logs its tones to the file
 // QEL_TONES names (or keeps them); a terminal run reads the terminal it shows
-// on and rings its bell (QEL_BELL "0" silences it).
+// on, telling a lone Esc by the timeout QEL_ESC_TIMEOUT gives, and rings its
+// bell (QEL_BELL "0" silences it).
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "inputSource.h"
+#include "keyDecoder.h"
 #include "result.h"
 #include "scriptInput.h"
 #include "speaker.h"
@@ -24,11 +26,19 @@ struct InputSettings {
   std::optional<std::string> keysProgress;  // QEL_KEYS_PROGRESS
   std::optional<std::string> tones;         // QEL_TONES
   std::optional<std::string> bell;          // QEL_BELL
+  std::optional<std::string> escTimeout;    // QEL_ESC_TIMEOUT: milliseconds
   std::string term;                         // TERM
 };
 
 // Reads the settings from the environment.
 InputSettings InputSettingsFromEnvironment();
+
+// The Esc timeout of QEL_ESC_TIMEOUT (kEscTimeoutMs when unset); a value that
+// is not a whole number of milliseconds in the range is refused with a
+// sentence that says so.
+inline constexpr int kMinEscTimeoutMs = 1;
+inline constexpr int kMaxEscTimeoutMs = 1000;
+Result<int, Problem> EscTimeoutMs(std::optional<std::string_view> setting);
 
 struct InputChoice {
   std::unique_ptr<InputSource> input;

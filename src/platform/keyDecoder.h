@@ -73,10 +73,12 @@ struct Decoded {
   }
 };
 
-// How long a trailing Esc waits for the rest of a sequence before it counts
-// as the Esc key. Terminals send a whole sequence in one write, so this only
-// has to cover the pty and a slow network hop.
-inline constexpr int kEscTimeoutMs = 50;
+// How long a trailing Esc waits by default for the rest of a sequence before
+// it counts as the Esc key (the terminal input takes another from the
+// settings). Terminals send a whole sequence in one write, so this only has
+// to cover the pty and a slow network hop. With the kitty protocol the Esc
+// key comes as a sequence of its own and never waits.
+inline constexpr int kEscTimeoutMs = 25;
 
 struct KeyDecoderState {
   // Settings, chosen by the input source.

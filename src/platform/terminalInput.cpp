@@ -54,7 +54,8 @@ uint8_t ShiftFlagsFromKernel(uint8_t k) noexcept {
 }
 
 TerminalInput::TerminalInput(int fd, const TerminalInputOptions& options)
-    : fd_(fd), writeFd_(options.writeFd >= 0 ? options.writeFd : fd), placement_(options.placement) {
+    : fd_(fd), writeFd_(options.writeFd >= 0 ? options.writeFd : fd), placement_(options.placement),
+      escTimeoutMs_(options.escTimeoutMs) {
   uint8_t state = 0;
   kernelShift_ = ReadKernelShift(fd_, state);
   decoder_.linuxConsole = options.term == "linux" || kernelShift_;
@@ -69,7 +70,7 @@ void TerminalInput::ReadKernelShiftFlags() noexcept {
 }
 
 int TerminalInput::EscRemainingMs() const {
-  return std::max(0, kEscTimeoutMs - MillisecondsSince(lastByte_));
+  return std::max(0, escTimeoutMs_ - MillisecondsSince(lastByte_));
 }
 
 void TerminalInput::ReadInput(int waitMs) {

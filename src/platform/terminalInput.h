@@ -22,6 +22,7 @@ struct TerminalInputOptions {
   int writeFd = -1;           // where Negotiate writes (the display's descriptor); -1: the one read
   // Where the display put the screen; none: usable, at the terminal's top left.
   const TerminalPlacement* placement = nullptr;
+  int escTimeoutMs = kEscTimeoutMs;  // how long a lone Esc waits for the rest of a sequence
 };
 
 class TerminalInput final : public InputSource {
@@ -71,6 +72,7 @@ class TerminalInput final : public InputSource {
   int fd_;
   int writeFd_;
   const TerminalPlacement* placement_;
+  int escTimeoutMs_;
   KeyDecoderState decoder_;
   bool kernelShift_ = false;
   uint8_t kernelFlags_ = 0;

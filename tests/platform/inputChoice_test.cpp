@@ -34,5 +34,20 @@ TEST(InputChoiceTest, HeadlessRunsTakeTheScriptFromWhereTheLastStartLeftIt) {
   EXPECT_NE(failed.Error().message.find("The key script cannot be read"), std::string::npos) << failed.Error().message;
 }
 
+TEST(InputChoiceTest, TheEscTimeoutSetting) {
+  EXPECT_EQ(EscTimeoutMs(std::nullopt).Value(), kEscTimeoutMs);
+  EXPECT_EQ(kEscTimeoutMs, 25);
+  EXPECT_EQ(EscTimeoutMs("40").Value(), 40);
+  EXPECT_EQ(EscTimeoutMs("1").Value(), 1);
+  EXPECT_EQ(EscTimeoutMs("1000").Value(), 1000);
+  for (const char* refused : {"", "0", "1001", "25ms", "-5", " 25", "x"}) {
+    const auto got = EscTimeoutMs(refused);
+    ASSERT_FALSE(got) << refused;
+    EXPECT_NE(got.Error().message.find("QEL_ESC_TIMEOUT must be a number of milliseconds from 1 to 1000"),
+              std::string::npos)
+        << got.Error().message;
+  }
+}
+
 }  // namespace
 }  // namespace platform

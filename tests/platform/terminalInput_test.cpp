@@ -146,6 +146,24 @@ TEST_F(TerminalInputTest, NegotiatesTheKittyProtocolKeepingKeysTypedMeanwhile) {
   input.Poll(500, keyboard_, mouse_);
   EXPECT_EQ(keyboard_.ShiftFlags(), 0);
   EXPECT_TRUE(Keys().empty());
+  // The Esc key is a sequence of its own: there at once, with nothing to wait for,
+  // however long the timeout for a lone Esc byte.
+  Send("\x1b[27u");
+  input.Poll(0, keyboard_, mouse_);
+  EXPECT_EQ(Keys(), std::vector<int>{27});
+}
+
+TEST_F(TerminalInputTest, TheEscTimeoutIsTheOneGiven) {
+  platform::TerminalInputOptions options{"xterm"};
+  options.escTimeoutMs = 400;
+  TerminalInput input(Terminal(), options);
+  Send("\x1b");
+  input.Poll(100, keyboard_, mouse_);
+  EXPECT_TRUE(Keys().empty()) << "a lone Esc waits for the whole timeout given";
+  // A letter within it makes Alt and the letter.
+  Send("d");
+  input.Poll(100, keyboard_, mouse_);
+  EXPECT_EQ(Keys(), (std::vector<int>{0, 32}));
 }
 
 TEST_F(TerminalInputTest, NoKittyWhenOnlyTheAttributesAnswerOrNothingComes) {
