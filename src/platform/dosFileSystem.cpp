@@ -476,11 +476,19 @@ DosStatus DosFileSystem::FindFirst(std::string_view pattern, uint8_t attributes,
         keep(std::move(entry));
       }
     }
-    std::vector<DosFoundFile> named;
+    // The entries that match, looked at together on the directory.
+    std::vector<size_t> matching;
+    std::vector<std::string> matchingNames;
     for (size_t i = 0; i < hostNames.size(); ++i) {
       if (!MatchesDosPattern(wanted, dosNames[i])) continue;
-      const auto info = host_->Inspect(hostDirectory + (hostDirectory.back() == '/' ? "" : "/") + hostNames[i]);
-      if (info) named.push_back(Found(dosNames[i], hostNames[i], info.Value()));
+      matching.push_back(i);
+      matchingNames.push_back(hostNames[i]);
+    }
+    const auto infos = host_->InspectListed(hostDirectory, matchingNames);
+    std::vector<DosFoundFile> named;
+    for (size_t k = 0; k < matching.size(); ++k) {
+      const size_t i = matching[k];
+      if (k < infos.size() && infos[k]) named.push_back(Found(dosNames[i], hostNames[i], *infos[k]));
     }
     std::sort(named.begin(), named.end(), [](const DosFoundFile& a, const DosFoundFile& b) { return a.name < b.name; });
     for (DosFoundFile& entry : named) keep(std::move(entry));

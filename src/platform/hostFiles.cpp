@@ -9,6 +9,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -102,13 +103,80 @@ DosError DosErrorFromErrno(int error) noexcept {
   }
 }
 
+namespace {
+
+HostKind KindOf(const struct stat& status) {
+  return S_ISREG(status.st_mode) ? HostKind::kFile : S_ISDIR(status.st_mode) ? HostKind::kDirectory : HostKind::kOther;
+}
+
+HostEntryInfo InfoOf(const struct stat& status) {
+  HostEntryInfo info;
+  info.kind = KindOf(status);
+  info.size = static_cast<uint64_t>(status.st_size);
+  info.modified = status.st_mtime;
+  return info;
+}
+
+// Write permission from the mode bits of the class this user falls in (for
+// root, any write bit), as the system would answer it short of access
+// control lists and read-only mounts.
+class WriteBits {
+ public:
+  WriteBits() : user_(::geteuid()), group_(::getegid()) {
+    const int n = ::getgroups(0, nullptr);
+    if (n > 0) {
+      groups_.resize(static_cast<size_t>(n));
+      groups_.resize(static_cast<size_t>(std::max(0, ::getgroups(n, groups_.data()))));
+    }
+  }
+  bool Writable(const struct stat& status) const {
+    if (user_ == 0) return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    if (status.st_uid == user_) return (status.st_mode & S_IWUSR) != 0;
+    const bool inGroup = status.st_gid == group_ || std::find(groups_.begin(), groups_.end(), status.st_gid) != groups_.end();
+    return (status.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) != 0;
+  }
+
+ private:
+  uid_t user_;
+  gid_t group_;
+  std::vector<gid_t> groups_;
+};
+
+}  // namespace
+
+std::vector<std::optional<HostEntryInfo>> HostFiles::InspectListed(const std::string& directory,
+                                                                   const std::vector<std::string>& names) {
+  std::vector<std::optional<HostEntryInfo>> infos;
+  infos.reserve(names.size());
+  const std::string prefix = directory + (directory.empty() || directory.back() == '/' ? "" : "/");
+  for (const auto& name : names) {
+    auto info = Inspect(prefix + name);
+    infos.push_back(info ? std::optional<HostEntryInfo>(info.Value()) : std::nullopt);
+  }
+  return infos;
+}
+
+std::vector<std::optional<HostEntryInfo>> PosixHostFiles::InspectListed(const std::string& directory,
+                                                                        const std::vector<std::string>& names) {
+  std::vector<std::optional<HostEntryInfo>> infos(names.size());
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return infos;
+  const WriteBits writeBits;
+  for (size_t i = 0; i < names.size(); ++i) {
+    struct stat status {};
+    if (::fstatat(fd, names[i].c_str(), &status, 0) != 0) continue;
+    HostEntryInfo info = InfoOf(status);
+    info.writable = writeBits.Writable(status);
+    infos[i] = info;
+  }
+  ::close(fd);
+  return infos;
+}
+
 DosResult<HostEntryInfo> PosixHostFiles::Inspect(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return DosErrorFromErrno(errno);
-  HostEntryInfo info;
-  info.kind = S_ISREG(status.st_mode) ? HostKind::kFile : S_ISDIR(status.st_mode) ? HostKind::kDirectory : HostKind::kOther;
-  info.size = static_cast<uint64_t>(status.st_size);
-  info.modified = status.st_mtime;
+  HostEntryInfo info = InfoOf(status);
   if (::geteuid() == 0)
     info.writable = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
   else

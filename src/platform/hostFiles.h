@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,6 +63,12 @@ class HostFiles {
   virtual DosResult<HostEntryInfo> Inspect(const std::string& path) = 0;
   // The names in a directory, without "." and "..".
   virtual DosResult<std::vector<std::string>> ListNames(const std::string& directory) = 0;
+  // Entries of one directory looked at as Inspect would (nothing for one that
+  // cannot be), for a listing. Whether a file may be written is told from its
+  // mode bits here; what is about to be written or deleted is inspected on
+  // its own. By default each entry through Inspect.
+  virtual std::vector<std::optional<HostEntryInfo>> InspectListed(const std::string& directory,
+                                                                  const std::vector<std::string>& names);
   virtual DosResult<std::unique_ptr<HostStream>> Open(const std::string& path, HostAccess access,
                                                       HostCreation creation) = 0;
   // Refused with access denied when `to` exists.
@@ -87,6 +94,9 @@ class PosixHostFiles final : public HostFiles {
  public:
   DosResult<HostEntryInfo> Inspect(const std::string& path) override;
   DosResult<std::vector<std::string>> ListNames(const std::string& directory) override;
+  // One fstatat a name on the directory opened once.
+  std::vector<std::optional<HostEntryInfo>> InspectListed(const std::string& directory,
+                                                          const std::vector<std::string>& names) override;
   DosResult<std::unique_ptr<HostStream>> Open(const std::string& path, HostAccess access,
                                               HostCreation creation) override;
   DosStatus Rename(const std::string& from, const std::string& to) override;

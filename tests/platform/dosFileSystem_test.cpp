@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <ctime>
 #include <fstream>
 #include <variant>
@@ -209,6 +211,12 @@ TEST_F(DosFileSystemTest, FoundEntriesCarryAttributesSizeAndDate) {
     EXPECT_EQ(search.found.attributes, c.attributes) << c.path;
     EXPECT_EQ(files.Attributes(c.path).Value(), c.attributes) << c.path;
   }
+  // A listing looks at its entries together, to the same attributes.
+  std::map<std::string, uint8_t> listed;
+  DosSearch all;
+  for (DosStatus s = files.FindFirst("C:\\*.*", dosAttribute::kAnyFile, all); s; s = files.FindNext(all))
+    listed[all.found.name] = all.found.attributes;
+  for (const auto& c : cases) EXPECT_EQ(listed[c.path.substr(3)], c.attributes) << c.path << " listed";
   DosSearch search;
   ASSERT_TRUE(files.FindFirst("C:\\README.TXT", 0, search));
   EXPECT_EQ(search.found.size, 5u);
