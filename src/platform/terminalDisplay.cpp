@@ -100,7 +100,9 @@ Sequence Horizontal(int from, int to) noexcept {
 }
 
 // The shortest move from a cursor at (fromRow, fromColumn), 0 when unknown.
-Sequence Move(int fromRow, int fromColumn, int toRow, int toColumn) noexcept {
+// `lineFeedKeepsColumn`: the output is raw (no CR added to a LF), so a LF
+// moves straight down.
+Sequence Move(int fromRow, int fromColumn, int toRow, int toColumn, bool lineFeedKeepsColumn) noexcept {
   Sequence best;  // CUP, always right
   best.Add("\x1b[");
   if (toRow != 1 || toColumn != 1) {
@@ -129,6 +131,13 @@ Sequence Move(int fromRow, int fromColumn, int toRow, int toColumn) noexcept {
       Sequence newlines;
       for (int i = 0; i < down; ++i) newlines.Add("\r\n");
       consider(newlines, 1);
+      // LF alone: straight down on raw output, and from column 1 also where
+      // a CR is added to it.
+      if (lineFeedKeepsColumn || fromColumn == 1) {
+        Sequence lineFeeds;
+        for (int i = 0; i < down; ++i) lineFeeds.Add('\n');
+        consider(lineFeeds, fromColumn);
+      }
     }
   } else {
     Sequence cuu;
@@ -140,10 +149,11 @@ Sequence Move(int fromRow, int fromColumn, int toRow, int toColumn) noexcept {
 
 // A move between cells of video memory, made on the terminal where they lie
 // (video row + rowOffset); a cursor at row or column 0 is unknown.
-Sequence MoveOn(int rowOffset, int columnOffset, int fromRow, int fromColumn, int toRow, int toColumn) noexcept {
+Sequence MoveOn(int rowOffset, int columnOffset, int fromRow, int fromColumn, int toRow, int toColumn,
+                bool lineFeedKeepsColumn) noexcept {
   const bool known = fromRow != 0 && fromColumn != 0;
   return Move(known ? fromRow + rowOffset : 0, known ? fromColumn + columnOffset : 0, toRow + rowOffset,
-              toColumn + columnOffset);
+              toColumn + columnOffset, lineFeedKeepsColumn);
 }
 
 int SgrLength(const TerminalPen& from, bool known, const TerminalPen& to) noexcept {
@@ -157,7 +167,8 @@ int SgrLength(const TerminalPen& from, bool known, const TerminalPen& to) noexce
 TerminalDisplay::TerminalDisplay(TerminalSession& session)
     : session_(&session), fd_(session.Fd()), size_(session.Size()), buffer_(kBufferBytes) {}
 
-TerminalDisplay::TerminalDisplay(int fd, TerminalSize size) : fd_(fd), size_(size), buffer_(kBufferBytes) {}
+TerminalDisplay::TerminalDisplay(int fd, TerminalSize size, bool rawOutput)
+    : lineFeedKeepsColumn_(rawOutput), fd_(fd), size_(size), buffer_(kBufferBytes) {}
 
 int TerminalDisplay::AvailableRows() const {
   const TerminalSize size = session_ ? session_->Size() : size_;
@@ -347,7 +358,7 @@ int TerminalDisplay::GapCost(const ShownCell* wanted, int from, int to, int limi
 
 int TerminalDisplay::MoveCost(int row, int column) const noexcept {
   if (row == cursorRow_ && column == cursorColumn_) return 0;
-  return MoveOn(rowOffset_, columnOffset_, cursorRow_, cursorColumn_, row, column).length;
+  return MoveOn(rowOffset_, columnOffset_, cursorRow_, cursorColumn_, row, column, lineFeedKeepsColumn_).length;
 }
 
 void TerminalDisplay::ShowSizeMessage(TerminalSize size, int rowsNeeded) noexcept {
@@ -375,7 +386,7 @@ void TerminalDisplay::ShowSizeMessage(TerminalSize size, int rowsNeeded) noexcep
 
 void TerminalDisplay::MoveTo(int row, int column) noexcept {
   if (row == cursorRow_ && column == cursorColumn_) return;
-  Append(MoveOn(rowOffset_, columnOffset_, cursorRow_, cursorColumn_, row, column).View());
+  Append(MoveOn(rowOffset_, columnOffset_, cursorRow_, cursorColumn_, row, column, lineFeedKeepsColumn_).View());
   cursorRow_ = row;
   cursorColumn_ = column;
 }

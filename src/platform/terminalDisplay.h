@@ -23,8 +23,9 @@ class TerminalDisplay final : public Display {
   // outlive the display.
   explicit TerminalDisplay(TerminalSession& session);
   // Presents to any descriptor as if it were a terminal of a fixed size
-  // (tests, benchmarks).
-  TerminalDisplay(int fd, TerminalSize size);
+  // (tests, benchmarks); `rawOutput`: as a session's terminal, whose line
+  // discipline adds no CR to a LF.
+  TerminalDisplay(int fd, TerminalSize size, bool rawOutput = false);
 
   void Present(const VideoMemory& video, const MouseDriver& mouse) override;
   int AvailableRows() const override;
@@ -69,6 +70,7 @@ class TerminalDisplay final : public Display {
   const TerminalPen& PenOf(ShownCell cell) const noexcept { return (*pens_)[cell >> 8]; }
 
   TerminalSession* session_ = nullptr;  // not owned; none for a fixed size
+  bool lineFeedKeepsColumn_ = true;     // raw output: a LF moves straight down
   int fd_ = -1;
   TerminalSize size_{};
   bool repaint_ = true;

@@ -78,6 +78,35 @@ TEST_F(TerminalDisplayTest, LaterFramesSendOnlyTheChangesWithTheCheapestMoves) {
   }
 }
 
+TEST_F(TerminalDisplayTest, OnRawOutputALineFeedMovesStraightDown) {
+  const int rawFd = memfd_create("raw", 0);
+  ASSERT_GE(rawFd, 0);
+  {
+    TerminalDisplay raw{rawFd, {80, 25}, true};
+    raw.Present(video, mouse);
+    off_t at = lseek(rawFd, 0, SEEK_END);
+    const auto next = [&](int column, int row) {
+      video.Put(column, row, '|', 0x07);
+      raw.Present(video, mouse);
+      std::string bytes(static_cast<size_t>(lseek(rawFd, 0, SEEK_END) - at), '\0');
+      EXPECT_EQ(pread(rawFd, bytes.data(), bytes.size(), at), static_cast<ssize_t>(bytes.size()));
+      at += static_cast<off_t>(bytes.size());
+      return bytes;
+    };
+    EXPECT_EQ(next(40, 5), "\x1b[5;40H|");
+    EXPECT_EQ(next(41, 6), "\n|") << "one row down in the column the cursor is in";
+    EXPECT_EQ(next(42, 8), "\n\n|");
+    EXPECT_EQ(next(1, 9), "\r\n|");
+  }
+  close(rawFd);
+  // Where a CR may be added to a LF, going down keeps to CUD.
+  Present();
+  video.Put(50, 15, '|', 0x07);
+  Present();
+  video.Put(51, 16, '|', 0x07);
+  EXPECT_EQ(Present(), "\x1b[B|");
+}
+
 TEST_F(TerminalDisplayTest, SeveralChangesInOneRowAreOneRun) {
   Present();
   for (int c = 1; c <= 5; ++c) video.Put(30 + c, 3, static_cast<uint8_t>('a' + c), 0x07);
