@@ -48,6 +48,8 @@ TEST(HeadlessSelections, ARunWithTheTavFlagOffersItsSelectionsOnce) {
   const HeadlessResult r = folder.Run(Across(folder, std::string(kRunWithTavFlag) + " M F10 Space"));
   ASSERT_EQ(r.exitCode, kScriptEnded) << r.console << r.Screen();
   EXPECT_NE(r.Row(1).find("Screen:   8 of    8"), std::string::npos) << "back in the editor\n" << r.Screen();
+  // The run's message follows the marking: it must not ask for it again.
+  EXPECT_NE(r.Row(23).find("CALCULATION DONE - REPORT IN JOB.PRN"), std::string::npos) << r.Screen();
   EXPECT_FALSE(folder.Exists("JOB.tai"));
   const std::string ahu = folder.ReadFile("AHU.TAV");
   EXPECT_TRUE(ahu.starts_with("AHU\r\nCASE 1/MAIN OFFICE/")) << ahu;

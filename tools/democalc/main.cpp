@@ -98,9 +98,11 @@ int main(int argc, char** argv) {
     if (!WriteFile(base.string() + ".tai", democalc::SelectionListText(input, calculation)))
       return Fail(root, "DEMOCALC CANNOT WRITE THE SELECTION LIST", 2);
     // Without "NO ERRORS" the input system stays, so the selections can be
-    // marked for TAV.
-    root.SetMessage("CALCULATION DONE: MARK THE SELECTIONS TO PASS TO TAV");
-    std::printf("CALCULATION DONE - REPORT IN %s\n", reportName.c_str());
+    // marked for TAV; the message shows when editing resumes, after the
+    // marking.
+    const std::string done = "CALCULATION DONE - REPORT IN " + reportName;
+    root.SetMessage(done);
+    std::printf("%s\n", done.c_str());
     return 0;
   }
   root.SetMessage("NO ERRORS");
