@@ -93,7 +93,7 @@ int32_t DescriptionReader::FileSize() {
   return size ? size.Value() : 0;
 }
 
-const uint8_t* DescriptionReader::Take(int n, int32_t position) {
+const uint8_t* DescriptionReader::TakeReloading(int n, int32_t position) {
   if (position > 0) {
     const int64_t start = bufferStart_;
     if (position < start || position >= start + bufferCount_) {
@@ -120,25 +120,6 @@ void DescriptionReader::ReadBytes(uint8_t* destination, int n, int32_t position)
   std::copy_n(Take(n, position), n, destination);
 }
 
-uint8_t DescriptionReader::ReadByte(int32_t position) { return *Take(1, position); }
-
-int16_t DescriptionReader::ReadInteger(int32_t position) {
-  const uint8_t* b = Take(2, position);
-  return static_cast<int16_t>(b[0] | (b[1] << 8));
-}
-
-int32_t DescriptionReader::ReadLong(int32_t position) {
-  const uint8_t* b = Take(4, position);
-  return static_cast<int32_t>(uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) |
-                              (uint32_t{b[3]} << 24));
-}
-
-ui::Real6 DescriptionReader::ReadReal(int32_t position) {
-  ui::Real6::Bytes b{};
-  ReadBytes(b.data(), 6, position);
-  return ui::Real6::FromBytes(b);
-}
-
 void DescriptionReader::ReadRaw(std::span<uint8_t> destination, int32_t position) {
   // A raw field is at most 255 bytes long (its kind code is its length).
   const int n = static_cast<int>(std::min<size_t>(destination.size(), 255));
@@ -152,10 +133,5 @@ ui::Text DescriptionReader::ReadText(int32_t position) {
 }
 
 ui::Text DescriptionReader::ReadStoredText(int32_t position) { return ui::Text(ReadStoredView(position)); }
-
-std::string_view DescriptionReader::ReadStoredView(int32_t position) {
-  const uint8_t length = ReadByte(position);
-  return {reinterpret_cast<const char*>(Take(length, kAtCurrent)), length};
-}
 
 }  // namespace description

@@ -54,10 +54,20 @@ class DescriptionReader {
 
   void FillBuffer(int32_t position);
 
-  uint8_t ReadByte(int32_t position = kAtCurrent);
-  int16_t ReadInteger(int32_t position = kAtCurrent);
-  int32_t ReadLong(int32_t position = kAtCurrent);
-  ui::Real6 ReadReal(int32_t position = kAtCurrent);
+  uint8_t ReadByte(int32_t position = kAtCurrent) { return *Take(1, position); }
+  int16_t ReadInteger(int32_t position = kAtCurrent) {
+    const uint8_t* b = Take(2, position);
+    return static_cast<int16_t>(b[0] | (b[1] << 8));
+  }
+  int32_t ReadLong(int32_t position = kAtCurrent) {
+    const uint8_t* b = Take(4, position);
+    return static_cast<int32_t>(uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) |
+                                (uint32_t{b[3]} << 24));
+  }
+  ui::Real6 ReadReal(int32_t position = kAtCurrent) {
+    const uint8_t* b = Take(6, position);
+    return ui::Real6::FromBytes({b[0], b[1], b[2], b[3], b[4], b[5]});
+  }
   // A field of raw bytes (the kind whose code is its length).
   void ReadRaw(std::span<uint8_t> destination, int32_t position = kAtCurrent);
   // A counted string: packed blanks expanded unless the position is -1.
@@ -66,7 +76,10 @@ class DescriptionReader {
   ui::Text ReadStoredText(int32_t position = kAtCurrent);
   // The same without a copy: the characters as they stand in the file (zeros
   // where it has ended), valid until the reader is closed or opened again.
-  std::string_view ReadStoredView(int32_t position = kAtCurrent);
+  std::string_view ReadStoredView(int32_t position = kAtCurrent) {
+    const uint8_t length = ReadByte(position);
+    return {reinterpret_cast<const char*>(Take(length, kAtCurrent)), length};
+  }
   // Into a destination of capacity N: what does not fit is cut off.
   template <size_t N>
   void ReadText(ui::CountedString<N>& destination, int32_t position = kAtCurrent) {
@@ -90,8 +103,18 @@ class DescriptionReader {
   int BufferIndex() const noexcept { return bufferIndex_; }
 
  private:
-  // Positions for a field of n bytes (at most 255) and gives its bytes.
-  const uint8_t* Take(int n, int32_t position);
+  // Positions for a field of n bytes (at most 255) and gives its bytes: at
+  // the current position inside the buffer at once, anything else through
+  // the reload rules.
+  const uint8_t* Take(int n, int32_t position) {
+    if (position <= 0 && bufferIndex_ + n <= bufferCount_) {
+      const uint8_t* bytes = contents_.get() + static_cast<size_t>(bufferStart_) + static_cast<size_t>(bufferIndex_);
+      bufferIndex_ += n;
+      return bytes;
+    }
+    return TakeReloading(n, position);
+  }
+  const uint8_t* TakeReloading(int n, int32_t position);
   void ReadBytes(uint8_t* destination, int n, int32_t position);
   void Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position);
   bool ReadWholeFile(int32_t position);
