@@ -15,9 +15,9 @@ constexpr std::array<uint8_t, 256> kZeros{};
 void DescriptionReader::Open(std::unique_ptr<DescriptionFile> file, std::string name) {
   file_ = std::move(file);
   name_ = std::move(name);
-  contents_.reset();
-  contentsSize_ = 0;
-  read_ = false;
+  blockStart_ = 0;
+  blockCount_ = 0;
+  blockAtEnd_ = false;
   bufferStart_ = 0;
   bufferCount_ = 0;
   bufferIndex_ = 0;
@@ -26,46 +26,38 @@ void DescriptionReader::Open(std::unique_ptr<DescriptionFile> file, std::string 
 
 void DescriptionReader::Close() noexcept {
   file_.reset();
-  contents_.reset();
-  contentsSize_ = 0;
-  read_ = false;
+  blockStart_ = 0;
+  blockCount_ = 0;
+  blockAtEnd_ = false;
 }
 
 void DescriptionReader::Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position) {
   if (!failure_) failure_ = ReadFailure{kind, error, position};
 }
 
-// One read of the size the file has (and on while it gives more, should it
-// have grown); a failure is reported at the fill that wanted the bytes, and
-// the next fill tries again.
-bool DescriptionReader::ReadWholeFile(int32_t position) {
-  if (const auto seek = file_->Seek(0); !seek) {
+// The block from `position` on: read until it is full or the file ends.
+bool DescriptionReader::ReadBlock(int32_t position) {
+  blockCount_ = 0;
+  blockAtEnd_ = false;
+  if (const auto seek = file_->Seek(position); !seek) {
     Fail(ReadFailure::Kind::kFileError, seek.Error(), position);
     return false;
   }
-  const auto size = file_->Size();
-  // One byte more than the size, so that the end is seen without a second pass.
-  size_t capacity = size ? static_cast<size_t>(std::max(size.Value(), 0)) + 1 : size_t{65536};
-  auto bytes = std::make_unique_for_overwrite<uint8_t[]>(capacity);
-  size_t got = 0;
-  for (;;) {
-    if (got == capacity) {
-      auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity * 2);
-      std::copy_n(bytes.get(), got, larger.get());
-      bytes = std::move(larger);
-      capacity *= 2;
-    }
-    const auto n = file_->Read(std::span<uint8_t>(bytes.get() + got, capacity - got));
-    if (!n) {
-      Fail(ReadFailure::Kind::kFileError, n.Error(), position);
+  if (block_ == nullptr) block_ = std::make_unique_for_overwrite<uint8_t[]>(kBlockBytes);
+  blockStart_ = position;
+  while (blockCount_ < kBlockBytes) {
+    const auto got = file_->Read(std::span<uint8_t>(block_.get() + blockCount_, kBlockBytes - blockCount_));
+    if (!got) {
+      blockCount_ = 0;
+      Fail(ReadFailure::Kind::kFileError, got.Error(), position);
       return false;
     }
-    if (n.Value() == 0) break;
-    got += n.Value();
+    if (got.Value() == 0) {
+      blockAtEnd_ = true;
+      break;
+    }
+    blockCount_ += got.Value();
   }
-  contents_ = std::move(bytes);
-  contentsSize_ = got;
-  read_ = true;
   return true;
 }
 
@@ -82,9 +74,14 @@ void DescriptionReader::FillBuffer(int32_t position) {
     if (const auto seek = file_->Seek(position); !seek) Fail(ReadFailure::Kind::kFileError, seek.Error(), position);
     return;
   }
-  if (!read_ && !ReadWholeFile(position)) return;
-  const auto start = static_cast<size_t>(position);
-  if (start < contentsSize_) bufferCount_ = static_cast<int>(std::min<size_t>(contentsSize_ - start, kBufferSize));
+  // The buffer's 1000 bytes come from the block read last when it holds
+  // them all, or holds the end of the file that they reach.
+  const int64_t blockEnd = blockStart_ + static_cast<int64_t>(blockCount_);
+  const bool inBlock = block_ != nullptr && position >= blockStart_ &&
+                       (position + kBufferSize <= blockEnd || (blockAtEnd_ && position <= blockEnd));
+  if (!inBlock && !ReadBlock(position)) return;
+  const int64_t left = blockStart_ + static_cast<int64_t>(blockCount_) - position;
+  bufferCount_ = static_cast<int>(std::clamp<int64_t>(left, 0, kBufferSize));
 }
 
 int32_t DescriptionReader::FileSize() {
@@ -110,7 +107,7 @@ const uint8_t* DescriptionReader::TakeReloading(int n, int32_t position) {
     // position moves on as if the bytes had been there.
     Fail(ReadFailure::Kind::kPastEnd, platform::DosError::kNone, CurrentPosition());
   } else {
-    bytes = contents_.get() + static_cast<size_t>(bufferStart_) + static_cast<size_t>(bufferIndex_);
+    bytes = block_.get() + static_cast<size_t>(bufferStart_ - blockStart_) + static_cast<size_t>(bufferIndex_);
   }
   bufferIndex_ += n;
   return bytes;

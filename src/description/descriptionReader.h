@@ -5,9 +5,10 @@
 // a failed file access is recorded (the first one) and delivers zeros, so the
 // loader can stop and say so instead of building screens from garbage.
 //
-// The file is read whole at the first fill and kept: a fill then only moves
-// the buffer's window over those bytes, so the positions and reloads stay
-// what they were while the file is read once.
+// Under the buffer the file is read in blocks of 256 KiB into one reused
+// block: a fill whose 1000 bytes lie in the block read last only moves the
+// buffer's window over it, so the positions and reloads stay what they are
+// while a sequential load reads each byte of the file once, in large reads.
 #pragma once
 
 #include <array>
@@ -108,7 +109,7 @@ class DescriptionReader {
   // the reload rules.
   const uint8_t* Take(int n, int32_t position) {
     if (position <= 0 && bufferIndex_ + n <= bufferCount_) {
-      const uint8_t* bytes = contents_.get() + static_cast<size_t>(bufferStart_) + static_cast<size_t>(bufferIndex_);
+      const uint8_t* bytes = block_.get() + static_cast<size_t>(bufferStart_ - blockStart_) + static_cast<size_t>(bufferIndex_);
       bufferIndex_ += n;
       return bytes;
     }
@@ -117,14 +118,15 @@ class DescriptionReader {
   const uint8_t* TakeReloading(int n, int32_t position);
   void ReadBytes(uint8_t* destination, int n, int32_t position);
   void Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position);
-  bool ReadWholeFile(int32_t position);
+  bool ReadBlock(int32_t position);
 
   std::unique_ptr<DescriptionFile> file_;
   std::string name_;
-  // The whole file once read (not zeroed first: it is large and read over).
-  std::unique_ptr<uint8_t[]> contents_;
-  size_t contentsSize_ = 0;
-  bool read_ = false;
+  static constexpr size_t kBlockBytes = 256 * 1024;
+  std::unique_ptr<uint8_t[]> block_;  // taken at the first fill
+  int64_t blockStart_ = 0;            // the file offset of block byte 0
+  size_t blockCount_ = 0;             // bytes the block holds
+  bool blockAtEnd_ = false;           // the file ends within (or right after) the block
   int32_t bufferStart_ = 0;
   int bufferCount_ = 0;
   int bufferIndex_ = 0;
