@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -121,19 +119,16 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
   const size_t jobs = std::min<size_t>(request.jobs == 0 ? processors : request.jobs, count);
 
   // Workers take the next file; the results are written here in the order
-  // of the arguments as soon as each one's turn has come.
+  // of the arguments as soon as each one's turn has come. A result is
+  // handed over by its own flag, so that a worker waits for nothing.
   std::vector<Checked> results(count);
-  std::vector<char> done(count, 0);
-  std::mutex mutex;
-  std::condition_variable finished;
+  std::vector<std::atomic<bool>> done(count);
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < count; i = next++) {
-      Checked checked = CheckOne(program, request, request.files[i]);
-      const std::lock_guard lock(mutex);
-      results[i] = std::move(checked);
-      done[i] = 1;
-      finished.notify_all();
+      results[i] = CheckOne(program, request, request.files[i]);
+      done[i].store(true, std::memory_order_release);
+      done[i].notify_one();
     }
   };
   std::vector<std::jthread> workers;
@@ -142,14 +137,12 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
 
   int exitCode = kCheckPassed;
   for (size_t i = 0; i < count; ++i) {
-    Checked checked;
     if (jobs > 1) {
-      std::unique_lock lock(mutex);
-      finished.wait(lock, [&] { return done[i] != 0; });
-      checked = std::move(results[i]);
+      done[i].wait(false, std::memory_order_acquire);
     } else {
-      checked = CheckOne(program, request, request.files[i]);
+      results[i] = CheckOne(program, request, request.files[i]);
     }
+    Checked checked = std::move(results[i]);
     out << checked.out;
     err << checked.err;
     exitCode = std::max(exitCode, checked.exitCode);
