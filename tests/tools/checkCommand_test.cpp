@@ -175,8 +175,10 @@ TEST_F(CheckCommandTest, EachKindOfFaultWithItsLine) {
        "@:8: screen 2 ROOMS, case 1, room 1: One of the possible input rules has not been met.\n"
        "@:8:   rule 1 of 2: needs filled: field 3 Kind (empty)\n"
        "@:8:   rule 2 of 2: needs filled: field 4 Height (empty)\n"},
-      {"bad card", "", "", {"ROOMS - 1", "R1/K/50", "R2/A/3", "R9/lost"}, {},
-       "@:10: An error was detected in the data file, most likely an invalid card number: R9/lost\n"},
+      {"bad card", "", "", {"ROOMS - 1", "R1/K/50", "R2/A/3", "R9/lost", "X/" + std::string(90, 'x')}, {},
+       "@:10: An error was detected in the data file, most likely an invalid card number: R9/lost\n"
+       "@:11: An error was detected in the data file, most likely an invalid card number: X/" +
+           std::string(78, 'x') + "...\n"},
       // Limits and numbers pass; choices are still checked.
       {"override code", "", "+KQW", {"ROOMS - 1", "R1/K/150", "R2/C/abc"}, {},
        "@:9: screen 2 ROOMS, case 1, room 1, field 3 Kind: INVALID INPUT.  PRESS 'F3' FOR CHOICES.\n"},

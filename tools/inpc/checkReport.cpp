@@ -46,9 +46,15 @@ std::string RuleLine(const RuleNeeds& rule, size_t number, size_t count) {
   return text;
 }
 
+// A stray line is quoted as far as a screen line goes (a file that is no
+// data file at all has lines of any length); the JSON text holds it whole.
+constexpr size_t kQuotedLineLength = 80;
+
 std::string Message(const DataFault& fault) {
-  if (fault.kind == DataFault::Kind::kStrayLine) return std::string(kStrayLineMessage) + Cp437ToUtf8(fault.message);
-  return Cp437ToUtf8(fault.message);
+  if (fault.kind != DataFault::Kind::kStrayLine) return Cp437ToUtf8(fault.message);
+  std::string quoted = Cp437ToUtf8(fault.message.substr(0, kQuotedLineLength));
+  if (fault.message.size() > kQuotedLineLength) quoted += "...";
+  return std::string(kStrayLineMessage) + quoted;
 }
 
 // A JSON string of a UTF-8 text.
