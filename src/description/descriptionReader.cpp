@@ -78,7 +78,7 @@ void DescriptionReader::FillBuffer(int32_t position) {
   // them all, or holds the end of the file that they reach.
   const int64_t blockEnd = blockStart_ + static_cast<int64_t>(blockCount_);
   const bool inBlock = block_ != nullptr && position >= blockStart_ &&
-                       (position + kBufferSize <= blockEnd || (blockAtEnd_ && position <= blockEnd));
+                       (int64_t{position} + kBufferSize <= blockEnd || (blockAtEnd_ && position <= blockEnd));
   if (!inBlock && !ReadBlock(position)) return;
   const int64_t left = blockStart_ + static_cast<int64_t>(blockCount_) - position;
   bufferCount_ = static_cast<int>(std::clamp<int64_t>(left, 0, kBufferSize));
