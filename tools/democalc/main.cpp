@@ -12,6 +12,7 @@
 #include "calcRoot.h"
 #include "loadsCalc.h"
 #include "loadsInput.h"
+#include "pipeLoss.h"
 #include "platform/programManners.h"
 #include "scheduleRun.h"
 
@@ -27,8 +28,8 @@ constexpr const char* kUsage = R"(usage: democalc DATAFILE
        democalc --help | --version
 
 The calculation program of the sample family, run by the root program on
-the input data file the input system saved (LOADS .LDS; the schedule
-samples by their extensions). It writes the report DATAFILE.PRN beside the
+the input data file the input system saved (LOADS .LDS, PIPELOSS .PIP;
+the schedule samples by their extensions). It writes the report DATAFILE.PRN beside the
 file, or the error list ERRORS.PRN and, for a faulty value, asks the input
 system to open its place; it prints each case and the result on the console
 and leaves the result in the root's message ("NO ERRORS" after a clean run,
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (const auto schedules = democalc::ScheduleProgramOf(extension))
     return democalc::RunSchedules(root, *schedules, file, text);
+  if (extension == ".PIP") {
+    const auto outcome = democalc::CalculatePipeLoss(text, file.filename().string());
+    return democalc::FinishRun(root, file, outcome.faults, outcome.report, outcome.summary);
+  }
 
   const democalc::LoadsInput input = democalc::ParseLoadsInput(text);
   const democalc::Calculation calculation = democalc::Calculate(input);

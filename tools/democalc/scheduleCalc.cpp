@@ -3,6 +3,8 @@
 // the full-load hours of a profile, the degree-hours of a setback).
 #include "scheduleCalc.h"
 
+#include "cardLines.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -34,47 +36,6 @@ const ProgramInfo& InfoOf(ScheduleProgram program) {
   return kInfo.at(program);
 }
 
-std::string Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-struct Card {
-  std::string id;
-  std::vector<std::string> values;
-  int line = 0;
-};
-
-std::vector<Card> ReadCards(const std::string& text) {
-  std::vector<Card> cards;
-  std::string line;
-  int number = 0;
-  auto take = [&] {
-    ++number;
-    if (line.empty() || line.starts_with("CC/")) return;
-    Card card{line.substr(0, line.find('/')), {}, number};
-    for (size_t at = line.find('/'); at != std::string::npos;) {
-      const size_t next = line.find('/', at + 1);
-      card.values.push_back(Trimmed(std::string_view(line).substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1)));
-      at = next;
-    }
-    cards.push_back(std::move(card));
-  };
-  for (size_t i = 0; i < text.size() && text[i] != '\x1a'; ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') {
-      line += c;
-      continue;
-    }
-    take();
-    line.clear();
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-  }
-  if (!line.empty()) take();
-  return cards;
-}
-
 struct Period {
   int hour = 0;
   Value code;
@@ -95,13 +56,6 @@ struct DaySchedule {
   }
 };
 
-std::optional<double> Number(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0') return std::nullopt;
-  return value;
-}
 
 std::optional<int> Hour(const std::string& text) {
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
@@ -203,12 +157,12 @@ class Calculator {
           Fail("UNKNOWN TANK MODE " + code.text + " IN " + name, code);
         break;
       case ScheduleProgram::kOccProf: {
-        const auto v = Number(code.text);
+        const auto v = CardNumber(code.text);
         if (!v || *v < 0 || *v > 100) Fail("THE PERCENTAGE " + code.text + " IN " + name + " IS NOT 0 TO 100", code);
         break;
       }
       case ScheduleProgram::kSetback: {
-        const auto v = Number(code.text);
+        const auto v = CardNumber(code.text);
         if (!v || *v < 40 || *v > 95) Fail("THE SETPOINT " + code.text + " IN " + name + " IS NOT 40 TO 95 F", code);
         break;
       }
@@ -241,7 +195,7 @@ class Calculator {
         const std::string& c = hours[static_cast<size_t>(h)];
         codes += program_ == ScheduleProgram::kRates || program_ == ScheduleProgram::kTankOps
                      ? "  " + c.substr(0, 1)
-                     : Format("%3.0f", Number(c).value_or(0));
+                     : Format("%3.0f", CardNumber(c).value_or(0));
       }
       Line(strip);
       Line(codes);
@@ -275,15 +229,15 @@ class Calculator {
           if (!rate) continue;
           const size_t i = *rate;
           ++counted[i];
-          cost += Number(charges_[i].text).value_or(0);
+          cost += CardNumber(charges_[i].text).value_or(0);
         }
         return "HOURS PEAK " + std::to_string(counted[0]) + ", MID " + std::to_string(counted[1]) + ", OFF " +
                std::to_string(counted[2]) + ", SUPER OFF " + std::to_string(counted[3]) + "; STEADY LOAD " +
                Format("%.4f", cost / kHours) + " $/KWH";
       }
       case ScheduleProgram::kTankOps: {
-        const double tank = Number(Head(1)).value_or(0), chiller = Number(Head(2)).value_or(0);
-        const double derate = Number(Head(3)).value_or(1);
+        const double tank = CardNumber(Head(1)).value_or(0), chiller = CardNumber(Head(2)).value_or(0);
+        const double derate = CardNumber(Head(3)).value_or(1);
         const auto charging = std::count(hours.begin(), hours.end(), "CHARGE");
         const auto discharging = std::count(hours.begin(), hours.end(), "DISCHARG");
         const double stored = std::min(tank, static_cast<double>(charging) * chiller * derate);
@@ -294,10 +248,10 @@ class Calculator {
         return text;
       }
       case ScheduleProgram::kOccProf: {
-        const double design = day.leading.size() > 2 ? Number(day.leading[2].text).value_or(100) : 100;
+        const double design = day.leading.size() > 2 ? CardNumber(day.leading[2].text).value_or(100) : 100;
         double sum = 0, peak = 0;
         for (const std::string& c : hours) {
-          const double v = Number(c).value_or(0);
+          const double v = CardNumber(c).value_or(0);
           sum += v;
           peak = std::max(peak, v);
         }
@@ -306,13 +260,13 @@ class Calculator {
       case ScheduleProgram::kSetback: {
         double sum = 0, low = 1e9, high = -1e9;
         for (const std::string& c : hours) {
-          const double v = Number(c).value_or(0);
+          const double v = CardNumber(c).value_or(0);
           sum += v;
           low = std::min(low, v);
           high = std::max(high, v);
         }
         double setback = 0;
-        for (const std::string& c : hours) setback += high - Number(c).value_or(0);
+        for (const std::string& c : hours) setback += high - CardNumber(c).value_or(0);
         return "AVERAGE " + Format("%.1f", sum / kHours) + " F, " + Format("%.0f", low) + " TO " + Format("%.0f", high) +
                " F, SETBACK " + Format("%.0f", setback) + " DEGREE-HOURS";
       }

@@ -19,9 +19,9 @@ int Failed(tools::CalcRoot& root, std::string message, int exitCode) {
   return exitCode;
 }
 
-std::string ErrorList(const ScheduleOutcome& outcome, const std::string& fileName) {
+std::string ErrorList(const std::vector<Fault>& faults, const std::string& fileName) {
   std::string text = "ERRORS IN " + fileName + "\r\n";
-  for (const Fault& f : outcome.faults) {
+  for (const Fault& f : faults) {
     std::string line = f.line > 0 ? "LINE " + std::to_string(f.line) + ", VALUE " + std::to_string(f.place) + ": " : "";
     text += line + f.text + "\r\n";
   }
@@ -44,28 +44,33 @@ void ShowSummary(const std::string& line) {
 
 int RunSchedules(tools::CalcRoot& root, ScheduleProgram program, const std::filesystem::path& file,
                  const std::string& text) {
+  const ScheduleOutcome outcome = CalculateSchedules(program, text, file.filename().string());
+  return FinishRun(root, file, outcome.faults, outcome.report, outcome.summary);
+}
+
+int FinishRun(tools::CalcRoot& root, const std::filesystem::path& file, const std::vector<Fault>& faults,
+              const std::string& reportText, const std::vector<std::string>& summary) {
   const std::string name = file.filename().string();
-  const ScheduleOutcome outcome = CalculateSchedules(program, text, name);
   const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::filesystem::path report = file;
   report.replace_extension(".PRN");
   std::error_code ignored;
-  if (!outcome.faults.empty()) {
+  if (!faults.empty()) {
     // Neither the report nor the error list of an earlier run may outlive
     // the input they describe.
     std::filesystem::remove(report, ignored);
-    if (!WriteWhole(directory / "ERRORS.PRN", ErrorList(outcome, name)))
+    if (!WriteWhole(directory / "ERRORS.PRN", ErrorList(faults, name)))
       return Failed(root, "DEMOCALC CANNOT WRITE ERRORS.PRN", 2);
-    for (const Fault& f : outcome.faults) {
+    for (const Fault& f : faults) {
       if (f.line == 0) continue;
       root.RequestPosition(static_cast<uint16_t>(f.line), static_cast<uint16_t>(f.place));
       break;
     }
-    return Failed(root, "ERROR: " + outcome.faults.front().text, 1);
+    return Failed(root, "ERROR: " + faults.front().text, 1);
   }
   std::filesystem::remove(directory / "ERRORS.PRN", ignored);
-  if (!WriteWhole(report, outcome.report)) return Failed(root, "DEMOCALC CANNOT WRITE THE REPORT", 2);
-  for (const std::string& line : outcome.summary) ShowSummary(line);
+  if (!WriteWhole(report, reportText)) return Failed(root, "DEMOCALC CANNOT WRITE THE REPORT", 2);
+  for (const std::string& line : summary) ShowSummary(line);
   root.SetMessage("NO ERRORS");
   std::printf("NO ERRORS - REPORT IN %s\n", report.filename().string().c_str());
   return 0;

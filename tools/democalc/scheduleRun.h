@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calcRoot.h"
 #include "scheduleCalc.h"
@@ -14,5 +15,11 @@ namespace democalc {
 // when a file could not be written.
 int RunSchedules(tools::CalcRoot& root, ScheduleProgram program, const std::filesystem::path& file,
                  const std::string& text);
+
+// The end of a run of any sample but LOADS: the report and the summary on
+// the console, or the error list, the place of the first fault and its
+// message; the exit code as above.
+int FinishRun(tools::CalcRoot& root, const std::filesystem::path& file, const std::vector<Fault>& faults,
+              const std::string& reportText, const std::vector<std::string>& summary);
 
 }  // namespace democalc
