@@ -4,15 +4,12 @@
 #include <string_view>
 
 namespace democalc {
-namespace {
 
 std::string Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
-
-}  // namespace
 
 std::vector<Card> ReadCards(const std::string& text) {
   std::vector<Card> cards;

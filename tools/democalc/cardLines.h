@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace democalc {
@@ -18,6 +19,9 @@ struct Card {
 // CR LF, LF or CR line ends; byte 0x1A ends the text; "CC/" lines are
 // comments.
 std::vector<Card> ReadCards(const std::string& text);
+
+// The text without the blanks around it.
+std::string Trimmed(std::string_view text);
 
 // A value that is a number as a whole, or nothing.
 std::optional<double> CardNumber(const std::string& text);

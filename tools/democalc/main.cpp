@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calcRoot.h"
+#include "ductSize.h"
 #include "loadsCalc.h"
 #include "loadsInput.h"
 #include "pipeLoss.h"
@@ -28,8 +29,9 @@ constexpr const char* kUsage = R"(usage: democalc DATAFILE
        democalc --help | --version
 
 The calculation program of the sample family, run by the root program on
-the input data file the input system saved (LOADS .LDS, PIPELOSS .PIP;
-the schedule samples by their extensions). It writes the report DATAFILE.PRN beside the
+the input data file the input system saved (LOADS .LDS, PIPELOSS .PIP,
+DUCTSIZE its free-format file .FRE; the schedule samples by their
+extensions). It writes the report DATAFILE.PRN beside the
 file, or the error list ERRORS.PRN and, for a faulty value, asks the input
 system to open its place; it prints each case and the result on the console
 and leaves the result in the root's message ("NO ERRORS" after a clean run,
@@ -57,12 +59,16 @@ int main(int argc, char** argv) {
   const std::filesystem::path file = argv[1];
   std::string extension = file.extension().string();
   for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (extension == ".FRE") return Fail(root, "DEMOCALC READS THE INPUT DATA FILE, NOT A FREE-FORMAT FILE", 2);
   std::ifstream in(file, std::ios::binary);
   if (!in) return Fail(root, "DEMOCALC CANNOT READ " + file.filename().string(), 2);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (const auto schedules = democalc::ScheduleProgramOf(extension))
     return democalc::RunSchedules(root, *schedules, file, text);
+  // DUCTSIZE is the sample run on its free-format file.
+  if (extension == ".FRE") {
+    const auto outcome = democalc::CalculateDucts(text, file.filename().string());
+    return democalc::FinishRun(root, file, outcome.faults, outcome.report, outcome.summary);
+  }
   if (extension == ".PIP") {
     const auto outcome = democalc::CalculatePipeLoss(text, file.filename().string());
     return democalc::FinishRun(root, file, outcome.faults, outcome.report, outcome.summary);

@@ -5,11 +5,11 @@
 #include "pipeLoss.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <optional>
 
 #include "cardLines.h"
+#include "reportText.h"
 
 namespace democalc {
 namespace {
@@ -50,17 +50,6 @@ std::optional<double> EmittanceOf(const std::string& jacket) {
   if (jacket == "ALUMINUM") return 0.1;
   if (jacket == "PVC" || jacket == "CANVAS") return 0.9;
   return std::nullopt;
-}
-
-std::string Format(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-std::string Padded(std::string text, size_t width, bool right = false) {
-  if (text.size() >= width) return text;
-  return right ? std::string(width - text.size(), ' ') + text : text + std::string(width - text.size(), ' ');
 }
 
 // Loss per foot and surface temperature of one run, English units.
