@@ -102,6 +102,8 @@ TEST(SampleSources, DefaultsPassTheChecksAndFitTheScreen) {
     SCOPED_TRACE(path.filename().string());
     const auto loaded = Load(inpc::CompileToBytes(ReadText(path), path.filename().string()));
     ASSERT_TRUE(loaded->description.Ok());
+    // The start menu's description box holds a line from column 3 to 79.
+    for (const auto& line : loaded->description.Value().descriptionLines) EXPECT_LE(line.Length(), 77u) << line.Str();
     for (const auto& s : loaded->description.Value().screens) {
       for (const auto& f : s.fields) {
         SCOPED_TRACE("screen " + std::to_string(s.screenNumber) + ", " + f.name.Str());
