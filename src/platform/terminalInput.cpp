@@ -37,9 +37,15 @@ bool ReadKernelShift(int fd, uint8_t& state) noexcept {
 #endif
 }
 
-int MillisecondsSince(std::chrono::steady_clock::time_point start) {
-  return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+using Clock = std::chrono::steady_clock;
+
+// The kernel wakes a sleeper a tenth of a millisecond or more after its time
+// (more on a busy machine), so the last stretch before the Esc deadline is
+// watched without sleeping: a lone Esc is then reported on time, not late.
+constexpr Clock::duration kEscWatch = std::chrono::milliseconds(1);
+
+Clock::duration Left(Clock::time_point deadline) {
+  return std::max(Clock::duration::zero(), deadline - Clock::now());
 }
 
 }  // namespace
@@ -69,14 +75,16 @@ void TerminalInput::ReadKernelShiftFlags() noexcept {
   decoder_.consoleShiftFlags = kernelFlags_;
 }
 
-int TerminalInput::EscRemainingMs() const {
-  return std::max(0, escTimeoutMs_ - MillisecondsSince(lastByte_));
+TerminalInput::Clock::duration TerminalInput::EscRemaining() const {
+  return Left(lastByte_ + std::chrono::milliseconds(escTimeoutMs_));
 }
 
-void TerminalInput::ReadInput(int waitMs) {
+void TerminalInput::ReadInput(Clock::duration wait) {
   if (exhausted_) return;
   pollfd p{fd_, POLLIN, 0};
-  const int ready = ::poll(&p, 1, std::max(waitMs, 0));
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::max(wait, Clock::duration::zero()));
+  const timespec limit{static_cast<time_t>(ns.count() / 1000000000), static_cast<long>(ns.count() % 1000000000)};
+  const int ready = ::ppoll(&p, 1, &limit, nullptr);
   if (ready < 0) {
     if (errno != EINTR) exhausted_ = true;
     return;
@@ -105,13 +113,13 @@ void TerminalInput::Negotiate() {
   if (decoder_.linuxConsole || exhausted_) return;
   if (!WriteFully(writeFd_, std::string(kMetaSendsEscape) + std::string(kKittyQuery))) return;
   restore_ = std::string(kMetaRestore);
-  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kNegotiateTimeoutMs);
   bool kittyAnswered = false;
   bool attributesAnswered = false;
   size_t checked = events_.size();
   while (!attributesAnswered && !exhausted_) {
-    const int left = kNegotiateTimeoutMs - MillisecondsSince(start);
-    if (left <= 0) break;
+    const Clock::duration left = Left(deadline);
+    if (left <= Clock::duration::zero()) break;
     ReadInput(left);
     // Take the answers out; keys typed meanwhile stay for Poll.
     for (size_t i = checked; i < events_.size();) {
@@ -134,24 +142,27 @@ void TerminalInput::Negotiate() {
 }
 
 void TerminalInput::Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver& mouse) {
-  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   ReadKernelShiftFlags();
   if (placement_ && !placement_->usable) {
     // The size notice shows: keys and clicks now would act on a screen that
     // nobody sees, so they are read and dropped.
-    ReadInput(timeoutMs);
-    if (HasPending(decoder_) && EscRemainingMs() == 0) Flush(decoder_, events_);
+    ReadInput(Left(deadline));
+    if (HasPending(decoder_) && EscRemaining() == Clock::duration::zero()) Flush(decoder_, events_);
     std::erase_if(events_, [](const KeyEvent& e) { return e.kind == KeyEventKind::Key || e.kind == KeyEventKind::Mouse; });
     return;
   }
   const int rowOffset = placement_ ? placement_->rowOffset : 0;
   const int columnOffset = placement_ ? placement_->columnOffset : 0;
   for (;;) {
-    int wait = events_.empty() ? std::max(0, timeoutMs - MillisecondsSince(start)) : 0;
-    if (HasPending(decoder_)) wait = std::min(wait, EscRemainingMs());
+    Clock::duration wait = events_.empty() ? Left(deadline) : Clock::duration::zero();
+    if (HasPending(decoder_)) {
+      const Clock::duration esc = EscRemaining();
+      if (esc < wait) wait = esc > kEscWatch ? esc - kEscWatch : Clock::duration::zero();
+    }
     ReadInput(wait);
-    if (HasPending(decoder_) && EscRemainingMs() == 0) Flush(decoder_, events_);
-    if (!events_.empty() || exhausted_ || MillisecondsSince(start) >= timeoutMs) break;
+    if (HasPending(decoder_) && EscRemaining() == Clock::duration::zero()) Flush(decoder_, events_);
+    if (!events_.empty() || exhausted_ || Clock::now() >= deadline) break;
   }
   if (exhausted_ && HasPending(decoder_)) Flush(decoder_, events_);
   if (kernelShift_) keyboard.SetShiftFlags(kernelFlags_);

@@ -64,10 +64,14 @@ class TerminalInput final : public InputSource {
 
  private:
   using Clock = std::chrono::steady_clock;
-  // Waits up to waitMs for bytes, reads what is there and decodes it.
-  void ReadInput(int waitMs);
+  // Waits up to wait for bytes (to the nanosecond, so a deadline is kept
+  // exactly rather than rounded up to whole milliseconds), reads what is
+  // there and decodes it.
+  void ReadInput(Clock::duration wait);
   void ReadKernelShiftFlags() noexcept;
-  int EscRemainingMs() const;
+  // Time left before a pending partial sequence counts as its keys: the Esc
+  // timeout from the arrival of its last byte.
+  Clock::duration EscRemaining() const;
 
   int fd_;
   int writeFd_;
