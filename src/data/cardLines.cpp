@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "data/pagePacking.h"
@@ -136,8 +137,8 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
     bool tooLong = false;
     int got = 0;
     for (; (last || got < take) && more && taken < fields; ++got, ++taken) {
-      size_t end = position;
-      while (end < text.size() && text[end] != kValueSeparator) ++end;
+      const void* found = position < text.size() ? std::memchr(text.data() + position, kValueSeparator, text.size() - position) : nullptr;
+      const size_t end = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
       tooLong = tooLong || end - position > kValueCapacity;
       more = end < text.size();
       to = end;
