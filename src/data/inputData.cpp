@@ -32,17 +32,6 @@ void Page::Drop() noexcept {
   texts_ = nullptr;
 }
 
-const description::ScreenDef& ScreenOf(const InputData& data, int screenNumber) {
-  return data.description.screens.at(static_cast<size_t>(screenNumber - 1));
-}
-
-ScreenData& ScreenDataOf(InputData& data, int screenNumber) {
-  return data.screens.at(static_cast<size_t>(screenNumber - 1));
-}
-
-const ScreenData& ScreenDataOf(const InputData& data, int screenNumber) {
-  return data.screens.at(static_cast<size_t>(screenNumber - 1));
-}
 
 Alternative* AlternativeAt(InputData& data, int screenNumber, int n) {
   return const_cast<Alternative*>(AlternativeAt(static_cast<const InputData&>(data), screenNumber, n));

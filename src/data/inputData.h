@@ -139,10 +139,17 @@ struct InputData {
 };
 
 // The screen's definition and data by screen number (from 1); the number
-// must name a screen of the description.
-const description::ScreenDef& ScreenOf(const InputData& data, int screenNumber);
-ScreenData& ScreenDataOf(InputData& data, int screenNumber);
-const ScreenData& ScreenDataOf(const InputData& data, int screenNumber);
+// must name a screen of the description. Inline: the load and the save ask
+// for them once or more per card.
+inline const description::ScreenDef& ScreenOf(const InputData& data, int screenNumber) {
+  return data.description.screens.at(static_cast<size_t>(screenNumber - 1));
+}
+inline ScreenData& ScreenDataOf(InputData& data, int screenNumber) {
+  return data.screens.at(static_cast<size_t>(screenNumber - 1));
+}
+inline const ScreenData& ScreenDataOf(const InputData& data, int screenNumber) {
+  return data.screens.at(static_cast<size_t>(screenNumber - 1));
+}
 
 // The n-th alternative of a screen and the n-th page of an alternative (from
 // 1); nothing outside the range.

@@ -53,6 +53,17 @@ int64_t CountSlashes(std::string_view text) {
   return count;
 }
 
+// Whether the line starts with card `id` and its "/". Identifiers are short
+// and those of one section differ mostly at their end, so they are compared
+// from there, without a call.
+bool StartsWithCard(std::string_view line, std::string_view id) {
+  const size_t n = id.size();
+  if (n == 0 || line.size() <= n || line[n] != '/') return false;
+  for (size_t i = n; i-- > 0;)
+    if (line[i] != id[i]) return false;
+  return true;
+}
+
 class CardReader {
  public:
   CardReader(InputData& data, platform::DosTextFile file, uint16_t positionLine)
@@ -82,7 +93,7 @@ class CardReader {
       if (!line) return;
       ++lineCount;
       if (!line->starts_with(kCommentStart)) {
-        heldLine_.assign(*line);
+        heldLine_ = *line;
         held_ = true;
       }
     }
@@ -98,14 +109,15 @@ class CardReader {
       const int firstScreen = data_.description.sections[static_cast<size_t>(i - 1)].firstScreen;
       if (firstScreen < 1 || firstScreen > static_cast<int>(data_.screens.size())) continue;
       const auto& name = ScreenOf(data_, firstScreen).sectionName;
-      if (name.Empty() || !std::string_view(heldLine_).starts_with(name.View())) continue;
+      if (name.Empty() || heldLine_.empty() || heldLine_[0] != name.View()[0] || !heldLine_.starts_with(name.View()))
+        continue;
       data_.currentSection = i;
       if ((previous >= i && i > 1) || LastAlternativeInUse(i)) AddAlternative(data_, false, false);
       // The header's number tells an alternative whose sections before this
       // one were all left out (or a whole alternative left out) from one
       // already in use; without it that data would land in the alternative
       // before.
-      const std::optional<int> number = HeaderNumber(std::string_view(heldLine_).substr(name.Length()));
+      const std::optional<int> number = HeaderNumber(heldLine_.substr(name.Length()));
       while (number && *number > data_.alternativeCount && data_.alternativeCount < MostAlternatives() &&
              AddAlternative(data_, false, false)) {
       }
@@ -158,8 +170,7 @@ class CardReader {
     to = std::min(to, static_cast<int>(data_.screens.size()));
     for (int s = std::max(from, 1); s <= to; ++s) {
       const auto& id = ScreenOf(data_, s).cardIds[card];
-      if (id.Empty()) continue;
-      if (line.size() > id.Length() && line.starts_with(id.View()) && line[id.Length()] == '/') {
+      if (StartsWithCard(line, id.View())) {
         rest = id.Length() + 1;
         return s;
       }
@@ -182,16 +193,19 @@ class CardReader {
     const int s = MatchCard(heldLine_, 0, section.firstScreen, section.lastScreen, rest);
     if (s == 0) return 0;
     if (cards) cards->assign(1, {1, lineCount});
-    // The first line is kept as it was read; the held line's room is reused.
-    pageLine_.swap(heldLine_);
+    // The first line is kept as it was read where it may be shown: a line of
+    // screen 1 after the values, where no page may start.
     pageMatched_ = true;
     held_ = false;
-    pageText.assign(std::string_view(pageLine_).substr(rest));
-    // The "/" in the page's text so far, counted as it grows.
-    int64_t slashes = CountSlashes(pageText);
+    if (s == 1) pageLine_.assign(heldLine_);
+    pageText.assign(heldLine_.substr(rest));
     const auto& screen = ScreenOf(data_, s);
+    const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
+    // The "/" in the page's text so far, counted as it grows while a card
+    // follows whose fields they place.
+    int64_t slashes = hasCard(1) ? CountSlashes(pageText) : 0;
     int f = 1;  // the first field of card c
-    for (size_t c = 1; c < screen.cardIds.size() && !screen.cardIds[c].Empty(); ++c) {
+    for (size_t c = 1; hasCard(c); ++c) {
       f += screen.cardFieldCounts[c - 1];
       ReadCardLine();
       if (!held_ || MatchCard(heldLine_, c, s, s, rest) == 0) continue;
@@ -201,9 +215,9 @@ class CardReader {
         slashes = f - 1;
       }
       if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
-      const std::string_view values = std::string_view(heldLine_).substr(rest);
+      const std::string_view values = heldLine_.substr(rest);
       pageText += values;
-      slashes += CountSlashes(values);
+      if (hasCard(c + 1)) slashes += CountSlashes(values);
       held_ = false;
     }
     return s;
@@ -215,7 +229,7 @@ class CardReader {
   InputData& data_;
   platform::DosTextFile file_;
   uint16_t positionLine_;
-  std::string heldLine_;  // a line read but not yet consumed, when held_
+  std::string_view heldLine_;  // a line read but not yet consumed, when held_: in the file's buffer
   bool held_ = false;
   std::string pageLine_;
   bool pageMatched_ = false;
