@@ -12,6 +12,16 @@ namespace {
 
 // The page goes in at `index` (0-based) without a memory check.
 Page& InsertPage(InputData& data, int screenNumber, Alternative& alternative, size_t index, bool fillDefaults) {
+  // An alternative that goes past a few pages (a data file read in) gets
+  // room for all it may hold at once, where that is small, instead of being
+  // moved and its memory touched anew at every doubling.
+  auto& pages = alternative.pages;
+  constexpr size_t kFewPages = 16;
+  constexpr size_t kMostReservedBytes = 256 * 1024;
+  if (pages.size() == pages.capacity() && pages.size() >= kFewPages) {
+    const size_t most = static_cast<size_t>(std::max<int>(ScreenOf(data, screenNumber).maxPages, 0));
+    if (most > pages.size() && most * sizeof(Page) <= kMostReservedBytes) pages.reserve(most);
+  }
   auto at = alternative.pages.emplace(alternative.pages.begin() + static_cast<std::ptrdiff_t>(index), data.texts);
   if (fillDefaults) FillDefaults(data, screenNumber, *at);
   return *at;
