@@ -207,6 +207,10 @@ DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& des
   description.sections[0] = Section{1, 1};
   description.sectionCount = 1;
   if (description.IsCurrentLayout()) {
+    // One heap block for each screen and each of its fields: room for the
+    // most they can be, so that the list is not moved as it grows (memory
+    // not used is not touched).
+    description.heapBlocks.reserve(static_cast<size_t>(description.screenCount) * (kMaxFieldsPerScreen + 1));
     for (int n = 1; n <= description.screenCount; ++n) {
       if (auto status = ReadScreen(reader, description, heap, n); !status) return status;
     }
