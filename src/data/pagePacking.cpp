@@ -9,15 +9,19 @@
 namespace data {
 
 void UnpackPage(const Page& page, ValueBuffer& buffer) {
-  for (auto& entry : buffer) entry = Value();
+  // Each value taken whole up to its separator; only the lengths of the
+  // entries past the last value are cleared (what lies past a value's length
+  // is never read), since every check of a page unpacks it.
+  std::string_view text = page.Text();
+  buffer[0].Truncate(0);
   size_t k = 1;
-  for (const char c : page.Text()) {
-    if (c == kValueSeparator) {
-      ++k;
-    } else if (k < buffer.size()) {
-      buffer[k].Append(c);
-    }
+  for (; k < buffer.size(); ++k) {
+    const size_t end = text.find(kValueSeparator);
+    buffer[k].Assign(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
   }
+  for (++k; k < buffer.size(); ++k) buffer[k].Truncate(0);
 }
 
 void PackPage(InputData& data, int count, Page& page, const ValueBuffer& buffer) {
