@@ -70,8 +70,8 @@ bool DosTextFile::Flush() {
 std::optional<uint8_t> DosTextFile::Peek() {
   if (position_ == filled_) {
     if (endOfFile_) return std::nullopt;
-    if (buffer_.empty()) buffer_.resize(kBlockBytes);
-    const auto read = file_.Read(buffer_);
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlockBytes);
+    const auto read = file_.Read(std::span<uint8_t>(buffer_.get(), kBlockBytes));
     if (!read) {
       Fail(read.Error());
       return std::nullopt;
@@ -111,7 +111,7 @@ std::optional<std::string_view> DosTextFile::ReadLineView(size_t capacity) {
     const std::optional<uint8_t> next = Peek();
     if (status_ != DosError::kNone) return std::nullopt;
     if (!next || *next == kEndOfText) break;  // the text ends; Ctrl-Z stays for AtEnd
-    const uint8_t* from = buffer_.data() + position_;
+    const uint8_t* from = buffer_.get() + position_;
     const size_t left = filled_ - position_;
     // The first of LF, CR and Ctrl-Z: the search for the last two stops at the first LF.
     const auto* lineFeed = static_cast<const uint8_t*>(std::memchr(from, '\n', left));

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,7 +76,8 @@ class DosTextFile {
   Mode mode_ = Mode::kClosed;
   bool device_ = false;
   DosError status_ = DosError::kNone;
-  std::vector<uint8_t> buffer_;
+  // Taken at the first read and not cleared: only what a read filled is looked at.
+  std::unique_ptr<uint8_t[]> buffer_;
   std::string line_;  // a line that a refill cuts in two, put together
   size_t position_ = 0;
   size_t filled_ = 0;
