@@ -48,24 +48,41 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) {
+  // Read with the system's calls and as many bytes at once as the file
+  // holds: a check reads many small files, one after another or at once.
+  auto isDirectory = [&] {
+    std::error_code code;
+    return std::filesystem::is_directory(path, code);
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int why = errno;
+    error = isDirectory() ? path + ": cannot read it: it is a directory" : path + ": cannot open it: " + std::strerror(why);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
     error = path + ": cannot read it: it is a directory";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot open it: " + std::strerror(errno);
-    return false;
+  // A file that reports no size (a pipe, a device) is read until it ends.
+  const size_t expected = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  bytes.clear();
+  bytes.resize(expected + 1);
+  size_t done = 0;
+  bool failed = false;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
   }
-  // A failed read throws from inside the stream buffer (a directory, an
-  // I/O error), whatever the stream's exception mask.
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    in.setstate(std::ios::badbit);
-  }
-  if (in.bad()) {
+  ::close(fd);
+  bytes.resize(done);
+  if (failed) {
     error = path + ": read failed";
     return false;
   }
