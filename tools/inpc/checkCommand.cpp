@@ -118,35 +118,44 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
   const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
   const size_t jobs = std::min<size_t>(request.jobs == 0 ? processors : request.jobs, count);
 
-  // Workers take the next file; the results are written here in the order
-  // of the arguments as soon as each one's turn has come. A result is
-  // handed over by its own flag, so that a worker waits for nothing.
+  // The threads take the next file; the results are written here in the
+  // order of the arguments once each one's turn has come. This thread is one
+  // of them: between its own files it writes what is ready, so that no
+  // thread of its own waits on the others while files are left.
   std::vector<Checked> results(count);
   std::vector<std::atomic<bool>> done(count);
   std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < count; i = next++) {
-      results[i] = CheckOne(program, request, request.files[i]);
-      done[i].store(true, std::memory_order_release);
-      done[i].notify_one();
-    }
+  auto checkNext = [&] {
+    const size_t i = next.fetch_add(1, std::memory_order_relaxed);
+    if (i >= count) return false;
+    results[i] = CheckOne(program, request, request.files[i]);
+    done[i].store(true, std::memory_order_release);
+    done[i].notify_one();
+    return true;
   };
   std::vector<std::jthread> workers;
-  if (jobs > 1)
-    for (size_t w = 0; w < jobs; ++w) workers.emplace_back(work);
+  for (size_t w = 1; w < jobs; ++w)
+    workers.emplace_back([&] {
+      while (checkNext()) {
+      }
+    });
 
   int exitCode = kCheckPassed;
-  for (size_t i = 0; i < count; ++i) {
-    if (jobs > 1) {
-      done[i].wait(false, std::memory_order_acquire);
-    } else {
-      results[i] = CheckOne(program, request, request.files[i]);
+  size_t written = 0;
+  auto writeReady = [&](bool wait) {
+    for (; written < count; ++written) {
+      if (!done[written].load(std::memory_order_acquire)) {
+        if (!wait) return;
+        done[written].wait(false, std::memory_order_acquire);
+      }
+      Checked checked = std::move(results[written]);
+      out << checked.out;
+      err << checked.err;
+      exitCode = std::max(exitCode, checked.exitCode);
     }
-    Checked checked = std::move(results[i]);
-    out << checked.out;
-    err << checked.err;
-    exitCode = std::max(exitCode, checked.exitCode);
-  }
+  };
+  while (checkNext()) writeReady(false);
+  writeReady(true);
   out.flush();
   return exitCode;
 }
