@@ -3,7 +3,11 @@
 // for each processor, interleaved and repeated; then the same command inside
 // this process, without the start of a process. Prints the median times, the
 // time per file, the speed-ups against the goal of 0.8 x the processors, and
-// the machine's load (the machine may be busy with other work).
+// the machine's load (the machine may be busy with other work). Last, what
+// the machine itself gives: the same number of tasks of pure computation, each
+// as long as one file's check, spread over as many threads in the same way
+// (threads started for the run, the calling one among them), so that the
+// check's speed-up can be told apart from the machine's.
 //
 //   checkFiles INPC LOADS.INP LOADS1.LDS [COPIES] [ROUNDS]
 //
@@ -14,6 +18,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -64,6 +69,40 @@ double RunHere(const std::vector<std::string>& arguments) {
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// A computation of about `seconds` that the compiler cannot drop.
+double Compute(double seconds, double& sink) {
+  static thread_local double rate = 0;  // steps a second, measured once a thread
+  auto steps = [](long n, double x) {
+    for (long i = 0; i < n; ++i) x = x * 1.0000001 + 0.5;
+    return x;
+  };
+  if (rate == 0) {
+    const auto start = std::chrono::steady_clock::now();
+    sink += steps(100000, sink);
+    rate = 100000 / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  sink += steps(static_cast<long>(seconds * rate), sink);
+  return sink;
+}
+
+// Seconds for `tasks` computations of `each` seconds on `jobs` threads.
+double RunComputation(int tasks, double each, unsigned jobs) {
+  std::atomic<int> next{0};
+  std::atomic<double> total{0};
+  auto work = [&] {
+    double sink = 0;
+    for (int i = next++; i < tasks; i = next++) Compute(each, sink);
+    total = total + sink;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  {
+    std::vector<std::jthread> threads;
+    for (unsigned t = 1; t < jobs; ++t) threads.emplace_back(work);
+    work();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string Load() {
@@ -125,6 +164,16 @@ int main(int argc, char** argv) {
     std::printf("  -j %u: %.3f s  (%.1f us a file)\n", processors, parallel, parallel / copies * 1e6);
     std::printf("  speed-up %.2f  (goal %.2f = 0.8 x processors)\n", serial / parallel, 0.8 * processors);
   }
+  // Each task as long as one file's check was here with -j 1.
+  const double each = Median(oneHere) / copies;
+  std::vector<double> oneComputed, allComputed;
+  for (int r = 0; r < rounds; ++r) {
+    oneComputed.push_back(RunComputation(copies, each, 1));
+    allComputed.push_back(RunComputation(copies, each, processors));
+  }
+  const double serial = Median(oneComputed), parallel = Median(allComputed);
+  std::printf("the machine: %d computations of %.1f us, threads started for the run:\n", copies, each * 1e6);
+  std::printf("  1 thread: %.3f s, %u threads: %.3f s, speed-up %.2f\n", serial, processors, parallel, serial / parallel);
   std::printf("load after: %s\n", Load().c_str());
   return 0;
 }
