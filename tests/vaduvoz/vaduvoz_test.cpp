@@ -157,6 +157,19 @@ TEST_F(VaduvozTest, MissingProgramLeavesFileNotFoundAndTheLoopGoesOn) {
   EXPECT_NE(log[1].find("message=NOSUCH NOT FOUND (DOS error 2)"), std::string::npos) << log[1];
 }
 
+TEST_F(VaduvozTest, OnlyTheInputSystemHasItsHeapOnHugePages) {
+  settings_["STAND_IN_PROGRAM"] = "DEMOCALC";
+  settings_["STAND_IN_ARGUMENT"] = "X.DAT";
+  settings_["STAND_IN_SHOW"] = "GLIBC_TUNABLES";
+  settings_["GLIBC_TUNABLES"] = "glibc.malloc.arena_max=2";
+  EXPECT_EQ(Run({}), 0);
+  const auto log = Log();
+  ASSERT_EQ(log.size(), 8u) << ::testing::PrintToString(log);
+  EXPECT_EQ(log[1], "input GLIBC_TUNABLES=glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1");
+  EXPECT_EQ(log[5], "calc GLIBC_TUNABLES=glibc.malloc.arena_max=2") << "the calculation program's as the user set it";
+  EXPECT_EQ(log[7], log[1]) << "and the same again on the next start";
+}
+
 TEST_F(VaduvozTest, NoCommandEndsAtOnceWithTheExitCode) {
   settings_["STAND_IN_COMMANDS"] = "0";
   settings_["STAND_IN_EXIT"] = "9";

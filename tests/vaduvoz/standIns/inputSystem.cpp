@@ -6,6 +6,7 @@
 //   STAND_IN_PROGRAM_DIRECTORY  DOS path stored as programDirectory
 //   STAND_IN_COMMANDS   how many commands to hand back (default 1)
 //   STAND_IN_EXIT       exit code of the last start (default 0)
+//   STAND_IN_SHOW       a variable whose value each start logs
 #include <signal.h>
 #include <unistd.h>
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   log << " returnCode=" << root::DosArea(memory).Get(root::DosArea::returnCode)
       << " returnMarker=" << root.Get(RootBlock::returnMarker) << " message=" << root.Get(RootBlock::message).View()
       << " flag=" << root::Psp(memory).Get(root::Psp::handBackFlag) << std::endl;
+  if (const std::string shown = Setting("STAND_IN_SHOW"); !shown.empty())
+    log << "input " << shown << "=" << Setting(shown.c_str(), "(unset)") << std::endl;
 
   if (!Setting("STAND_IN_WAIT").empty()) {
     signalLog = &log;
