@@ -6,13 +6,16 @@
 
 namespace data {
 
+// A large data file holds hundreds of thousands of these.
+static_assert(sizeof(Page) <= 24);
+
 void Page::SetText(std::string_view text) {
   ClearText();
   if (text.empty()) return;
   texts_->Heap().Reserve(text.size());
   const PageTexts::Place place = texts_->Store(text);
   block_ = place.block;
-  chars_ = place.chars;
+  offset_ = place.offset;
   length_ = static_cast<uint32_t>(text.size());
 }
 
@@ -21,7 +24,7 @@ void Page::ClearText() noexcept {
   texts_->Heap().Release(length_);
   PageTexts::Release(block_);
   block_ = nullptr;
-  chars_ = nullptr;
+  offset_ = 0;
   length_ = 0;
 }
 

@@ -45,13 +45,13 @@ class Page {
   explicit Page(PageTexts& texts) : texts_(&texts) { texts.Heap().Reserve(kPageRecordBytes); }
   Page(Page&& other) noexcept
       : texts_(std::exchange(other.texts_, nullptr)), block_(std::exchange(other.block_, nullptr)),
-        chars_(std::exchange(other.chars_, nullptr)), length_(std::exchange(other.length_, 0)) {}
+        offset_(std::exchange(other.offset_, 0)), length_(std::exchange(other.length_, 0)) {}
   Page& operator=(Page&& other) noexcept {
     if (this != &other) {
       Drop();
       texts_ = std::exchange(other.texts_, nullptr);
       block_ = std::exchange(other.block_, nullptr);
-      chars_ = std::exchange(other.chars_, nullptr);
+      offset_ = std::exchange(other.offset_, 0);
       length_ = std::exchange(other.length_, 0);
     }
     return *this;
@@ -60,7 +60,9 @@ class Page {
   Page& operator=(const Page&) = delete;
   ~Page() { Drop(); }
 
-  std::string_view Text() const noexcept { return {chars_, length_}; }
+  std::string_view Text() const noexcept {
+    return block_ == nullptr ? std::string_view() : std::string_view(block_->Chars() + offset_, length_);
+  }
   size_t TextLength() const noexcept { return length_; }
   // The text's bytes are counted on the heap; running out is run-time error 203.
   void SetText(std::string_view text);
@@ -70,8 +72,10 @@ class Page {
   void Drop() noexcept;
 
   PageTexts* texts_;
+  // The text as a place in its block rather than a pointer: a page list of a
+  // large data file is a quarter smaller for it.
   PageTexts::Block* block_ = nullptr;
-  const char* chars_ = nullptr;
+  uint32_t offset_ = 0;
   uint32_t length_ = 0;
 };
 

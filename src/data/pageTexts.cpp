@@ -5,13 +5,6 @@
 
 namespace data {
 
-struct PageTexts::Block {
-  uint32_t users;
-  uint32_t used;
-  uint32_t capacity;
-  char* Chars() noexcept { return reinterpret_cast<char*>(this + 1); }
-};
-
 namespace {
 
 PageTexts::Block* NewBlock(size_t capacity) {
@@ -39,10 +32,10 @@ PageTexts::Place PageTexts::Store(std::string_view text) {
     block = current_;
     ++block->users;
   }
-  char* chars = block->Chars() + block->used;
-  std::memcpy(chars, text.data(), text.size());
+  const uint32_t offset = block->used;
+  std::memcpy(block->Chars() + offset, text.data(), text.size());
   block->used += static_cast<uint32_t>(text.size());
-  return {block, chars};
+  return {block, offset};
 }
 
 }  // namespace data

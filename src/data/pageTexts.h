@@ -16,7 +16,14 @@ namespace data {
 
 class PageTexts {
  public:
-  struct Block;
+  // A block's header; its bytes follow it.
+  struct Block {
+    uint32_t users;
+    uint32_t used;
+    uint32_t capacity;
+    char* Chars() noexcept { return reinterpret_cast<char*>(this + 1); }
+    const char* Chars() const noexcept { return reinterpret_cast<const char*>(this + 1); }
+  };
   static constexpr size_t kBlockBytes = 64 * 1024;
 
   // The heap that counts the pages and their texts.
@@ -27,10 +34,11 @@ class PageTexts {
 
   platform::HeapBudget& Heap() const noexcept { return heap_; }
 
-  // A copy of the text (not empty) in a block, which counts it.
+  // A copy of the text (not empty) in a block, which counts it, at `offset`
+  // from the block's first byte.
   struct Place {
     Block* block = nullptr;
-    const char* chars = nullptr;
+    uint32_t offset = 0;
   };
   Place Store(std::string_view text);
   // The text in the block is no longer used.
