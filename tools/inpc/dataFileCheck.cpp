@@ -22,6 +22,7 @@
 #include "platform/dosFile.h"
 #include "platform/dosTextFile.h"
 #include "platform/machine.h"
+#include "platform/memoryStream.h"
 #include "root/rootBlock.h"
 #include "ui/screenOutput.h"
 #include "ui/toolkit.h"
@@ -30,35 +31,6 @@ namespace inpc {
 namespace {
 
 using root::RootBlock;
-
-// The file's bytes as a host file: read whole (with an error that names it)
-// and then handed to the loader as the input system reads any file.
-class BytesStream final : public platform::HostStream {
- public:
-  explicit BytesStream(std::string bytes) : bytes_(std::move(bytes)) {}
-
-  platform::DosResult<size_t> Read(std::span<uint8_t> destination) override {
-    const size_t n = std::min(destination.size(), bytes_.size() - position_);
-    std::memcpy(destination.data(), bytes_.data() + position_, n);
-    position_ += n;
-    return n;
-  }
-  platform::DosStatus Write(std::span<const uint8_t>) override { return platform::DosError::kAccessDenied; }
-  platform::DosResult<uint64_t> Seek(int64_t offset, platform::SeekOrigin origin) override {
-    const int64_t base = origin == platform::SeekOrigin::kStart     ? 0
-                         : origin == platform::SeekOrigin::kCurrent ? static_cast<int64_t>(position_)
-                                                                    : static_cast<int64_t>(bytes_.size());
-    if (base + offset < 0) return platform::DosError::kInvalidFunction;
-    position_ = std::min(static_cast<size_t>(base + offset), bytes_.size());
-    return static_cast<uint64_t>(base + offset);
-  }
-  platform::DosStatus Commit() override { return platform::DosOk(); }
-  platform::DosStatus Close() override { return platform::DosOk(); }
-
- private:
-  std::string bytes_;
-  size_t position_ = 0;
-};
 
 std::string Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
@@ -153,7 +125,7 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   data::InputData data(program.description, machine.heap, options, root);
 
   data::LoadRecord record;
-  platform::DosTextFile file(platform::DosFile(std::make_unique<BytesStream>(std::move(bytes)), platform::DosAccess::kRead),
+  platform::DosTextFile file(platform::DosFile(std::make_unique<platform::MemoryStream>(std::move(bytes)), platform::DosAccess::kRead),
                              platform::DosTextFile::Mode::kRead);
   data::LoadDataFile(tk, data, root, std::move(file), path, &record);
   if (record.readError != platform::DosError::kNone) {
