@@ -1,13 +1,11 @@
 #include "viewTextFile.h"
 
-#include <array>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "printTextFile.h"
-#include "platform/dosTextFile.h"
 #include "platform/heapBudget.h"
+#include "platform/textLineIndex.h"
 #include "ui/console.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
@@ -20,14 +18,16 @@
 namespace print {
 namespace {
 
+// The viewer shows a line's first 80 characters.
 constexpr size_t kLineWidth = 80;
-using ViewerLine = std::array<char, kLineWidth>;
 
-// Line k of the file is lines[k - 1]; position 0 stands for the empty head
-// in front of line 1, where the viewer starts.
+// Line k of the file is lines.Line(k - 1); position 0 stands for the empty
+// head in front of line 1, where the viewer starts. The lines the heap had
+// room for are the first lineCount.
 struct Viewer {
   ui::Toolkit& tk;
-  std::vector<ViewerLine> lines;
+  platform::TextLineIndex lines;
+  size_t lineCount = 0;
   bool outputFile = false;
   int lastRow = 25;
   int textRows = 23;
@@ -37,7 +37,7 @@ struct Viewer {
   bool atEnd = false;  // a move past the last line was tried
 
   void Advance() {
-    if (current < lines.size())
+    if (current < lineCount)
       ++current;
     else
       atEnd = true;
@@ -47,15 +47,11 @@ struct Viewer {
     Advance();
     if (atEnd) return;
     ++rowsFilled;
-    const ViewerLine& line = lines[current - 1];
+    const std::string_view line = lines.Line(current - 1).substr(0, kLineWidth);
     std::string shown;
-    if (outputFile) {
-      shown.assign(line.data(), line.size());
-    } else {
-      shown = ui::FormatNumberPadded(ui::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
-      shown.append(line.data(), line.size());
-      shown.resize(kLineWidth);
-    }
+    if (!outputFile) shown = ui::FormatNumberPadded(ui::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
+    shown.append(line);
+    shown.resize(kLineWidth, ' ');
     ui::WriteAt(tk, shown, 1, rowsFilled + 1, tk.display.brightAttr);
   }
 
@@ -89,20 +85,17 @@ int TallRows(const platform::Machine& machine) {
   return available >= 50 ? 50 : available >= 43 ? 43 : 25;
 }
 
-void LoadLines(Viewer& viewer, platform::DosTextFile& file, platform::HeapBudget& heap, size_t& reserved) {
-  while (!file.AtEnd()) {
+// Each line shown is counted on the heap as a line of its own, and the
+// lines stop where the heap has no room.
+void CountLines(Viewer& viewer, platform::HeapBudget& heap, size_t& reserved) {
+  for (; viewer.lineCount < viewer.lines.Count(); ++viewer.lineCount) {
     if (heap.LargestFree() <= kViewerReserveBytes) {
       ui::ClearLine(viewer.tk, viewer.lastRow);
       ui::MessageWaitEsc(viewer.tk, "NOT ENOUGH MEMORY TO LOAD ENTIRE FILE");
       return;
     }
-    auto text = file.ReadLine(kLineWidth);
-    if (!text) return;
     heap.Reserve(kViewerLineBytes);
     reserved += kViewerLineBytes;
-    ViewerLine& line = viewer.lines.emplace_back();
-    line.fill(' ');
-    std::memcpy(line.data(), text->data(), text->size());
   }
 }
 
@@ -125,10 +118,9 @@ void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
   machine.Present();
 
   size_t reserved = 0;
-  if (auto opened = platform::DosTextFile::OpenRead(machine.files, fileName)) {
-    platform::DosTextFile file = std::move(opened).Value();
-    LoadLines(viewer, file, machine.heap, reserved);
-    file.Close();
+  if (auto read = platform::TextLineIndex::Read(machine.files, fileName)) {
+    viewer.lines = std::move(read).Value();
+    CountLines(viewer, machine.heap, reserved);
   }
 
   viewer.ShowScreen();
@@ -161,8 +153,7 @@ void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
     }
   }
 
-  viewer.lines.clear();
-  viewer.lines.shrink_to_fit();
+  viewer.lines = {};
   machine.heap.Release(reserved);
   machine.video.SetRows(25);
   tk.display.window = window;
