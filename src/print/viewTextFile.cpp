@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 
-#include "printTextFile.h"
 #include "platform/heapBudget.h"
 #include "platform/textLineIndex.h"
+#include "printTextFile.h"
+#include "text/numberText.h"
 #include "ui/console.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
 #include "ui/messages.h"
-#include "ui/numberText.h"
 #include "ui/quietFiles.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
@@ -49,7 +49,7 @@ struct Viewer {
     ++rowsFilled;
     const std::string_view line = lines.Line(current - 1).substr(0, kLineWidth);
     std::string shown;
-    if (!outputFile) shown = ui::FormatNumberPadded(ui::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
+    if (!outputFile) shown = text::FormatNumberPadded(text::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
     shown.append(line);
     shown.resize(kLineWidth, ' ');
     ui::WriteAt(tk, shown, 1, rowsFilled + 1, tk.display.brightAttr);
