@@ -1,19 +1,24 @@
 // The loaded description: header, screens and fields as every other part of
 // the input system reads them, from loading to the hand-back. Texts are
-// expanded and normalised here; help lines and choice descriptions stay in
-// the file and are read on demand at the offsets recorded (screenDefinitions.h).
+// expanded and normalised here; a screen's fields are read from the file's
+// bytes, kept as read, when they are first needed; help lines and choice
+// descriptions are read on demand at the offsets recorded (screenDefinitions.h).
 // Lists are vectors in file order: the n-th element is element n - 1.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "descriptionImage.h"
+#include "descriptionRecords.h"
 #include "freeFormatKind.h"
 #include "platform/heapBudget.h"
 #include "text/countedString.h"
@@ -142,6 +147,54 @@ struct FieldDef {
   friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
 
+// Where a screen's field records lie in the description file's bytes as
+// read: checked whole when the description was loaded.
+struct FieldRecords {
+  std::shared_ptr<const uint8_t[]> bytes;
+  size_t byteCount = 0;
+  RecordLayout layout;
+  int32_t firstField = 0;
+  uint8_t count = 0;
+  std::vector<int32_t> defaultAt;  // each field's default value as stored
+};
+
+// A screen's fields, used as a vector of them; made from the records when
+// first used. A description read from two threads has its fields read first
+// (ReadAllFields).
+class ScreenFields {
+ public:
+  ScreenFields() = default;
+  ScreenFields(std::vector<FieldDef> fields) : fields_(std::move(fields)) {}  // NOLINT: as a vector is assigned
+  ScreenFields(std::initializer_list<FieldDef> fields) : fields_(fields) {}
+  explicit ScreenFields(FieldRecords records) : records_(std::move(records)) {}
+
+  const std::vector<FieldDef>& All() const;
+  std::vector<FieldDef>& All() { return const_cast<std::vector<FieldDef>&>(std::as_const(*this).All()); }
+
+  size_t size() const noexcept { return records_ ? records_->count : fields_.size(); }
+  bool empty() const noexcept { return size() == 0; }
+  const FieldDef& operator[](size_t i) const { return All()[i]; }
+  FieldDef& operator[](size_t i) { return All()[i]; }
+  auto begin() const { return All().begin(); }
+  auto end() const { return All().end(); }
+  auto begin() { return All().begin(); }
+  auto end() { return All().end(); }
+  void push_back(FieldDef field) { All().push_back(std::move(field)); }
+  void resize(size_t n) { All().resize(n); }
+  void reserve(size_t n) { All().reserve(n); }
+  void clear() { All().clear(); }
+
+  // Field i's (from 0) default value, without making the fields from their
+  // records for it.
+  std::string DefaultValue(size_t i) const;
+
+  friend bool operator==(const ScreenFields& a, const ScreenFields& b) { return a.All() == b.All(); }
+
+ private:
+  mutable std::vector<FieldDef> fields_;
+  mutable std::optional<FieldRecords> records_;  // until the fields are made
+};
+
 // The screen's data (alternatives and pages) is kept by the screen data
 // beside these records, by screen number.
 struct ScreenDef {
@@ -149,7 +202,7 @@ struct ScreenDef {
   int16_t maxPages = 0;
   int16_t maxAlternatives = 0;
   uint8_t fieldCount = 0;
-  std::vector<FieldDef> fields;
+  ScreenFields fields;
   uint8_t screenNumber = 0;
   LabelText sectionName;
   uint8_t interleavePages = 0;
@@ -207,5 +260,7 @@ ScreenDef* ScreenAt(ProgramDescription& description, int n);
 const FieldDef* FieldAt(const ScreenDef& screen, int n);
 // The screen after this one in the ring.
 const ScreenDef& NextScreen(const ProgramDescription& description, const ScreenDef& screen);
+// Every screen's fields made, for a description that threads share.
+void ReadAllFields(const ProgramDescription& description);
 
 }  // namespace description

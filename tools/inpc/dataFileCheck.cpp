@@ -104,6 +104,8 @@ description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgr
   auto loaded = description::LoadDescription(reader, program->heap);
   if (!loaded) return loaded.Error();
   program->description = std::move(loaded).Value();
+  // The files are checked on threads that share the description.
+  description::ReadAllFields(program->description);
   return program;
 }
 
