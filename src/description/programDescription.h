@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -26,82 +25,9 @@
 
 namespace description {
 
-// A field's name, default or prompt, kept from loading to the hand-back: only
-// as long as it is (at most kLongTextCapacity, cut there). Up to 15 bytes lie
-// within the object itself, a longer text in a block of its own; the whole
-// is 16 bytes, as a large description holds three of them for each of tens of
-// thousands of fields.
-class FieldText {
- public:
-  FieldText() = default;
-  FieldText(std::string_view text) { Assign(text); }  // NOLINT: implicit, as the counted strings are
-  FieldText(const char* text) : FieldText(std::string_view(text)) {}  // NOLINT
-  FieldText(const std::string& text) : FieldText(std::string_view(text)) {}  // NOLINT
-  FieldText(const FieldText& other) { Assign(other.View()); }
-  FieldText(FieldText&& other) noexcept : length_(std::exchange(other.length_, 0)) {
-    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-  }
-  FieldText& operator=(const FieldText& other) {
-    if (this != &other) Assign(other.View());
-    return *this;
-  }
-  FieldText& operator=(FieldText&& other) noexcept {
-    if (this != &other) {
-      Free();
-      std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-      length_ = std::exchange(other.length_, 0);
-    }
-    return *this;
-  }
-  ~FieldText() { Free(); }
-
-  // `text` may lie in this one's own bytes.
-  void Assign(std::string_view text) {
-    text = text.substr(0, kLongTextCapacity);
-    char* const old = OnHeap() ? HeapChars() : nullptr;
-    if (text.size() > kWithin) {
-      char* const chars = new char[text.size()];
-      std::memcpy(chars, text.data(), text.size());
-      std::memcpy(bytes_, &chars, sizeof chars);
-    } else if (!text.empty()) {
-      std::memmove(bytes_, text.data(), text.size());
-    }
-    length_ = static_cast<uint8_t>(text.size());
-    delete[] old;
-  }
-  size_t Length() const noexcept { return length_; }
-  bool Empty() const noexcept { return length_ == 0; }
-  std::string_view View() const noexcept { return {OnHeap() ? HeapChars() : bytes_, length_}; }
-  operator std::string_view() const noexcept { return View(); }  // NOLINT
-  std::string Str() const { return std::string(View()); }
-  // 0-based; positions at or past the length read as 0.
-  uint8_t At(size_t i) const noexcept { return i < length_ ? static_cast<uint8_t>(View()[i]) : 0; }
-
-  bool operator==(const FieldText& other) const noexcept { return View() == other.View(); }
-  bool operator==(std::string_view other) const noexcept { return View() == other; }
-  bool operator==(const char* other) const noexcept { return View() == other; }
-
- private:
-  static constexpr size_t kWithin = 15;
-  static_assert(kLongTextCapacity <= 255, "the length is one byte");
-
-  bool OnHeap() const noexcept { return length_ > kWithin; }
-  char* HeapChars() const noexcept {
-    char* chars;
-    std::memcpy(&chars, bytes_, sizeof chars);
-    return chars;
-  }
-  void Free() noexcept {
-    if (OnHeap()) delete[] HeapChars();
-    length_ = 0;
-  }
-
-  // The text itself, or (longer than kWithin) the address of its block.
-  char bytes_[kWithin] = {};
-  uint8_t length_ = 0;
-};
-
-using LongText = FieldText;
+// A field's name, default or prompt: at most kLongTextCapacity characters,
+// cut there when the field is read.
+using LongText = std::string;
 using LineText = text::CountedString<kLineCapacity>;
 using LabelText = text::CountedString<kLabelCapacity>;
 

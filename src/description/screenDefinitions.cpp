@@ -45,10 +45,10 @@ void ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, FieldDe
   FieldDef walked;
   FieldDef& d = into != nullptr ? *into : walked;
   heapBytes += kFieldDefBytes;
-  auto longText = [&](FieldText& to) {
+  auto longText = [&](LongText& to) {
     const std::string_view text = expand(reader.ReadStoredView());
     heapBytes += text.size() + 1;
-    if (into != nullptr) to.Assign(text);
+    if (into != nullptr) to.assign(text.substr(0, kLongTextCapacity));
   };
   longText(d.name);
   d.widthAndRequired = reader.ReadByte();
@@ -183,7 +183,7 @@ const std::vector<FieldDef>& ScreenFields::All() const {
 }
 
 std::string ScreenFields::DefaultValue(size_t i) const {
-  if (!records_) return fields_[i].defaultValue.Str();
+  if (!records_) return fields_[i].defaultValue;
   const uint8_t* stored = records_->bytes.get() + records_->defaultAt[i];
   std::string_view text(reinterpret_cast<const char*>(stored + 1), stored[0]);
   std::array<char, kExpandedCapacity> expanded;

@@ -101,7 +101,7 @@ bool ChoiceFails(root::RootBlock& root, const FieldDef& field, std::string_view 
 }
 
 void SetRequiredMessage(const ProgramDescription& description, root::RootBlock& root, const FieldDef& field) {
-  std::string message = std::string(field.name.View()) + " IS REQUIRED.";
+  std::string message = field.name + " IS REQUIRED.";
   if (field.choiceCount > 0 || IsFileNameField(description, field))
     message += "  PRESS 'F3' FOR CHOICES.";
   else if (!(field.lowLimit.IsZero() && field.highLimit.IsZero()))

@@ -360,7 +360,7 @@ TEST(ScreenDefinitions, DefaultsFromTheRecordsAreTheFieldsOwn) {
         std::vector<std::string> fromRecords;
         for (size_t f = 0; f < screen.fields.size(); ++f) fromRecords.push_back(screen.fields.DefaultValue(f));
         std::vector<std::string> fromFields;
-        for (const FieldDef& field : screen.fields) fromFields.push_back(field.defaultValue.Str());
+        for (const FieldDef& field : screen.fields) fromFields.push_back(field.defaultValue);
         EXPECT_EQ(fromRecords, fromFields) << current << int{metric};
         EXPECT_EQ(fromFields[2], "A B");
       }

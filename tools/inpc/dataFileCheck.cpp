@@ -59,7 +59,7 @@ std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, editor::
   for (int r = group.firstRule; r <= group.lastRule; ++r) {
     RuleNeeds rule;
     for (const auto [n, mark] : editor::MarkedFields(screen, screen.rules[static_cast<size_t>(r - 1)])) {
-      RuleField field{n, std::string(screen.fields[static_cast<size_t>(n - 1)].name.View()),
+      RuleField field{n, screen.fields[static_cast<size_t>(n - 1)].name,
                       !values[static_cast<size_t>(n)].Empty()};
       (mark == editor::RuleMark::kRequired ? rule.filled : rule.empty).push_back(std::move(field));
     }
@@ -88,7 +88,7 @@ DataFault FaultOf(const data::InputData& data, const CardSources& sources, const
     data::UnpackPage(*data::PageAt(*data::AlternativeAt(data, found.screen, found.alternative), found.page), values);
     fault.rules = GroupNeeds(screen, *found.rules, values);
   } else {
-    fault.fieldName = screen.fields[static_cast<size_t>(found.field - 1)].name.View();
+    fault.fieldName = screen.fields[static_cast<size_t>(found.field - 1)].name;
   }
   return fault;
 }
