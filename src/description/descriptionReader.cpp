@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "packedBlanks.h"
+#include "platform/hugePages.h"
 
 namespace description {
 namespace {
@@ -50,6 +51,7 @@ bool DescriptionReader::ReadWholeFile(int32_t position) {
   if (!size) return fail(size.Error());
   if (const auto seek = file_->Seek(0); !seek) return fail(seek.Error());
   auto bytes = std::make_shared_for_overwrite<uint8_t[]>(static_cast<size_t>(size.Value()));
+  platform::AdviseHugePages(bytes.get(), static_cast<size_t>(size.Value()));
   size_t count = 0;
   while (count < static_cast<size_t>(size.Value())) {
     const auto got = file_->Read(std::span<uint8_t>(bytes.get() + count, static_cast<size_t>(size.Value()) - count));
