@@ -18,6 +18,7 @@ void DescriptionReader::Open(std::unique_ptr<DescriptionFile> file, std::string 
   name_ = std::move(name);
   block_.reset();
   blockCount_ = 0;
+  fileBytes_ = 0;
   bufferStart_ = 0;
   bufferCount_ = 0;
   bufferIndex_ = 0;
@@ -26,41 +27,48 @@ void DescriptionReader::Open(std::unique_ptr<DescriptionFile> file, std::string 
 
 void DescriptionReader::Open(std::shared_ptr<const uint8_t[]> bytes, size_t size, std::string name) {
   Open(nullptr, std::move(name));
-  block_ = std::move(bytes);
-  blockCount_ = size;
+  // Only read from: the block is written only while a file is read into it.
+  block_ = std::const_pointer_cast<uint8_t[]>(std::move(bytes));
+  blockCount_ = fileBytes_ = size;
 }
 
 void DescriptionReader::Close() noexcept {
   file_.reset();
   block_.reset();
-  blockCount_ = 0;
+  blockCount_ = fileBytes_ = 0;
 }
 
 void DescriptionReader::Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position) {
   if (!failure_) failure_ = ReadFailure{kind, error, position};
 }
 
-// The whole file, for a fill at `position`: read until the file ends. A
-// failure is the fill's, and the next fill tries again.
-bool DescriptionReader::ReadWholeFile(int32_t position) {
+// The file read on to `end` at least, in reads of a quarter MiB or more, for
+// a fill at `position`. A failure is the fill's, and the next fill tries again.
+bool DescriptionReader::ReadUpTo(size_t end, int32_t position) {
+  constexpr size_t kReadBytes = 256 * 1024;
   const auto fail = [&](platform::DosError error) {
     Fail(ReadFailure::Kind::kFileError, error, position);
     return false;
   };
-  const auto size = file_->Size();
-  if (!size) return fail(size.Error());
-  if (const auto seek = file_->Seek(0); !seek) return fail(seek.Error());
-  auto bytes = std::make_shared_for_overwrite<uint8_t[]>(static_cast<size_t>(size.Value()));
-  platform::AdviseHugePages(bytes.get(), static_cast<size_t>(size.Value()));
-  size_t count = 0;
-  while (count < static_cast<size_t>(size.Value())) {
-    const auto got = file_->Read(std::span<uint8_t>(bytes.get() + count, static_cast<size_t>(size.Value()) - count));
-    if (!got) return fail(got.Error());
-    if (got.Value() == 0) break;
-    count += got.Value();
+  if (block_ == nullptr) {
+    const auto size = file_->Size();
+    if (!size) return fail(size.Error());
+    fileBytes_ = static_cast<size_t>(size.Value());
+    block_ = std::make_shared_for_overwrite<uint8_t[]>(fileBytes_);
+    platform::AdviseHugePages(block_.get(), fileBytes_);
   }
-  block_ = std::move(bytes);
-  blockCount_ = count;
+  end = std::min(fileBytes_, std::max(end, blockCount_ + kReadBytes));
+  if (blockCount_ >= end) return true;
+  if (const auto seek = file_->Seek(static_cast<int32_t>(blockCount_)); !seek) return fail(seek.Error());
+  while (blockCount_ < end) {
+    const auto got = file_->Read(std::span<uint8_t>(block_.get() + blockCount_, end - blockCount_));
+    if (!got) return fail(got.Error());
+    if (got.Value() == 0) {
+      fileBytes_ = blockCount_;  // the file is shorter than it said
+      break;
+    }
+    blockCount_ += got.Value();
+  }
   return true;
 }
 
@@ -81,13 +89,17 @@ void DescriptionReader::FillBuffer(int32_t position) {
     }
     return;
   }
-  if (block_ == nullptr && !ReadWholeFile(position)) return;
+  const size_t end = static_cast<size_t>(position) + kBufferSize;
+  if (file_ != nullptr && (block_ == nullptr || (blockCount_ < end && blockCount_ < fileBytes_)) &&
+      !ReadUpTo(end, position)) {
+    return;
+  }
   const int64_t left = static_cast<int64_t>(blockCount_) - position;
   bufferCount_ = static_cast<int>(std::clamp<int64_t>(left, 0, kBufferSize));
 }
 
 int32_t DescriptionReader::FileSize() {
-  if (file_ == nullptr) return static_cast<int32_t>(blockCount_);
+  if (file_ == nullptr) return static_cast<int32_t>(fileBytes_);
   const auto size = file_->Size();
   return size ? size.Value() : 0;
 }

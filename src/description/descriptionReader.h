@@ -5,11 +5,13 @@
 // a failed file access is recorded (the first one) and delivers zeros, so the
 // loader can stop and say so instead of building screens from garbage.
 //
-// Under the buffer the whole file is read at the first fill into one block,
-// kept as read: a fill only moves the buffer's window over it, so the
-// positions and reloads stay what they are while the file is read once. The
-// block can be shared with the loaded description, which reads its screens'
-// fields from it when they are first needed.
+// Under the buffer the file is read into one block of its size, kept as
+// read: from the start up to where the fills have reached, in large reads,
+// so that loading reads the screen records once and not the help texts after
+// them until they are asked for. A fill only moves the buffer's window over
+// the block, so the positions and reloads stay what they are. The block is
+// shared with the loaded description, which makes its screens' fields from it
+// when they are first needed.
 #pragma once
 
 #include <array>
@@ -96,8 +98,9 @@ class DescriptionReader {
   }
   // The size of the open file (0 when it cannot be told).
   int32_t FileSize();
-  // The file's bytes as read (nothing before the first fill), and how many.
-  const std::shared_ptr<const uint8_t[]>& Bytes() const noexcept { return block_; }
+  // The file's bytes as read (nothing before the first fill), and how many
+  // have been read.
+  std::shared_ptr<const uint8_t[]> Bytes() const noexcept { return block_; }
   size_t ByteCount() const noexcept { return blockCount_; }
 
   // The first failure since opening or since the last ClearFailure.
@@ -124,12 +127,13 @@ class DescriptionReader {
   const uint8_t* TakeReloading(int n, int32_t position);
   void ReadBytes(uint8_t* destination, int n, int32_t position);
   void Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position);
-  bool ReadWholeFile(int32_t position);
+  bool ReadUpTo(size_t end, int32_t position);
 
   std::unique_ptr<DescriptionFile> file_;
   std::string name_;
-  std::shared_ptr<const uint8_t[]> block_;  // the whole file, from the first fill on
-  size_t blockCount_ = 0;
+  std::shared_ptr<uint8_t[]> block_;  // room for the whole file, from the first fill on
+  size_t blockCount_ = 0;             // read from the start
+  size_t fileBytes_ = 0;
   int32_t bufferStart_ = 0;
   int bufferCount_ = 0;
   int bufferIndex_ = 0;

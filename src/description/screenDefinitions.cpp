@@ -242,6 +242,7 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
     if (reader.Failure()) return failed();
     description.heapBlocks.emplace_back(heap, heapBytes);
   }
+  records.byteCount = reader.ByteCount();  // read on to the last field by now
   screen.fields = ScreenFields(std::move(records));
   description.screens.push_back(std::move(screen));
   return DescriptionOk();
