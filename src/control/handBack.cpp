@@ -1,10 +1,10 @@
 #include "handBack.h"
 
+#include "root/handBackArea.h"
 #include "platform/residentPrograms.h"
 #include "platform/stop.h"
-#include "root/handBackArea.h"
-#include "text/timeText.h"
 #include "ui/console.h"
+#include "text/timeText.h"
 
 namespace control {
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "data/pagePacking.h"
-#include "data/screenTexts.h"
 #include "data/sections.h"
-#include "text/numberText.h"
-#include "text/textRoutines.h"
+#include "data/screenTexts.h"
 #include "ui/askYesNo.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
+#include "text/numberText.h"
 #include "ui/screenOutput.h"
+#include "text/textRoutines.h"
 
 namespace editor {
 

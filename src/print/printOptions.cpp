@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "data/prefixDataDirectory.h"
 #include "helpLines.h"
 #include "printFieldHelp.h"
 #include "printForms.h"
 #include "printTextFile.h"
 #include "printerLines.h"
+#include "viewTextFile.h"
+#include "data/prefixDataDirectory.h"
 #include "text/countedString.h"
 #include "text/numberText.h"
 #include "ui/boxes.h"
@@ -18,7 +19,6 @@
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
 #include "ui/waitForKey.h"
-#include "viewTextFile.h"
 
 namespace print {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "printTextFile.h"
 #include "platform/dosTextFile.h"
 #include "platform/heapBudget.h"
-#include "printTextFile.h"
 #include "text/numberText.h"
 #include "ui/console.h"
 #include "ui/getKey.h"
