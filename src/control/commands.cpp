@@ -12,7 +12,7 @@
 #include "editor/generalHelp.h"
 #include "editor/screenMenu.h"
 #include "options/optionsFile.h"
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 #include "print/printTextFile.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"

@@ -12,7 +12,7 @@
 #include "editor/editingPass.h"
 #include "editor/resumeEditing.h"
 #include "editor/statusLine.h"
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 #include "description/descriptionHeader.h"
 #include "description/dosDescriptionFile.h"
 #include "description/screenDefinitions.h"

@@ -1,6 +1,6 @@
 // The options menu: the flags it switches and shows, the default data
 // directory it chooses, and the options file written when it ends.
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 
 #include <gtest/gtest.h>
 
