@@ -1,4 +1,4 @@
-#include "hostServices.h"
+#include "../hostServices.h"
 
 #include <time.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "outputFile.h"
+#include "../outputFile.h"
 
 #include <cerrno>
 #include <cstdio>

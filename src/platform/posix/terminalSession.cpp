@@ -4,7 +4,7 @@
 // RestoreState below; it is written only with the handled signals blocked, and
 // the handlers read it with async-signal-safe calls only (write, poll,
 // tcsetattr, sigaction, raise).
-#include "terminalSession.h"
+#include "../terminalSession.h"
 
 #include <errno.h>
 #include <poll.h>
@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "stop.h"
+#include "../stop.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // The terminal input source.
-#include "terminalInput.h"
+#include "../terminalInput.h"
 
 #include <errno.h>
 #include <poll.h>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "terminalSession.h"
+#include "../terminalSession.h"
 
 namespace platform {
 namespace {

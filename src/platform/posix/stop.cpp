@@ -1,4 +1,4 @@
-#include "stop.h"
+#include "../stop.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,6 @@
 #include "vaduvoz/terminalModes.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -17,20 +18,28 @@ constexpr std::string_view kKeyboardRestore = "\x18\x1b[<u\x1b[?1036r";
 
 }  // namespace
 
+struct TerminalModes::Saved {
+  int fd = -1;
+  termios modes{};
+};
+
+TerminalModes::TerminalModes() : saved_(std::make_unique<Saved>()) {}
+TerminalModes::~TerminalModes() = default;
+
 void TerminalModes::Save() noexcept {
   for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    if (::isatty(fd) && ::tcgetattr(fd, &saved_) == 0) {
-      fd_ = fd;
+    if (::isatty(fd) && ::tcgetattr(fd, &saved_->modes) == 0) {
+      saved_->fd = fd;
       return;
     }
   }
 }
 
 void TerminalModes::Restore() const noexcept {
-  if (fd_ < 0) return;
-  platform::WriteFully(fd_, kKeyboardRestore);
-  platform::WriteFully(fd_, platform::TerminalRestoreSequence());
-  ::tcsetattr(fd_, TCSADRAIN, &saved_);
+  if (saved_->fd < 0) return;
+  platform::WriteFully(saved_->fd, kKeyboardRestore);
+  platform::WriteFully(saved_->fd, platform::TerminalRestoreSequence());
+  ::tcsetattr(saved_->fd, TCSADRAIN, &saved_->modes);
 }
 
 }  // namespace vaduvoz

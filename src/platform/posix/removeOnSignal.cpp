@@ -1,6 +1,6 @@
 // The handler reaches only process-wide state: the path as bytes and the
 // handlers it replaced, written with the signals blocked.
-#include "removeOnSignal.h"
+#include "../removeOnSignal.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <array>
 #include <cstring>
 
-#include "terminalSession.h"
+#include "../terminalSession.h"
 
 namespace platform {
 namespace {
