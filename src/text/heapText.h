@@ -8,7 +8,7 @@
 #include "countedString.h"
 #include "platform/heapBudget.h"
 
-namespace ui {
+namespace text {
 
 class HeapText {
  public:
@@ -27,4 +27,4 @@ HeapText MakeHeapText(platform::HeapBudget& heap, std::string_view text);
 // Frees the text's block (also what destroying it does).
 inline void FreeHeapText(HeapText& text) { text = HeapText{}; }
 
-}  // namespace ui
+}  // namespace text

@@ -6,7 +6,7 @@
 
 #include "countedString.h"
 
-namespace ui {
+namespace text {
 
 Text UpperCase(std::string_view text);
 Text LowerCase(std::string_view text);
@@ -18,4 +18,4 @@ Text TrimLeft(std::string_view text, char character);
 // count copies of the character; below 0 the empty text, above 255 kept at 255.
 Text RepeatChar(char character, int count);
 
-}  // namespace ui
+}  // namespace text

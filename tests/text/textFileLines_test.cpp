@@ -1,4 +1,4 @@
-#include "ui/textFileLines.h"
+#include "text/textFileLines.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +50,9 @@ platform::DosTextFile Open(Sink& sink, bool device = false) {
 TEST(TextFileLines, WritesTextAndLines) {
   Sink sink;
   platform::DosTextFile file = Open(sink);
-  EXPECT_TRUE(ui::WriteTextOk(file, "CARD 1"));
-  EXPECT_TRUE(ui::WriteLineOk(file, " 12.5"));
-  EXPECT_TRUE(ui::WriteLineOk(file, ""));
+  EXPECT_TRUE(text::WriteTextOk(file, "CARD 1"));
+  EXPECT_TRUE(text::WriteLineOk(file, " 12.5"));
+  EXPECT_TRUE(text::WriteLineOk(file, ""));
   EXPECT_EQ(sink.bytes, "CARD 1 12.5\r\n\r\n");
   EXPECT_EQ(sink.commits, 0);  // a disk file is not pushed on every write
 }
@@ -60,8 +60,8 @@ TEST(TextFileLines, WritesTextAndLines) {
 TEST(TextFileLines, DeviceIsPushedOnEveryWrite) {
   Sink sink;
   platform::DosTextFile printer = Open(sink, true);
-  EXPECT_TRUE(ui::WriteTextOk(printer, "\f"));
-  EXPECT_TRUE(ui::WriteLineOk(printer, "REPORT"));
+  EXPECT_TRUE(text::WriteTextOk(printer, "\f"));
+  EXPECT_TRUE(text::WriteLineOk(printer, "REPORT"));
   EXPECT_EQ(sink.bytes, "\fREPORT\r\n");
   EXPECT_EQ(sink.commits, 2);
 }
@@ -72,16 +72,16 @@ TEST(TextFileLines, FailureIsFalseAndClearedForTheNextWrite) {
     sink.error = error;
     platform::DosTextFile file = Open(sink);
     sink.failWrite = 2;
-    EXPECT_TRUE(ui::WriteLineOk(file, "first"));
-    EXPECT_FALSE(ui::WriteLineOk(file, "second"));
+    EXPECT_TRUE(text::WriteLineOk(file, "first"));
+    EXPECT_FALSE(text::WriteLineOk(file, "second"));
     EXPECT_EQ(file.Status(), DosError::kNone);  // read and cleared: no error stop later
-    EXPECT_TRUE(ui::WriteTextOk(file, "third"));
+    EXPECT_TRUE(text::WriteTextOk(file, "third"));
     EXPECT_EQ(sink.bytes, "first\r\nthird");
   }
   // A file that is not open for writing is a failure, never a stop.
   platform::DosTextFile closed;
-  EXPECT_FALSE(ui::WriteTextOk(closed, "x"));
-  EXPECT_FALSE(ui::WriteLineOk(closed, "x"));
+  EXPECT_FALSE(text::WriteTextOk(closed, "x"));
+  EXPECT_FALSE(text::WriteLineOk(closed, "x"));
   EXPECT_EQ(closed.Status(), DosError::kNone);
 }
 

@@ -1,6 +1,6 @@
 #include "heapText.h"
 
-namespace ui {
+namespace text {
 
 HeapText MakeHeapText(platform::HeapBudget& heap, std::string_view text) {
   const Text counted(text);
@@ -10,4 +10,4 @@ HeapText MakeHeapText(platform::HeapBudget& heap, std::string_view text) {
   return result;
 }
 
-}  // namespace ui
+}  // namespace text

@@ -10,7 +10,7 @@
 #include "heapText.h"
 #include "platform/heapBudget.h"
 
-namespace ui {
+namespace text {
 
 class StringList {
  public:
@@ -42,4 +42,4 @@ class StringList {
 void AddToList(StringList& list, platform::HeapBudget& heap, std::string_view text);
 void ClearList(StringList& list);
 
-}  // namespace ui
+}  // namespace text

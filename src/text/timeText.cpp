@@ -5,7 +5,7 @@
 
 #include "numberText.h"
 
-namespace ui {
+namespace text {
 namespace {
 
 Text Joined(std::string_view a, char separator, std::string_view b, std::string_view c) {
@@ -40,4 +40,4 @@ Text DateText(platform::Clock& clock) {
   return Joined(Part(now.month), '/', Part(now.day), year.View().substr(std::min<size_t>(2, year.Length()), 2));
 }
 
-}  // namespace ui
+}  // namespace text

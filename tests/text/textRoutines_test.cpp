@@ -1,4 +1,4 @@
-#include "ui/textRoutines.h"
+#include "text/textRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@ namespace {
 TEST(TextRoutines, CaseChangesOnlyAsciiLetters) {
   // 0x81 and 0x9A are u and U with diaeresis in code page 437: left alone.
   const std::string mixed = "aZ09 _-{}@[`\x81\x9A";
-  EXPECT_EQ(ui::UpperCase(mixed).Str(), "AZ09 _-{}@[`\x81\x9A");
-  EXPECT_EQ(ui::LowerCase(mixed).Str(), "az09 _-{}@[`\x81\x9A");
+  EXPECT_EQ(text::UpperCase(mixed).Str(), "AZ09 _-{}@[`\x81\x9A");
+  EXPECT_EQ(text::LowerCase(mixed).Str(), "az09 _-{}@[`\x81\x9A");
   struct Case {
     const char* text;
     const char* capitalised;
   };
   for (const Case& c : {Case{"SCREEN TITLE", "Screen title"}, Case{"page", "Page"}, Case{"", ""},
                         Case{"1ST PAGE", "1st page"}, Case{"x", "X"}}) {
-    EXPECT_EQ(ui::Capitalise(c.text).Str(), c.capitalised) << c.text;
+    EXPECT_EQ(text::Capitalise(c.text).Str(), c.capitalised) << c.text;
   }
 }
 
@@ -32,16 +32,16 @@ TEST(TextRoutines, Trims) {
                         Case{"0000", '0', "", ""}, Case{"", ' ', "", ""}, Case{" a b ", ' ', " a b", "a b "},
                         Case{"xxaxx", 'x', "xxa", "axx"}}) {
     SCOPED_TRACE(std::string("\"") + c.text + "\" '" + c.character + "'");
-    EXPECT_EQ(ui::TrimRight(c.text, c.character).Str(), c.right);
-    EXPECT_EQ(ui::TrimLeft(c.text, c.character).Str(), c.left);
+    EXPECT_EQ(text::TrimRight(c.text, c.character).Str(), c.right);
+    EXPECT_EQ(text::TrimLeft(c.text, c.character).Str(), c.left);
   }
 }
 
 TEST(TextRoutines, RepeatChar) {
-  EXPECT_EQ(ui::RepeatChar('-', 3).Str(), "---");
-  EXPECT_EQ(ui::RepeatChar('-', 0).Str(), "");
-  EXPECT_EQ(ui::RepeatChar('-', -4).Str(), "");
-  EXPECT_EQ(ui::RepeatChar('\xC4', 300).Str(), std::string(255, '\xC4'));
+  EXPECT_EQ(text::RepeatChar('-', 3).Str(), "---");
+  EXPECT_EQ(text::RepeatChar('-', 0).Str(), "");
+  EXPECT_EQ(text::RepeatChar('-', -4).Str(), "");
+  EXPECT_EQ(text::RepeatChar('\xC4', 300).Str(), std::string(255, '\xC4'));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/numberText.h"
+#include "text/numberText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-using ui::InvalidNumber;
-using ui::Real6;
+using text::InvalidNumber;
+using text::Real6;
 
 std::string Show(Real6 r) {
   char text[80];
@@ -84,7 +84,7 @@ TEST(TextToNumber, AcceptedForms) {
                         Case{"1e-63", 0}, Case{"1.7e38", 1.7e38},
                         Case{"0.0000000000000000000000000000000000000000001e40", 1e-3}}) {
     SCOPED_TRACE(c.text);
-    const Real6 r = ui::TextToNumber(c.text);
+    const Real6 r = text::TextToNumber(c.text);
     EXPECT_EQ(r, Real6::Of(c.value)) << Show(r);
     if (std::string(c.text).find_first_of("eE") == std::string::npos) {
       EXPECT_TRUE(IsNearest(c.text[0] ? c.text : "0", r));
@@ -95,7 +95,7 @@ TEST(TextToNumber, AcceptedForms) {
 TEST(TextToNumber, RejectedForms) {
   for (const char* text : {"12 ", "1,5", "word", "-", "+", "E5", "e5", "1.2.3", "1e", "1e+", "1e64", "1e-64",
                            "2e38", "1e63", "--1", "1 2", "12a", ".e5", " ", "0x10", "1e1.5", "\t1"}) {
-    EXPECT_EQ(ui::TextToNumber(text), InvalidNumber) << '"' << text << '"';
+    EXPECT_EQ(text::TextToNumber(text), InvalidNumber) << '"' << text << '"';
   }
 }
 
@@ -120,15 +120,15 @@ TEST(TextToNumber, NearestAtHalfwayPoints) {
       text += c.tail;
     }
     SCOPED_TRACE(text);
-    const Real6 r = ui::TextToNumber(text);
+    const Real6 r = text::TextToNumber(text);
     EXPECT_EQ(r.ToDouble(), Real6::Of(c.expected).ToDouble()) << Show(r);
     EXPECT_TRUE(IsNearest(text, r));
   }
   // Past the largest six-byte real: halfway to 2^127 and beyond is out of range.
   const double largest = std::ldexp(2.0 - step, 126);
-  EXPECT_EQ(ui::TextToNumber(Exact(largest, 0)).ToDouble(), largest);
-  EXPECT_EQ(ui::TextToNumber(Exact(largest + std::ldexp(step / 4, 126), 0)).ToDouble(), largest);
-  EXPECT_EQ(ui::TextToNumber(Exact(largest + std::ldexp(step / 2, 126), 0) + ".0001"), InvalidNumber);
+  EXPECT_EQ(text::TextToNumber(Exact(largest, 0)).ToDouble(), largest);
+  EXPECT_EQ(text::TextToNumber(Exact(largest + std::ldexp(step / 4, 126), 0)).ToDouble(), largest);
+  EXPECT_EQ(text::TextToNumber(Exact(largest + std::ldexp(step / 2, 126), 0) + ".0001"), InvalidNumber);
 }
 
 TEST(TextToNumber, RandomLongDecimalsGiveTheNearest) {
@@ -150,13 +150,13 @@ TEST(TextToNumber, RandomLongDecimalsGiveTheNearest) {
     } else {
       fixed = "0." + std::string(static_cast<size_t>(-exponent) - body.size(), '0') + body;
     }
-    const Real6 r = ui::TextToNumber(text + "e" + std::to_string(exponent));
+    const Real6 r = text::TextToNumber(text + "e" + std::to_string(exponent));
     if (r == InvalidNumber) {
       EXPECT_GT(CompareMagnitudes(fixed, "170141183460469231731687303715884105727"), 0) << fixed;
       continue;
     }
     ASSERT_TRUE(IsNearest(sign + fixed, r));
-    ASSERT_EQ(r, ui::TextToNumber(sign + fixed));
+    ASSERT_EQ(r, text::TextToNumber(sign + fixed));
   }
 }
 
@@ -201,8 +201,8 @@ TEST(FormatNumber, Examples) {
     const Real6 value = Real6::Of(c.value);
     SCOPED_TRACE(testing::Message() << c.value << " width " << c.width << " decimals " << c.decimals);
     const std::string padded = c.width > 255 ? std::string(251, ' ') + c.trimmed : c.padded;
-    EXPECT_EQ(ui::FormatNumberPadded(value, c.width, c.decimals).Str(), padded);
-    EXPECT_EQ(ui::FormatNumber(value, c.width, c.decimals).Str(), c.trimmed);
+    EXPECT_EQ(text::FormatNumberPadded(value, c.width, c.decimals).Str(), padded);
+    EXPECT_EQ(text::FormatNumber(value, c.width, c.decimals).Str(), c.trimmed);
   }
 }
 
@@ -211,11 +211,11 @@ TEST(FormatNumber, Examples) {
 TEST(FormatNumber, RoundsTheElevenDigitsItShows) {
   const Real6 belowEighth = Real6::Of(0.125 - std::ldexp(1.0, -40));
   ASSERT_LT(belowEighth.ToDouble(), 0.125);
-  EXPECT_EQ(ui::FormatNumber(belowEighth, 0, 11).Str(), "0.125");
-  EXPECT_EQ(ui::FormatNumber(belowEighth, 0, 2).Str(), "0.13");
-  EXPECT_EQ(ui::FormatNumber(Real6::Of(std::ldexp(2.0 - std::ldexp(1.0, -39), 126)), 0, 0).Str(),
+  EXPECT_EQ(text::FormatNumber(belowEighth, 0, 11).Str(), "0.125");
+  EXPECT_EQ(text::FormatNumber(belowEighth, 0, 2).Str(), "0.13");
+  EXPECT_EQ(text::FormatNumber(Real6::Of(std::ldexp(2.0 - std::ldexp(1.0, -39), 126)), 0, 0).Str(),
             "170141183460000000000000000000000000000");
-  EXPECT_EQ(ui::FormatNumber(Real6::Of(std::ldexp(1.0, -128)), 0, 11).Str(), "0");
+  EXPECT_EQ(text::FormatNumber(Real6::Of(std::ldexp(1.0, -128)), 0, 11).Str(), "0");
 }
 
 // The reference: the exact digits from the C library, rounded half up to 11
@@ -289,14 +289,14 @@ TEST(FormatNumber, AgreesWithReferenceAndReadsBack) {
     const Real6 value = RandomReal6(random);
     for (int decimals = 0; decimals <= 11; ++decimals) {
       const int width = static_cast<int>(random() % 20);
-      const std::string padded = ui::FormatNumberPadded(value, width, decimals).Str();
+      const std::string padded = text::FormatNumberPadded(value, width, decimals).Str();
       ASSERT_EQ(padded, ReferencePadded(value, width, decimals)) << Show(value) << " decimals " << decimals;
       // The written decimal reads back as the six-byte real nearest to it.
-      ASSERT_TRUE(IsNearest(padded, ui::TextToNumber(padded))) << Show(value);
+      ASSERT_TRUE(IsNearest(padded, text::TextToNumber(padded))) << Show(value);
       std::string trimmed = padded.substr(padded.find_first_not_of(' '));
       if (decimals > 0) trimmed.erase(trimmed.find_last_not_of('0') + 1);
       if (trimmed.back() == '.') trimmed.pop_back();
-      ASSERT_EQ(ui::FormatNumber(value, width, decimals).Str(), trimmed);
+      ASSERT_EQ(text::FormatNumber(value, width, decimals).Str(), trimmed);
     }
   }
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace ui {
+namespace text {
 
 std::optional<Real6> Real6::FromDouble(double value) noexcept {
   if (!std::isfinite(value)) return std::nullopt;
@@ -45,4 +45,4 @@ double Real6::ToDouble() const noexcept {
   return negative ? -magnitude : magnitude;
 }
 
-}  // namespace ui
+}  // namespace text

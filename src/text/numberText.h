@@ -7,7 +7,7 @@
 #include "countedString.h"
 #include "real6.h"
 
-namespace ui {
+namespace text {
 
 // The six-byte real nearest to the text, or InvalidNumber for text that is
 // not a number. The empty text reads as 0.
@@ -22,4 +22,4 @@ Text FormatNumberPadded(Real6 value, int width, int decimals);
 // trailing zeros and a trailing point: 12.5 with 3 decimals gives 12.5.
 Text FormatNumber(Real6 value, int width, int decimals);
 
-}  // namespace ui
+}  // namespace text

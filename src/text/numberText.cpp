@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace text {
 namespace {
 
 // An unsigned integer of any size, just enough for exact conversions: built
@@ -279,4 +279,4 @@ Text FormatNumber(Real6 value, int width, int decimals) {
   return Text(result);
 }
 
-}  // namespace ui
+}  // namespace text

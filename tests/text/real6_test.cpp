@@ -1,4 +1,4 @@
-#include "ui/real6.h"
+#include "text/real6.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 
 namespace {
 
-using ui::Real6;
+using text::Real6;
 
 TEST(Real6, InvalidNumberIsNearestToMinusPi) {
-  EXPECT_NEAR(ui::InvalidNumber.ToDouble(), -3.1415926535883, 1e-12);
-  EXPECT_EQ(Real6::FromDouble(-M_PI), ui::InvalidNumber);
+  EXPECT_NEAR(text::InvalidNumber.ToDouble(), -3.1415926535883, 1e-12);
+  EXPECT_EQ(Real6::FromDouble(-M_PI), text::InvalidNumber);
 }
 
 TEST(Real6, KnownEncodings) {

@@ -1,6 +1,6 @@
 #include "stringList.h"
 
-namespace ui {
+namespace text {
 
 void AddToList(StringList& list, platform::HeapBudget& heap, std::string_view text) {
   if (heap.TotalFree() <= StringList::kMinFreeHeap) return;
@@ -12,4 +12,4 @@ void AddToList(StringList& list, platform::HeapBudget& heap, std::string_view te
 
 void ClearList(StringList& list) { list.entries_.clear(); }
 
-}  // namespace ui
+}  // namespace text

@@ -7,7 +7,7 @@
 
 #include "platform/dosTextFile.h"
 
-namespace ui {
+namespace text {
 
 // The text without a line end; true when the status is clear afterwards.
 // A device file pushes the text on at once.
@@ -15,4 +15,4 @@ bool WriteTextOk(platform::DosTextFile& file, std::string_view text);
 // The text and CR LF, with the same test.
 bool WriteLineOk(platform::DosTextFile& file, std::string_view text);
 
-}  // namespace ui
+}  // namespace text

@@ -6,7 +6,7 @@
 #include "countedString.h"
 #include "platform/clock.h"
 
-namespace ui {
+namespace text {
 
 // n without blanks, with a 0 in front when n is 9 or less: 5 gives 05, 123 gives 123.
 Text TwoDigits(int16_t n);
@@ -15,4 +15,4 @@ Text TimeText(platform::Clock& clock);
 // mm/dd/yy of the clock's date, month first.
 Text DateText(platform::Clock& clock);
 
-}  // namespace ui
+}  // namespace text

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace text {
 namespace {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -43,4 +43,4 @@ Text RepeatChar(char character, int count) {
   return result;
 }
 
-}  // namespace ui
+}  // namespace text

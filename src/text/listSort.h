@@ -7,7 +7,7 @@
 
 #include "stringList.h"
 
-namespace ui {
+namespace text {
 
 // Byte-wise, unsigned; a text that is a prefix of another is smaller.
 bool TextGreater(std::string_view a, std::string_view b) noexcept;
@@ -15,4 +15,4 @@ bool TextGreater(std::string_view a, std::string_view b) noexcept;
 // Sorts order[1..count] by the texts of the entries they name.
 void SortListOrder(StringList& list);
 
-}  // namespace ui
+}  // namespace text

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace ui {
+namespace text {
 
 class Real6 {
  public:
@@ -43,4 +43,4 @@ class Real6 {
 // The six-byte real nearest to -pi, returned for text that is not a number.
 inline constexpr Real6 InvalidNumber = Real6::FromBytes({0x82, 0x21, 0xA2, 0xDA, 0x0F, 0xC9});
 
-}  // namespace ui
+}  // namespace text

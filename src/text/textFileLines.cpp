@@ -1,7 +1,7 @@
 // Text file writes that report failure as a result.
 #include "textFileLines.h"
 
-namespace ui {
+namespace text {
 
 // The file's own Write flushes a device; the status is taken either way, so
 // a failure never lingers into the next write.
@@ -15,4 +15,4 @@ bool WriteLineOk(platform::DosTextFile& file, std::string_view text) {
   return file.TakeStatus() == platform::DosError::kNone;
 }
 
-}  // namespace ui
+}  // namespace text

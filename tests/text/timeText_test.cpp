@@ -1,4 +1,4 @@
-#include "ui/timeText.h"
+#include "text/timeText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(TimeText, TwoDigits) {
   };
   for (const Case& c : {Case{0, "00"}, Case{5, "05"}, Case{9, "09"}, Case{10, "10"}, Case{12, "12"},
                         Case{123, "123"}, Case{32767, "32767"}}) {
-    EXPECT_EQ(ui::TwoDigits(c.n).Str(), c.text) << c.n;
+    EXPECT_EQ(text::TwoDigits(c.n).Str(), c.text) << c.n;
   }
 }
 
@@ -29,8 +29,8 @@ TEST(TimeText, TimeAndDateFromTheClock) {
                         Case{{2005, 7, 14, 4, 0, 0, 0, 0}, "00:00:00", "07/14/05"}}) {
     testing_support::TestMachine test;
     test.clock->Set(c.now);
-    EXPECT_EQ(ui::TimeText(*test.machine.clock).Str(), c.time);
-    EXPECT_EQ(ui::DateText(*test.machine.clock).Str(), c.date);
+    EXPECT_EQ(text::TimeText(*test.machine.clock).Str(), c.time);
+    EXPECT_EQ(text::DateText(*test.machine.clock).Str(), c.date);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace ui {
+namespace text {
 
 bool TextGreater(std::string_view a, std::string_view b) noexcept {
   const size_t n = a.size() < b.size() ? a.size() : b.size();
@@ -28,4 +28,4 @@ void SortListOrder(StringList& list) {
   }
 }
 
-}  // namespace ui
+}  // namespace text

@@ -1,4 +1,4 @@
-#include "ui/listSort.h"
+#include "text/listSort.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 namespace {
 
 TEST(ListSort, TextComparisonIsByteWise) {
-  EXPECT_TRUE(ui::TextGreater("abc", "ab"));  // a prefix is smaller
-  EXPECT_FALSE(ui::TextGreater("ab", "abc"));
-  EXPECT_FALSE(ui::TextGreater("ab", "ab"));
-  EXPECT_TRUE(ui::TextGreater("\xFF", "z"));  // unsigned: 255 after everything
-  EXPECT_TRUE(ui::TextGreater("A", std::string(1, '\0')));
-  EXPECT_TRUE(ui::TextGreater("a", "B"));  // case counts
+  EXPECT_TRUE(text::TextGreater("abc", "ab"));  // a prefix is smaller
+  EXPECT_FALSE(text::TextGreater("ab", "abc"));
+  EXPECT_FALSE(text::TextGreater("ab", "ab"));
+  EXPECT_TRUE(text::TextGreater("\xFF", "z"));  // unsigned: 255 after everything
+  EXPECT_TRUE(text::TextGreater("A", std::string(1, '\0')));
+  EXPECT_TRUE(text::TextGreater("a", "B"));  // case counts
 }
 
 TEST(ListSort, DiminishingIncrementOrder) {
@@ -32,10 +32,10 @@ TEST(ListSort, DiminishingIncrementOrder) {
   };
   for (const Case& c : cases) {
     platform::HeapBudget heap;
-    ui::StringList list;
-    for (const std::string& t : c.texts) ui::AddToList(list, heap, t);
+    text::StringList list;
+    for (const std::string& t : c.texts) text::AddToList(list, heap, t);
     list.ResetOrder();
-    ui::SortListOrder(list);
+    text::SortListOrder(list);
     std::vector<int> order;
     for (int p = 1; p <= list.Count(); ++p) order.push_back(list.Order(p));
     EXPECT_EQ(order, c.order) << ::testing::PrintToString(c.texts);

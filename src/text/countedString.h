@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace text {
 
 template <size_t N>
 class CountedString {
@@ -61,4 +61,4 @@ class CountedString {
 // The common text of up to 255 characters.
 using Text = CountedString<255>;
 
-}  // namespace ui
+}  // namespace text
