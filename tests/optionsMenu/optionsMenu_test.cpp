@@ -122,7 +122,7 @@ TEST_F(OptionsMenuTest, TheDirectoryTheChooserLastEnteredCountsAlsoAfterEsc) {
 }
 
 TEST_F(OptionsMenuTest, AFileThatCannotBeWrittenKeepsTheOptionsAndSaysSo) {
-  auto faulty = std::make_unique<platform::FaultyHostFiles>(std::make_unique<platform::PosixHostFiles>());
+  auto faulty = std::make_unique<platform::FaultyHostFiles>(platform::NativeHostFiles());
   faulty->FailAt(platform::HostOperation::kWrite, 1);
   platform::DriveMap map;
   map.roots['C' - 'A'] = std::filesystem::canonical(tree.c.Path()).string();
