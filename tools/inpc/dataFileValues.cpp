@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "control/scheduleCommands.h"
+#include "schedule/schedulePages.h"
 #include "data/cardLines.h"
 #include "data/inputData.h"
 #include "data/loadDataFile.h"
@@ -231,7 +231,7 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
   const bool metric = units == CheckUnits::kAsFile ? values.metric : units == CheckUnits::kMetric;
   session.root.Set(RootBlock::metricUnits, metric ? 1 : 0);
   // As before a run: the schedules in order, then every page checked.
-  control::NormaliseSchedulePages(session.data);
+  schedule::NormaliseSchedulePages(session.data);
   editor::InputCheckHandlers handlers;
   handlers.onFault = [&](const editor::InputFault& found) {
     saved.faults.push_back(DescribeInputFault(session.data, found));
