@@ -1,6 +1,6 @@
 # cmake --install: the four programs in bin/, the sample program family as a
 # program folder to copy (share/zerudaro/samples, with democalc beside the
-# descriptions, where the root looks for a run program), the ROOMCALC sample
+# descriptions, where the root looks for a run program, and the sources), the ROOMCALC sample
 # with its calculation program in Python as another (share/zerudaro/roomcalc),
 # the header for calculation programs in C++ with its pkg-config file, the
 # documents and the manual pages.
@@ -20,6 +20,10 @@ endforeach()
 install(FILES ${sampleFiles} DESTINATION "${zerudaroShare}/samples")
 install(PROGRAMS ${samplePrograms} DESTINATION "${zerudaroShare}/samples")
 install(TARGETS democalc RUNTIME DESTINATION "${zerudaroShare}/samples")
+# The sources of the descriptions and member files beside what they compile
+# to, to read and to start a description of one's own from.
+file(GLOB sampleSources examples/*.toml examples/members/*.toml)
+install(FILES ${sampleSources} DESTINATION "${zerudaroShare}/samples")
 
 get_property(roomcalcFiles GLOBAL PROPERTY ZERUDARO_ROOMCALC_FILES)
 install(FILES ${roomcalcFiles} examples/roomcalc/ROOMCALC.toml examples/roomcalc/README.md
