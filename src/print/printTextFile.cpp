@@ -49,15 +49,16 @@ struct Printout {
 
 bool IsOutputFile(std::string_view fileName) { return fileName.find(".PRN") != std::string_view::npos; }
 
-std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileName, int pageSize, bool postScript) {
+std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, platform::PrinterDevice& printer,
+                                         std::string_view fileName, int pageSize, bool postScript) {
   const text::CountedString<80> name(fileName);
   // Read whole before the first line goes out, so that a file that cannot
   // be read prints nothing.
-  const auto read = platform::TextLineIndex::Read(tk.machine.files, name.View());
+  const auto read = platform::TextLineIndex::Read(files, name.View());
   if (!read) return "CANNOT READ " + name.Str();
   const platform::TextLineIndex& lines = read.Value();
 
-  Printout p{tk, *tk.machine.printer, name.View(), postScript, IsOutputFile(name.View()),
+  Printout p{tk, printer, name.View(), postScript, IsOutputFile(name.View()),
              static_cast<uint16_t>(static_cast<uint16_t>(pageSize) - 6)};
   if (postScript) WritePostScriptPrologue(p.printer);
 
@@ -80,7 +81,7 @@ std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileN
     }
   }
   EndPage(p.printer, postScript);
-  return EndPrintout(tk);
+  return printer.EndPrintout();
 }
 
 }  // namespace print
