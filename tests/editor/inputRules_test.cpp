@@ -1,5 +1,6 @@
 // The input rules over marks and page values, and their window.
-#include "editor/inputRules.h"
+#include "check/inputRules.h"
+#include "editor/inputRulesWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@
 namespace editor_test {
 namespace {
 
-using editor::RuleGroup;
-using editor::RuleMark;
+using check::RuleGroup;
+using check::RuleMark;
 
 // Sets the pair of field n: 2 required, 1 excluded, 3 both.
 void Mark(description::InputRule& rule, int n, int pair) {
@@ -48,14 +49,14 @@ TEST(FieldMarkTest, PairsByFieldWithRequiredWinning) {
   description::InputRule rule;
   rule.ruleBytes[0] = 0b10'01'11'00;  // fields 1 required, 2 excluded, 3 both, 4 none
   rule.ruleBytes[19] = 0b00'00'00'10;  // field 80 required
-  EXPECT_EQ(editor::FieldMark(rule, 1), RuleMark::kRequired);
-  EXPECT_EQ(editor::FieldMark(rule, 2), RuleMark::kExcluded);
-  EXPECT_EQ(editor::FieldMark(rule, 3), RuleMark::kRequired);
-  EXPECT_EQ(editor::FieldMark(rule, 4), RuleMark::kNone);
-  EXPECT_EQ(editor::FieldMark(rule, 80), RuleMark::kRequired);
+  EXPECT_EQ(check::FieldMark(rule, 1), RuleMark::kRequired);
+  EXPECT_EQ(check::FieldMark(rule, 2), RuleMark::kExcluded);
+  EXPECT_EQ(check::FieldMark(rule, 3), RuleMark::kRequired);
+  EXPECT_EQ(check::FieldMark(rule, 4), RuleMark::kNone);
+  EXPECT_EQ(check::FieldMark(rule, 80), RuleMark::kRequired);
   description::InputRule all;
   all.ruleBytes.fill(0xFF);
-  for (int n : {0, 81, 84, 125}) EXPECT_EQ(editor::FieldMark(all, n), RuleMark::kNone) << n;
+  for (int n : {0, 81, 84, 125}) EXPECT_EQ(check::FieldMark(all, n), RuleMark::kNone) << n;
 }
 
 TEST(InputRulesTest, GroupsAreMetWhenOneOfTheirRulesIs) {
@@ -85,8 +86,8 @@ TEST(InputRulesTest, GroupsAreMetWhenOneOfTheirRulesIs) {
       {"leading and double separators", ScreenOf(2, {kSeparator, Rule({1}), kSeparator, kSeparator}), {1}, {}},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(editor::UnmetRuleGroups(row.screen, Filled(row.filled)), row.unmet) << row.what;
-    EXPECT_EQ(editor::FirstUnmetRuleGroup(row.screen, Filled(row.filled)).has_value(), !row.unmet.empty()) << row.what;
+    EXPECT_EQ(check::UnmetRuleGroups(row.screen, Filled(row.filled)), row.unmet) << row.what;
+    EXPECT_EQ(check::FirstUnmetRuleGroup(row.screen, Filled(row.filled)).has_value(), !row.unmet.empty()) << row.what;
   }
 }
 
@@ -97,8 +98,8 @@ TEST(InputRulesTest, FieldsPastEightyAreNeverMarked) {
   const auto screen = ScreenOf(125, {all});
   std::vector<int> first80;
   for (int n = 1; n <= 80; ++n) first80.push_back(n);
-  EXPECT_TRUE(editor::UnmetRuleGroups(screen, Filled(first80)).empty());
-  EXPECT_TRUE(editor::IsSeparator(screen, kSeparator));
+  EXPECT_TRUE(check::UnmetRuleGroups(screen, Filled(first80)).empty());
+  EXPECT_TRUE(check::IsSeparator(screen, kSeparator));
 }
 
 struct RulesWindowTest : EditorTest {

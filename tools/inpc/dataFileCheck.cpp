@@ -8,6 +8,8 @@
 #include <tuple>
 #include <utility>
 
+#include "check/inputCheck.h"
+#include "check/inputRules.h"
 #include "control/scheduleCommands.h"
 #include "data/inputData.h"
 #include "data/loadDataFile.h"
@@ -15,8 +17,6 @@
 #include "description/descriptionFile.h"
 #include "description/descriptionReader.h"
 #include "description/screenDefinitions.h"
-#include "editor/inputCheck.h"
-#include "editor/inputRules.h"
 #include "options/programOptions.h"
 #include "outputFile.h"
 #include "platform/dosFile.h"
@@ -53,15 +53,15 @@ int LineOf(const CardSources& sources, int screen, int alternative, int page, in
   return line;
 }
 
-std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, editor::RuleGroup group,
+std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, check::RuleGroup group,
                                   const data::ValueBuffer& values) {
   std::vector<RuleNeeds> needs;
   for (int r = group.firstRule; r <= group.lastRule; ++r) {
     RuleNeeds rule;
-    for (const auto [n, mark] : editor::MarkedFields(screen, screen.rules[static_cast<size_t>(r - 1)])) {
+    for (const auto [n, mark] : check::MarkedFields(screen, screen.rules[static_cast<size_t>(r - 1)])) {
       RuleField field{n, std::string(screen.fields[static_cast<size_t>(n - 1)].name.View()),
                       !values[static_cast<size_t>(n)].Empty()};
-      (mark == editor::RuleMark::kRequired ? rule.filled : rule.empty).push_back(std::move(field));
+      (mark == check::RuleMark::kRequired ? rule.filled : rule.empty).push_back(std::move(field));
     }
     needs.push_back(std::move(rule));
   }
@@ -69,7 +69,7 @@ std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, editor::
 }
 
 // The fault as the check found it, with its line and the description's words.
-DataFault FaultOf(const data::InputData& data, const CardSources& sources, const editor::InputFault& found) {
+DataFault FaultOf(const data::InputData& data, const CardSources& sources, const check::InputFault& found) {
   const auto& screen = data::ScreenOf(data, found.screen);
   DataFault fault;
   fault.kind = found.rules ? DataFault::Kind::kRules : DataFault::Kind::kField;
@@ -83,7 +83,7 @@ DataFault FaultOf(const data::InputData& data, const CardSources& sources, const
   fault.pageLabel = Trimmed(screen.pageLabel.View());
   fault.message = found.message;
   if (found.rules) {
-    fault.message = editor::kRuleGroupNotMet;
+    fault.message = check::kRuleGroupNotMet;
     data::ValueBuffer values;
     data::UnpackPage(*data::PageAt(*data::AlternativeAt(data, found.screen, found.alternative), found.page), values);
     fault.rules = GroupNeeds(screen, *found.rules, values);
@@ -151,12 +151,12 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
 
   // As before a run: the schedules in order, then every page checked.
   control::NormaliseSchedulePages(data);
-  editor::InputCheckHandlers handlers;
-  handlers.onFault = [&](const editor::InputFault& found) {
+  check::InputCheckHandlers handlers;
+  handlers.onFault = [&](const check::InputFault& found) {
     result.faults.push_back(FaultOf(data, sources, found));
     return true;
   };
-  editor::CheckEveryPage(tk, data, root, handlers);
+  check::CheckEveryPage(data, root.Get(RootBlock::metricUnits) != 0, handlers);
 
   // In the order of the file, as a compiler reports; what no line holds last.
   std::stable_sort(result.faults.begin(), result.faults.end(), [](const DataFault& a, const DataFault& b) {
