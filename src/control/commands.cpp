@@ -6,7 +6,7 @@
 #include "scheduleCommands.h"
 #include "selectionCommands.h"
 #include "data/prefixDataDirectory.h"
-#include "data/saveDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 #include "editor/checkAllInput.h"
 #include "editor/dataMenus.h"
 #include "editor/generalHelp.h"
@@ -75,7 +75,7 @@ void EditDataFileInEditor(Program& program) {
 
 bool Commands::LoadDataFile() { return LoadChosenDataFile(program_); }
 
-bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, program_.Root()); }
+bool Commands::SaveDataFile() { return fileDialogues::SaveDataFile(program_.toolkit, *program_.data); }
 
 editor::EditorContext Commands::Context() {
   return {program_.toolkit, *program_.data, program_.Root(), program_.reader};

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/loadDataFile.h"
+#include "fileDialogues/loadDataFile.h"
 #include "data/prefixDataDirectory.h"
 #include "editor/commandKeys.h"
 #include "platform/dosFileSystem.h"
@@ -86,7 +86,7 @@ void DeleteDataFiles(ui::Toolkit& tk, int entry) {
 }
 
 void LoadNamedDataFile(Program& program) {
-  data::LoadDataFile(program.toolkit, *program.data, program.Root());
+  fileDialogues::LoadDataFile(program.toolkit, *program.data, program.Root());
   // A position asked for by the calculation program names the field too.
   program.data->currentField = program.Root().Get(RootBlock::currentField);
 }

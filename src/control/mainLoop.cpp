@@ -7,7 +7,7 @@
 #include "programOptionsMenu.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/prefixDataDirectory.h"
-#include "data/screenTexts.h"
+#include "editor/screenTexts.h"
 #include "data/sections.h"
 #include "editor/editingPass.h"
 #include "editor/resumeEditing.h"
@@ -44,7 +44,7 @@ namespace {
 
 void ShowFirstScreenTexts(Program& program) {
   if (const description::ScreenDef* first = description::ScreenAt(program.description, 1))
-    data::ShowScreenTexts(program.toolkit, *first);
+    editor::ShowScreenTexts(program.toolkit, *first);
 }
 
 }  // namespace

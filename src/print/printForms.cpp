@@ -4,7 +4,7 @@
 
 #include "printerLines.h"
 #include "data/inputData.h"
-#include "data/screenTexts.h"
+#include "editor/screenTexts.h"
 #include "editor/statusLine.h"
 #include "ui/console.h"
 #include "ui/screenOutput.h"
@@ -56,7 +56,7 @@ void PrintBlankForms(editor::EditorContext& ctx) {
     editor::ShowFieldLabels(ctx, screen);
     if (const data::Alternative* first = data::AlternativeAt(ctx.data, screenNumber, 1))
       editor::ShowScreenHeader(ctx, screenNumber, *first);
-    data::ShowScreenTexts(tk, screen);
+    editor::ShowScreenTexts(tk, screen);
     PrintScreenRows(tk, 1, kFormRows, printout.cancel);
     if (printout.cancel) return;
     WriteSeparator(tk, printout);

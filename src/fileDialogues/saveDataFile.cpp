@@ -1,0 +1,24 @@
+// The save as the user sees it, over the data file writer.
+#include "fileDialogues/saveDataFile.h"
+
+#include <string>
+
+#include "data/writeDataFile.h"
+#include "ui/messages.h"
+#include "ui/screenOutput.h"
+
+namespace fileDialogues {
+
+bool SaveDataFile(ui::Toolkit& tk, data::InputData& data) {
+  platform::DosFileSystem& files = tk.machine.files;
+  data::EnterDataDirectory(files, data.root);
+  const std::string base = data::SavedFileBase(data);
+  ui::ShowPrompt(tk, "Saving file : " + base + "." + std::string(data.description.dataExtension.View()));
+  if (!data::WriteDataFile(files, data, data.root.Get(root::RootBlock::metricUnits) != 0, base)) {
+    ui::ReportDiskFull(tk);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace fileDialogues
