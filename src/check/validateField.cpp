@@ -5,17 +5,17 @@
 #include <string>
 
 #include "platform/dosFile.h"
-#include "ui/numberText.h"
-#include "ui/textRoutines.h"
+#include "text/numberText.h"
+#include "text/textRoutines.h"
 
 namespace check {
 namespace {
 
 using description::FieldDef;
 using description::ProgramDescription;
-using ui::Real6;
+using text::Real6;
 
-std::string ShortForm(Real6 value) { return ui::FormatNumber(value, 10, 3).Str(); }
+std::string ShortForm(Real6 value) { return text::FormatNumber(value, 10, 3).Str(); }
 
 std::string EnglishHint(const FieldDef& field) {
   return ShortForm(field.lowLimit) + " TO " + ShortForm(field.highLimit);
@@ -49,8 +49,8 @@ std::optional<std::string> FileNameFault(const ProgramDescription& description, 
 // The number checks; true when the value is refused.
 bool NumberFails(const ProgramDescription& description, const FieldDef& field, std::string_view text,
                  const FieldCheck& check, FieldVerdict& verdict) {
-  const Real6 number = ui::TextToNumber(text);
-  if (number == ui::InvalidNumber) {
+  const Real6 number = text::TextToNumber(text);
+  if (number == text::InvalidNumber) {
     Fail(verdict, "INVALID CHARACTER IN NUMERIC INPUT.    ENTER : " + EnglishHint(field));
     return true;
   }
@@ -121,7 +121,7 @@ bool LetterMAccepts(const ProgramDescription& description, std::string_view text
 
 }  // namespace
 
-std::string LimitText(Real6 value) { return ui::FormatNumber(value, 20, 10).Str(); }
+std::string LimitText(Real6 value) { return text::FormatNumber(value, 20, 10).Str(); }
 
 bool IsFileNameField(const ProgramDescription& description, const FieldDef& field) {
   const auto* first = description::ScreenAt(description, 1);
@@ -134,7 +134,7 @@ bool UsesMetricLimits(const ProgramDescription& description, bool metricUnits) {
 
 FieldVerdict ValidateField(const ProgramDescription& description, const FieldDef& field, std::string_view typed,
                            const FieldCheck& check, const FileNameTrial& fileName) {
-  const ui::Text text = ui::UpperCase(typed);
+  const text::Text text = text::UpperCase(typed);
   const bool fileNameField = IsFileNameField(description, field);
   FieldVerdict verdict;
   if (LetterMAccepts(description, text.View(), check, fileNameField)) return verdict;
@@ -150,7 +150,7 @@ FieldVerdict ValidateField(const ProgramDescription& description, const FieldDef
 
 FieldVerdict ValidateValue(const ProgramDescription& description, const FieldDef& field, std::string_view typed,
                            const FieldCheck& check) {
-  const ui::Text text = ui::UpperCase(typed);
+  const text::Text text = text::UpperCase(typed);
   FieldVerdict verdict;
   if (LetterMAccepts(description, text.View(), check, IsFileNameField(description, field))) return verdict;
   CheckValue(description, field, text.View(), check, verdict);

@@ -10,8 +10,8 @@
 
 #include "description/programDescription.h"
 #include "platform/dosFileSystem.h"
-#include "ui/countedString.h"
-#include "ui/real6.h"
+#include "text/countedString.h"
+#include "text/real6.h"
 
 namespace check {
 
@@ -25,7 +25,7 @@ bool UsesMetricLimits(const description::ProgramDescription& description, bool m
 
 // A limit as the messages and prompts quote it: 20 wide with 10 decimals,
 // then without blanks, trailing zeros and point (100, 0.5).
-std::string LimitText(ui::Real6 value);
+std::string LimitText(text::Real6 value);
 
 struct FieldCheck {
   int fieldNumber = 1;       // the field's number on its screen
@@ -42,7 +42,7 @@ struct FieldVerdict {
   std::optional<std::string> fault;
   // On the file-name field: the text, when it passed the file-name checks
   // and is to become the data file name (also when a later check fails).
-  std::optional<ui::Text> acceptedName;
+  std::optional<text::Text> acceptedName;
 
   bool Failed() const noexcept { return fault.has_value(); }
   friend bool operator==(const FieldVerdict&, const FieldVerdict&) = default;

@@ -31,7 +31,7 @@ namespace {
 // kept so in the root's block.
 std::string PrefixedDataFileName(Program& program) {
   RootBlock& root = program.Root();
-  const ui::Text name = data::PrefixDataDirectory(root.Get(RootBlock::dataFileName), root.Get(RootBlock::dataDirectory));
+  const text::Text name = data::PrefixDataDirectory(root.Get(RootBlock::dataFileName), root.Get(RootBlock::dataDirectory));
   root.Set(RootBlock::dataFileName, name);
   return root.Get(RootBlock::dataFileName).Str();
 }

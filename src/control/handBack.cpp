@@ -1,10 +1,10 @@
 #include "handBack.h"
 
-#include "root/handBackArea.h"
 #include "platform/residentPrograms.h"
 #include "platform/stop.h"
+#include "root/handBackArea.h"
+#include "text/timeText.h"
 #include "ui/console.h"
-#include "ui/timeText.h"
 
 namespace control {
 
@@ -37,8 +37,8 @@ void HandBack(Program& program, int screenNumber, int pageNumber) {
     platform::WriteCompanionDataFileName(companion, root.Get(RootBlock::dataFileName));
 
   platform::Clock& clock = *program.machine.clock;
-  root.Set(RootBlock::handBackDate, ui::DateText(clock));
-  root.Set(RootBlock::handBackTime, ui::TimeText(clock));
+  root.Set(RootBlock::handBackDate, text::DateText(clock));
+  root.Set(RootBlock::handBackTime, text::TimeText(clock));
   root.Set(RootBlock::handBackScreen, static_cast<uint16_t>(screenNumber));
   root.Set(RootBlock::handBackPage, static_cast<uint16_t>(pageNumber));
   if (program.data) {

@@ -1,5 +1,6 @@
 #include "mainLoop.h"
 
+#include "autoPrintAfterRun.h"
 #include "commandLine.h"
 #include "fieldActions.h"
 #include "handBack.h"
@@ -72,8 +73,10 @@ void LoadDescription(Program& program) {
   program.description = std::move(header.Value());
   CheckCommandLineDataFile(program);
 
-  if (editor::AfterRun(tk, program.description, program.Root()) == editor::AfterRunOutcome::kEndNow)
+  if (editor::AfterRun(tk, program.description, program.Root()) == editor::AfterRunOutcome::kEndNow) {
+    AutoPrintBeforeTheEnd(program);
     HandBackEmpty(program);
+  }
 
   ui::ClearScreen(tk);
   ui::WriteCentred(tk, program.description.title, 1, tk.display.reverseAttr);

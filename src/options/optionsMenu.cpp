@@ -43,15 +43,15 @@ uint8_t& Flag(ProgramOptions& options, const OptionsMenuPlace& place, int n) {
 
 }  // namespace
 
-void SelectDefaultDataDirectory(ui::Toolkit& tk, ui::CountedString<64>& dataDirectory) {
+void SelectDefaultDataDirectory(ui::Toolkit& tk, text::CountedString<64>& dataDirectory) {
   ui::ChooseFileRequest request;
   request.mode = ui::ListingMode::kDrivesAndDirectories;
   request.title = "Select Default Data Drive and Directory";
   request.exitKeys = ui::KeySet{k::kEsc, k::kF3};
   request.handler = [](ui::KeyCode&, int) {};
   bool cancelled = false;
-  ui::Text fileName;
-  ui::Text directory(dataDirectory.View());
+  text::Text fileName;
+  text::Text directory(dataDirectory.View());
   ui::ChooseFile(tk, cancelled, fileName, directory, request);
   // Where the chooser ended counts, also after Esc.
   dataDirectory = directory.View();

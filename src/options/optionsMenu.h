@@ -8,7 +8,7 @@
 
 #include "optionsFile.h"
 #include "programOptions.h"
-#include "ui/countedString.h"
+#include "text/countedString.h"
 #include "ui/toolkit.h"
 
 namespace options {
@@ -17,7 +17,7 @@ namespace options {
 struct OptionsMenuPlace {
   // The root's default data directory: F8 starts the chooser there and it
   // becomes the directory the chooser last entered.
-  ui::CountedString<64>& dataDirectory;
+  text::CountedString<64>& dataDirectory;
   // The loaded description's setting.
   uint8_t& copyDefaultData;
   // Makes the input system's own directory current before the file is
@@ -31,7 +31,7 @@ bool ChangeOptions(ui::Toolkit& tk, const OptionsEnvironment& environment, Progr
                    const OptionsMenuPlace& place);
 
 // The chooser behind F8, on drives and directories only.
-void SelectDefaultDataDirectory(ui::Toolkit& tk, ui::CountedString<64>& dataDirectory);
+void SelectDefaultDataDirectory(ui::Toolkit& tk, text::CountedString<64>& dataDirectory);
 
 // The line that says the file was not written.
 inline constexpr std::string_view kOptionsNotWritten =

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/faultyHostFiles.h"
+#include "text/textRoutines.h"
 #include "ui/dosTree.h"
 #include "ui/keyCodes.h"
-#include "ui/textRoutines.h"
 #include "ui/toolkitFixture.h"
 
 namespace options {
@@ -24,7 +24,7 @@ struct OptionsMenuTest : testing_support::ToolkitTest {
   testing_support::DosTree tree;
   const OptionsEnvironment environment{"C:\\QEL", std::nullopt};
   ProgramOptions options;
-  ui::CountedString<64> dataDirectory{"C:\\"};
+  text::CountedString<64> dataDirectory{"C:\\"};
   uint8_t copyDefaultData = 1;
   int programDirectoryEntered = 0;
 
@@ -61,7 +61,7 @@ TEST_F(OptionsMenuTest, FunctionKeysSwitchTheirFlagsAndTheFileIsWrittenOnceAtThe
   std::string answersBefore, answersAfter;
   bool fileDuringMenu = true;
   input->Check([&] {
-    for (int row : {6, 8, 14, 16, 23, 25}) rows.push_back(ui::TrimRight(Text(row), ' ').Str());
+    for (int row : {6, 8, 14, 16, 23, 25}) rows.push_back(text::TrimRight(Text(row), ' ').Str());
     answersBefore = Answers();
   });
   for (int n : {1, 2, 3, 4, 5, 5, 6, 7}) F(n);

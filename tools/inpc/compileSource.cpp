@@ -20,7 +20,7 @@ using description::StoredText;
 namespace {
 
 // The format sets no capacity; the list of choices shows about 68 characters of it.
-constexpr size_t kChoiceDescriptionCapacity = ui::Text::kCapacity;
+constexpr size_t kChoiceDescriptionCapacity = text::Text::kCapacity;
 constexpr size_t kMaxTrailer = 128;
 constexpr int kRuleFields = 80;
 
@@ -216,7 +216,7 @@ description::RuleBytes CompileRule(const SourceTable& r, size_t fieldCount) {
   return bytes;
 }
 
-ui::Real6 Limit(const SourceTable& f, std::string_view key, bool stored, const char* why) {
+text::Real6 Limit(const SourceTable& f, std::string_view key, bool stored, const char* why) {
   if (!stored && f.Has(key)) f.Fail(key, std::string("is not stored: ") + why);
   return f.Number(key);
 }

@@ -1,12 +1,10 @@
 #include "vaduvoz/commandRun.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <optional>
 #include <string>
 
 #include "vaduvoz/childProcess.h"
+#include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
 
 namespace vaduvoz {
@@ -21,23 +19,6 @@ std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-DosError StartError(int error) {
-  switch (error) {
-    case ENOENT: return DosError::kFileNotFound;
-    case ENOTDIR: return DosError::kPathNotFound;
-    case EACCES:
-    case EPERM: return DosError::kAccessDenied;
-    case ENOMEM:
-    case E2BIG: return DosError::kInsufficientMemory;
-    default: return DosError::kFileNotFound;
-  }
 }
 
 }  // namespace
