@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/dataFileName.h"
 #include "platform/dosFile.h"
 #include "text/numberText.h"
 #include "text/textRoutines.h"
@@ -35,7 +36,7 @@ std::optional<std::string> FileNameFault(const ProgramDescription& description, 
   const std::string extension(description.dataExtension.View());
   if (Contains(name, '.')) return "DO NOT ENTER AN EXTENSION.  PROGRAM USES ." + extension;
   if (Contains(name, ' ')) return "DO NOT ENTER SPACES IN A FILE NAME.";
-  const std::string path = std::string(name) + "." + extension;
+  const std::string path = data::DataFileName::AsGiven(name, extension).File();
   platform::DosSearch search;
   if (trial.files.FindFirst(path, platform::dosAttribute::kAnyFile, search).Ok())
     return "FILE ALREADY EXISTS.  LOAD BY PRESSING F3";

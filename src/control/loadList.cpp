@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fileDialogues/loadDataFile.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 #include "editor/commandKeys.h"
 #include "platform/dosFileSystem.h"
 #include "platform/dosTextFile.h"
@@ -35,7 +35,7 @@ std::string DescribedEntry(platform::DosFileSystem& files, std::string_view entr
   const std::string name = NameOfEntry(entry);
   std::string described = name;
   described.resize(std::max(described.size(), kNamePadding), ' ');
-  auto file = platform::DosTextFile::OpenRead(files, name + "." + std::string(extension));
+  auto file = platform::DosTextFile::OpenRead(files, data::DataFileName::AsGiven(name, extension).File());
   if (file) (void)file->ReadLine(255);
   for (size_t i = 0; i < kDescribedLines; ++i) {
     std::string line;
@@ -115,7 +115,7 @@ bool LoadChosenDataFile(Program& program) {
   root.Set(RootBlock::dataDirectory, directory);
   if (cancelled) return false;
 
-  root.Set(RootBlock::dataFileName, data::PrefixDataDirectory(fileName, directory));
+  root.Set(RootBlock::dataFileName, data::DataFileName::InDirectory(fileName.View(), directory.View(), extension).Path());
   LoadNamedDataFile(program);
   program.data->currentScreen = 1;
   program.data->currentField = 1;

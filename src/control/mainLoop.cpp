@@ -7,7 +7,7 @@
 #include "loadList.h"
 #include "programOptionsMenu.h"
 #include "data/pagesAndAlternatives.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 #include "editor/screenTexts.h"
 #include "data/sections.h"
 #include "editor/editingPass.h"
@@ -98,8 +98,9 @@ void LoadDescription(Program& program) {
   // directory, not the program directory that is current here.
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty() &&
-      !ui::FileExists(tk, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)).Str() + "." +
-                              program.description.dataExtension.Str()))
+      !ui::FileExists(tk, data::DataFileName::InDirectory(dataFileName.View(), root.Get(RootBlock::dataDirectory).View(),
+                                                          program.description.dataExtension.View())
+                              .File()))
     root.Set(RootBlock::dataFileName, "");
   if (root.Get(RootBlock::dataFileName).Empty()) StartMenu(program);
   tk.shiftDisplayOn = true;
@@ -168,9 +169,13 @@ void RunMainLoop(Program& program) {
 
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty()) {
-    root.Set(RootBlock::dataFileName, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)));
-    const auto prefixed = root.Get(RootBlock::dataFileName);
-    if (ui::FileExists(tk, prefixed.Str() + "." + program.description.dataExtension.Str())) LoadNamedDataFile(program);
+    const std::string_view extension = program.description.dataExtension.View();
+    root.Set(RootBlock::dataFileName,
+             data::DataFileName::InDirectory(dataFileName.View(), root.Get(RootBlock::dataDirectory).View(), extension)
+                 .Path());
+    // The name as the block keeps it is the one the load opens.
+    const auto kept = root.Get(RootBlock::dataFileName);
+    if (ui::FileExists(tk, data::DataFileName::AsGiven(kept.View(), extension).File())) LoadNamedDataFile(program);
   }
 
   editor::ResumeEditing(ctx, *program.hooks, program.loadAtStart, program.exitRequested);

@@ -83,17 +83,18 @@ std::string DataFileBytes(InputData& data, bool metricUnits) {
   return sink.Finish();
 }
 
-std::string SavedFileBase(const InputData& data) {
+DataFileName SavedFileName(const InputData& data) {
   const Alternative* first = AlternativeAt(data, 1, 1);
   const Page* page = first != nullptr ? PageAt(*first, 1) : nullptr;
   // Entry 1 of screen 1's first page, as the value buffer holds it.
-  return page != nullptr ? Value(page->Text().substr(0, page->Text().find('/'))).Str() : "";
+  const Value base = page != nullptr ? Value(page->Text().substr(0, page->Text().find('/'))) : Value();
+  return DataFileName::AsGiven(base.View(), data.description.dataExtension.View());
 }
 
-bool WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits, std::string_view base) {
-  const std::string name = std::string(base) + "." + std::string(data.description.dataExtension.View());
-  const std::string backup = std::string(base) + ".BAK";
-  const std::string temporary = std::string(base) + ".$$$";
+bool WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits, const DataFileName& fileName) {
+  const std::string name = fileName.File();
+  const std::string backup = fileName.WithExtension("BAK");
+  const std::string temporary = fileName.WithExtension("$$$");
   // A read-only data file is not replaced, as creating it anew would fail.
   const auto attributes = files.Attributes(name);
   if (attributes && (attributes.Value() & platform::dosAttribute::kReadOnly) != 0) return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/dataFileName.h"
 #include "data/inputData.h"
 #include "platform/dosFileSystem.h"
 #include "root/rootBlock.h"
@@ -17,19 +18,19 @@ namespace data {
 // screen 1 gets "/S").
 std::string DataFileBytes(InputData& data, bool metricUnits);
 
-// The name a save writes, without its extension: field 1 of screen 1
-// (alternative 1, page 1), the name with its directory.
-std::string SavedFileBase(const InputData& data);
+// The name a save writes: field 1 of screen 1 (alternative 1, page 1), the
+// name with its directory, with the description's data extension.
+DataFileName SavedFileName(const InputData& data);
 
-// Writes base + "." + the description's data extension in the current
-// directory, keeping the previous file as base.BAK. The new file is written
-// under a temporary name (base.$$$) and flushed to the disk first; only when
+// Writes the file `name` names (relative to the current directory when it
+// has no directory), keeping the previous file as its .BAK. The new file
+// is written under a temporary name (its .$$$) and flushed to the disk first; only when
 // all of it was written does the old file become the .BAK and the new one
 // take its name (see DataFileCommit). A read-only data file is not replaced.
 // True when written (dataChanged is then cleared); false with the data file
 // as it was and dataChanged still set; the .BAK too is as it was, unless
 // only the final rename failed (it then holds the data file).
-bool WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits, std::string_view base);
+bool WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits, const DataFileName& name);
 
 // Makes the data directory of the root's block current (nothing when it is
 // empty); a directory that cannot be entered stops the program.

@@ -8,7 +8,7 @@
 
 #include "check/validateField.h"
 #include "data/pagePacking.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 #include "data/sections.h"
 #include "fieldHelp.h"
 #include "statusLine.h"
@@ -123,7 +123,9 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
 
   int position = 1;
   const auto completeFileName = [&] {
-    text = data::PrefixDataDirectory(text, ctx.root.Get(RootBlock::dataDirectory)).View();
+    text = data::Value(data::DataFileName::InDirectory(text.View(), ctx.root.Get(RootBlock::dataDirectory).View(),
+                                                       description.dataExtension.View())
+                           .Path());
     position = AfterLastSeparator(text);
   };
   if (fileNameField) completeFileName();

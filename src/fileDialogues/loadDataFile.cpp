@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/dataFileName.h"
 #include "data/readDataFile.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/writeDataFile.h"
@@ -45,7 +46,7 @@ void LoadDataFile(ui::Toolkit& tk, data::InputData& data, root::RootBlock& root)
   platform::DosFileSystem& files = tk.machine.files;
   data::EnterDataDirectory(files, root);
   const auto dataFileName = root.Get(RootBlock::dataFileName);
-  const std::string fileName = dataFileName.Str() + "." + std::string(data.description.dataExtension.View());
+  const std::string fileName = data::DataFileName::AsGiven(dataFileName.View(), data.description.dataExtension.View()).File();
   auto opened = platform::DosTextFile::OpenRead(files, fileName);
 
   data::ReadRequest request;

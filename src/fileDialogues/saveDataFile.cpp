@@ -12,9 +12,9 @@ namespace fileDialogues {
 bool SaveDataFile(ui::Toolkit& tk, data::InputData& data) {
   platform::DosFileSystem& files = tk.machine.files;
   data::EnterDataDirectory(files, data.root);
-  const std::string base = data::SavedFileBase(data);
-  ui::ShowPrompt(tk, "Saving file : " + base + "." + std::string(data.description.dataExtension.View()));
-  if (!data::WriteDataFile(files, data, data.root.Get(root::RootBlock::metricUnits) != 0, base)) {
+  const data::DataFileName name = data::SavedFileName(data);
+  ui::ShowPrompt(tk, "Saving file : " + name.File());
+  if (!data::WriteDataFile(files, data, data.root.Get(root::RootBlock::metricUnits) != 0, name)) {
     ui::ReportDiskFull(tk);
     return false;
   }

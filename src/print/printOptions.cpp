@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
+#include "editor/resumeEditing.h"
 #include "helpLines.h"
 #include "printFieldHelp.h"
 #include "printForms.h"
@@ -77,11 +78,10 @@ std::optional<std::string> RunDialogue(editor::EditorContext& ctx, const Name& g
     switch (choice) {
       case k::kEsc: return std::nullopt;
       case 'I':
-        fileName.Append(".");
-        fileName.Append(ctx.Description().dataExtension.View());
+        fileName = Name(data::DataFileName::AsGiven(given.View(), ctx.Description().dataExtension.View()).File());
         break;
-      case 'O': fileName.Append(".PRN"); break;
-      case 'E': fileName = data::PrefixDataDirectory("ERRORS.PRN", dataDirectory).View(); break;
+      case 'O': fileName = Name(data::DataFileName::AsGiven(given.View(), "").WithExtension(editor::kReportExtension)); break;
+      case 'E': fileName = Name(data::DataFileName::InDirectory("ERRORS", dataDirectory, "PRN").File()); break;
       case 'H': return PrintFieldHelp(ctx);
       case 'F': return PrintForms(ctx);
       default: break;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/dataFileName.h"
+#include "editor/resumeEditing.h"
 #include "platform/dosTextFile.h"
 #include "platform/heapBudget.h"
 #include "printTextFile.h"
@@ -171,7 +173,7 @@ void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
 
 void ViewRunOutput(ui::Toolkit& tk, std::string_view dataFileName) {
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
-  const std::string report = std::string(dataFileName) + ".PRN";
+  const std::string report = data::DataFileName::AsGiven(dataFileName, "").WithExtension(editor::kReportExtension);
   if (ui::FileExists(tk, report)) ViewTextFile(tk, report);
   ui::RestoreScreen(tk, saved);
 }
