@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "description/descriptionHeader.h"
-#include "description/dosDescriptionFile.h"
 #include "handBack.h"
 #include "platform/dosName.h"
 #include "platform/dosPath.h"
 #include "platform/stop.h"
-#include "text/textRoutines.h"
+#include "description/descriptionHeader.h"
+#include "description/dosDescriptionFile.h"
 #include "ui/chooseFromList.h"
 #include "ui/console.h"
 #include "ui/directoryList.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
+#include "text/textRoutines.h"
 
 namespace control {
 

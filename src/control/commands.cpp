@@ -8,11 +8,8 @@
 #include "data/dataFileName.h"
 #include "fileDialogues/saveDataFile.h"
 #include "editor/checkAllInput.h"
-#include "editor/dataMenus.h"
-#include "editor/generalHelp.h"
-#include "editor/screenMenu.h"
 #include "options/optionsFile.h"
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 #include "print/printTextFile.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"
@@ -91,29 +88,6 @@ void Commands::SaveAndRun() {
 }
 
 void Commands::EditDataFile() { EditDataFileInEditor(program_); }
-
-void Commands::ShowGeneralHelp() {
-  editor::ShowGeneralHelp(program_.toolkit, [this] { EnterProgramDirectory(program_); });
-}
-
-int Commands::ScreenMenu() { return editor::ScreenMenu(program_.toolkit, *program_.data); }
-
-void Commands::DeleteDataMenu() {
-  auto ctx = Context();
-  editor::DeleteDataMenu(ctx);
-}
-void Commands::CopyDataMenu() {
-  auto ctx = Context();
-  editor::CopyDataMenu(ctx);
-}
-void Commands::InsertDataMenu() {
-  auto ctx = Context();
-  editor::InsertDataMenu(ctx);
-}
-void Commands::SelectPageNumber() {
-  auto ctx = Context();
-  editor::SelectPageNumber(ctx);
-}
 
 bool Commands::ShowSchedule() { return ShowCurrentSchedule(program_); }
 

@@ -1,7 +1,7 @@
 #include "programOptionsMenu.h"
 
 #include "handBack.h"
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 
 namespace control {
 

@@ -12,7 +12,9 @@
 #include "ui/askYesNo.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
+#include "text/numberText.h"
 #include "ui/screenOutput.h"
+#include "text/textRoutines.h"
 
 namespace editor {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/fieldHelp.h"
 #include "helpLines.h"
 #include "printerLines.h"
+#include "editor/fieldHelp.h"
 #include "text/numberText.h"
 #include "ui/console.h"
 #include "ui/keyCodes.h"

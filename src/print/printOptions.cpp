@@ -9,6 +9,7 @@
 #include "printForms.h"
 #include "printTextFile.h"
 #include "printerLines.h"
+#include "viewTextFile.h"
 #include "text/countedString.h"
 #include "text/numberText.h"
 #include "ui/boxes.h"
@@ -19,7 +20,6 @@
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
 #include "ui/waitForKey.h"
-#include "viewTextFile.h"
 
 namespace print {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/dosTextFile.h"
 #include "printerLines.h"
+#include "platform/dosTextFile.h"
 #include "text/countedString.h"
 #include "text/numberText.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "printTextFile.h"
 #include "data/dataFileName.h"
 #include "editor/resumeEditing.h"
 #include "platform/dosTextFile.h"
 #include "platform/heapBudget.h"
-#include "printTextFile.h"
 #include "text/numberText.h"
 #include "ui/console.h"
 #include "ui/getKey.h"

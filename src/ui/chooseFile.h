@@ -8,8 +8,8 @@
 
 #include "directoryList.h"
 #include "keySet.h"
-#include "text/countedString.h"
 #include "toolkit.h"
+#include "text/countedString.h"
 
 namespace ui {
 

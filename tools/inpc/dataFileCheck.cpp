@@ -10,7 +10,6 @@
 
 #include "check/inputCheck.h"
 #include "check/inputRules.h"
-#include "control/scheduleCommands.h"
 #include "data/inputData.h"
 #include "data/pagePacking.h"
 #include "data/readDataFile.h"
@@ -21,6 +20,7 @@
 #include "outputFile.h"
 #include "platform/rootMemory.h"
 #include "root/rootBlock.h"
+#include "schedule/schedulePages.h"
 
 namespace inpc {
 namespace {
@@ -138,7 +138,7 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   for (auto& page : read.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
 
   // As before a run: the schedules in order, then every page checked.
-  control::NormaliseSchedulePages(data);
+  schedule::NormaliseSchedulePages(data);
   check::InputCheckHandlers handlers;
   handlers.onFault = [&](const check::InputFault& found) {
     result.faults.push_back(FaultOf(data, sources, found));

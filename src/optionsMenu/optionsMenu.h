@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "optionsFile.h"
-#include "programOptions.h"
+#include "options/optionsFile.h"
+#include "options/programOptions.h"
 #include "text/countedString.h"
 #include "ui/toolkit.h"
 
