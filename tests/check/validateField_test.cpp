@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "editorFixture.h"
+#include "editor/editorFixture.h"
 
 namespace editor_test {
 namespace {
