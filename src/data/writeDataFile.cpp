@@ -6,7 +6,6 @@
 #include "data/cardLines.h"
 #include "data/dataFileCommit.h"
 #include "platform/dosFile.h"
-#include "platform/stop.h"
 
 namespace data {
 namespace {
@@ -69,13 +68,6 @@ class CardFileWriter final : public CardLineSink {
 };
 
 }  // namespace
-
-void EnterDataDirectory(platform::DosFileSystem& files, const root::RootBlock& root) {
-  const auto directory = root.Get(root::RootBlock::dataDirectory);
-  if (directory.Empty()) return;
-  const platform::DosStatus changed = files.ChangeDirectory(directory.View());
-  if (!changed) platform::RuntimeErrorStop(static_cast<int>(changed.Error()));
-}
 
 std::string DataFileBytes(InputData& data, bool metricUnits) {
   CardBytes sink;

@@ -9,7 +9,6 @@
 #include "data/dataFileName.h"
 #include "data/inputData.h"
 #include "platform/dosFileSystem.h"
-#include "root/rootBlock.h"
 
 namespace data {
 
@@ -31,9 +30,5 @@ DataFileName SavedFileName(const InputData& data);
 // as it was and dataChanged still set; the .BAK too is as it was, unless
 // only the final rename failed (it then holds the data file).
 bool WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits, const DataFileName& name);
-
-// Makes the data directory of the root's block current (nothing when it is
-// empty); a directory that cannot be entered stops the program.
-void EnterDataDirectory(platform::DosFileSystem& files, const root::RootBlock& root);
 
 }  // namespace data

@@ -8,7 +8,7 @@
 #include "data/dataFileName.h"
 #include "data/readDataFile.h"
 #include "data/pagesAndAlternatives.h"
-#include "data/writeDataFile.h"
+#include "fileDialogues/dataDirectory.h"
 #include "platform/dosTextFile.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
@@ -44,7 +44,7 @@ void ShowLoadError(ui::Toolkit& tk, std::string_view fileName, std::string_view 
 
 void LoadDataFile(ui::Toolkit& tk, data::InputData& data, root::RootBlock& root) {
   platform::DosFileSystem& files = tk.machine.files;
-  data::EnterDataDirectory(files, root);
+  EnterDataDirectory(files, root);
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   const std::string fileName = data::DataFileName::AsGiven(dataFileName.View(), data.description.dataExtension.View()).File();
   auto opened = platform::DosTextFile::OpenRead(files, fileName);

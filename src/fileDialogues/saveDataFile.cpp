@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/writeDataFile.h"
+#include "fileDialogues/dataDirectory.h"
 #include "ui/messages.h"
 #include "ui/screenOutput.h"
 
@@ -11,7 +12,7 @@ namespace fileDialogues {
 
 bool SaveDataFile(ui::Toolkit& tk, data::InputData& data) {
   platform::DosFileSystem& files = tk.machine.files;
-  data::EnterDataDirectory(files, data.root);
+  EnterDataDirectory(files, data.root);
   const data::DataFileName name = data::SavedFileName(data);
   ui::ShowPrompt(tk, "Saving file : " + name.File());
   if (!data::WriteDataFile(files, data, data.root.Get(root::RootBlock::metricUnits) != 0, name)) {
