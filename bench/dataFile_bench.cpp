@@ -109,7 +109,7 @@ struct Setup {
         }
       }
     }
-    fileDialogues::SaveDataFile(tk, *data);
+    fileDialogues::SaveDataFile(tk, machine.files, *data);
   }
   ~Setup() { std::filesystem::remove_all(directory); }
   std::string File() const { return directory + "/BIG.DAT"; }
@@ -131,13 +131,13 @@ void Report(benchmark::State& state) {
 
 void BM_SaveDataFile(benchmark::State& state) {
   Setup& s = Shared();
-  for (auto _ : state) benchmark::DoNotOptimize(fileDialogues::SaveDataFile(s.tk, *s.data));
+  for (auto _ : state) benchmark::DoNotOptimize(fileDialogues::SaveDataFile(s.tk, s.machine.files, *s.data));
   Report(state);
 }
 
 void BM_LoadDataFile(benchmark::State& state) {
   Setup& s = Shared();
-  for (auto _ : state) fileDialogues::LoadDataFile(s.tk, *s.data, s.root);
+  for (auto _ : state) fileDialogues::LoadDataFile(s.tk, s.machine.files, *s.data, s.root);
   Report(state);
 }
 

@@ -90,9 +90,9 @@ struct Session {
     data::InputData data(description, machine.heap, options, root);
     data::AddAlternative(data, description.copyDefaultData != 0, false);
     data::MarkSectionInUse(data, 1);
-    fileDialogues::LoadDataFile(tk, data, root);
+    fileDialogues::LoadDataFile(tk, machine.files, data, root);
     if (root.Get(root::RootBlock::dataFileName).Empty()) return {};  // too large for the heap
-    if (!fileDialogues::SaveDataFile(tk, data)) {
+    if (!fileDialogues::SaveDataFile(tk, machine.files, data)) {
       std::string row;
       for (int column = 1; column <= 80; ++column) row += static_cast<char>(machine.video.CharAt(column, 23));
       std::fprintf(stderr, "the save failed: %s\n", row.c_str());

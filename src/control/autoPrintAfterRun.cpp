@@ -17,9 +17,9 @@ void AutoPrintBeforeTheEnd(Program& program) {
   const std::string report =
       data::DataFileName::AsGiven(root.Get(RootBlock::dataFileName).View(), program.description.dataExtension.View())
           .WithExtension(editor::kReportExtension);
-  if (!ui::FileExists(program.toolkit, report)) return;
-  const auto problem = print::PrintTextFile(program.toolkit, report, editor::kReportPageLength,
-                                            program.options.postScriptPrinter != 0);
+  if (!ui::FileExists(program.machine.files, report)) return;
+  const auto problem = print::PrintTextFile(program.toolkit, program.machine.files, *program.machine.printer, report,
+                                            editor::kReportPageLength, program.options.postScriptPrinter != 0);
   if (problem) program.farewell += *problem + "\n";
 }
 

@@ -56,7 +56,7 @@ void LoadDescription(Program& program) {
   program.description = std::move(header.Value());
   CheckCommandLineDataFile(program);
 
-  if (editor::AfterRun(tk, program.description, program.Root()) == editor::AfterRunOutcome::kEndNow) {
+  if (editor::AfterRun(tk, program.description, program.Root(), root::DosArea(program.machine.rootMemory)) == editor::AfterRunOutcome::kEndNow) {
     AutoPrintBeforeTheEnd(program);
     HandBackEmpty(program);
   }
@@ -81,9 +81,10 @@ void LoadDescription(Program& program) {
   // directory, not the program directory that is current here.
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty() &&
-      !ui::FileExists(tk, data::DataFileName::InDirectory(dataFileName.View(), root.Get(RootBlock::dataDirectory).View(),
-                                                          program.description.dataExtension.View())
-                              .File()))
+      !ui::FileExists(program.machine.files,
+                      data::DataFileName::InDirectory(dataFileName.View(), root.Get(RootBlock::dataDirectory).View(),
+                                                      program.description.dataExtension.View())
+                          .File()))
     root.Set(RootBlock::dataFileName, "");
   if (root.Get(RootBlock::dataFileName).Empty()) StartMenu(program);
   tk.shiftDisplayOn = true;

@@ -25,7 +25,7 @@ void RunMainLoop(Program& program) {
   ui::Toolkit& tk = program.toolkit;
   RootBlock& root = program.Root();
   data::InputData& data = *program.data;
-  editor::EditorContext ctx{tk, data, program.Root(), program.reader};
+  editor::EditorContext ctx{tk, data, program.Root(), program.reader, program.machine.files};
 
   ui::ClearScreen(tk);
   ShowFirstScreenTexts(program);
@@ -48,7 +48,8 @@ void RunMainLoop(Program& program) {
                  .Path());
     // The name as the block keeps it is the one the load opens.
     const auto kept = root.Get(RootBlock::dataFileName);
-    if (ui::FileExists(tk, data::DataFileName::AsGiven(kept.View(), extension).File())) LoadNamedDataFile(program);
+    if (ui::FileExists(program.machine.files, data::DataFileName::AsGiven(kept.View(), extension).File()))
+      LoadNamedDataFile(program);
   }
 
   editor::ResumeEditing(ctx, *program.hooks, program.loadAtStart, program.exitRequested);

@@ -13,8 +13,10 @@ void MarkRunSelections(Program& program) {
   dialogue.listFile =
       data::DataFileName::AsGiven(dataFileName, program.description.dataExtension.View()).WithExtension("tai");
   dialogue.enterDataDirectory = [&program] { EnterDataDirectory(program); };
-  dialogue.viewRunOutput = [&program, dataFileName] { print::ViewRunOutput(program.toolkit, dataFileName); };
-  exports::MarkSelections(program.toolkit, dialogue);
+  dialogue.viewRunOutput = [&program, dataFileName] {
+    print::ViewRunOutput(program.toolkit, program.machine.files, dataFileName);
+  };
+  exports::MarkSelections(program.toolkit, program.machine.files, dialogue);
 }
 
 }  // namespace control

@@ -167,7 +167,7 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
     const check::FieldVerdict verdict =
         check::ValidateField(description, field, text.View(),
                              {.fieldNumber = n, .metricUnits = ctx.root.Get(RootBlock::metricUnits) != 0},
-                             {tk.machine.files, ctx.root.Get(RootBlock::dataFileName).View()});
+                             {ctx.files, ctx.root.Get(RootBlock::dataFileName).View()});
     if (verdict.acceptedName) ctx.root.Set(RootBlock::dataFileName, verdict.acceptedName->View());
     const bool failed = verdict.Failed();
     if (failed) {

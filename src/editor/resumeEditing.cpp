@@ -50,7 +50,7 @@ void ResumeEditing(EditorContext& ctx, CommandHooks& hooks, bool& loadAtStart, b
     const std::string report =
         data::DataFileName::AsGiven(ctx.root.Get(RootBlock::dataFileName).View(), ctx.Description().dataExtension.View())
             .WithExtension(kReportExtension);
-    if (ui::FileExists(ctx.tk, report))
+    if (ui::FileExists(ctx.files, report))
       hooks.PrintTextFile(report, kReportPageLength, ctx.Options().postScriptPrinter != 0);
   }
   hooks.MarkSelections();

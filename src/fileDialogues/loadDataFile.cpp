@@ -42,8 +42,7 @@ void ShowLoadError(ui::Toolkit& tk, std::string_view fileName, std::string_view 
 
 }  // namespace
 
-void LoadDataFile(ui::Toolkit& tk, data::InputData& data, root::RootBlock& root) {
-  platform::DosFileSystem& files = tk.machine.files;
+void LoadDataFile(ui::Toolkit& tk, platform::DosFileSystem& files, data::InputData& data, root::RootBlock& root) {
   EnterDataDirectory(files, root);
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   const std::string fileName = data::DataFileName::AsGiven(dataFileName.View(), data.description.dataExtension.View()).File();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/inputData.h"
+#include "platform/dosFileSystem.h"
 #include "root/rootBlock.h"
 #include "ui/toolkit.h"
 
@@ -15,6 +16,6 @@ namespace fileDialogues {
 // the file name is forgotten. With a position request of the root, the
 // screen, alternative, page and field of the requested line become the
 // hand-back position. The units the file names become the root's.
-void LoadDataFile(ui::Toolkit& tk, data::InputData& data, root::RootBlock& root);
+void LoadDataFile(ui::Toolkit& tk, platform::DosFileSystem& files, data::InputData& data, root::RootBlock& root);
 
 }  // namespace fileDialogues

@@ -10,8 +10,7 @@
 
 namespace fileDialogues {
 
-bool SaveDataFile(ui::Toolkit& tk, data::InputData& data) {
-  platform::DosFileSystem& files = tk.machine.files;
+bool SaveDataFile(ui::Toolkit& tk, platform::DosFileSystem& files, data::InputData& data) {
   EnterDataDirectory(files, data.root);
   const data::DataFileName name = data::SavedFileName(data);
   ui::ShowPrompt(tk, "Saving file : " + name.File());

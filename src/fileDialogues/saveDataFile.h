@@ -3,14 +3,15 @@
 #pragma once
 
 #include "data/inputData.h"
+#include "platform/dosFileSystem.h"
 #include "ui/toolkit.h"
 
 namespace fileDialogues {
 
 // Writes the file named by field 1 of screen 1 with the description's data
-// extension, in the data directory of the data's root block, in the units
+// extension, in `files` in the data directory of the data's root block, in the units
 // the root names (see data::WriteDataFile). True when saved; false after
 // the disk-full report.
-bool SaveDataFile(ui::Toolkit& tk, data::InputData& data);
+bool SaveDataFile(ui::Toolkit& tk, platform::DosFileSystem& files, data::InputData& data);
 
 }  // namespace fileDialogues

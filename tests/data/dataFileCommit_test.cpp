@@ -36,7 +36,7 @@ struct CommitTest : DataFileTest {
   }
   bool Save() {
     input->Key(27);  // for a disk-full report
-    return fileDialogues::SaveDataFile(tk, *data);
+    return fileDialogues::SaveDataFile(tk, test.machine.files, *data);
   }
 };
 

@@ -31,7 +31,7 @@ struct LoadTest : DataFileTest {
   void Load(const std::vector<std::string>& lines) {
     WriteHostFile("DATA/HOUSE.DAT", FileOf(lines));
     data->dataChanged = true;
-    fileDialogues::LoadDataFile(tk, *data, root);
+    fileDialogues::LoadDataFile(tk, test.machine.files, *data, root);
   }
   std::string PageText(int screen, int a, int p) {
     const data::Alternative* alternative = data::AlternativeAt(*data, screen, a);
@@ -75,11 +75,11 @@ TEST_F(LoadTest, FilesSettleAfterOneLoadAndSave) {
     Load(c.lines);
     EXPECT_EQ(PageText(1, 1, 1), c.screenOne);
     input->Key(27);
-    ASSERT_TRUE(fileDialogues::SaveDataFile(tk, *data));
+    ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, *data));
     const std::string first = HostFile("DATA/HOUSE.DAT");
-    fileDialogues::LoadDataFile(tk, *data, root);
+    fileDialogues::LoadDataFile(tk, test.machine.files, *data, root);
     input->Key(27);
-    ASSERT_TRUE(fileDialogues::SaveDataFile(tk, *data));
+    ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, *data));
     EXPECT_EQ(HostFile("DATA/HOUSE.DAT"), first);
   }
 }
@@ -228,7 +228,7 @@ TEST_F(LoadTest, ReaderTellsWhereCardsCameFromAndShowsNothing) {
   const std::string bytes = data::DataFileBytes(*data, true);
   input->Key(27);
   root.Set(RootBlock::dataFileName, "C:\\DATA\\HOUSE");
-  ASSERT_TRUE(fileDialogues::SaveDataFile(tk, *data));
+  ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, *data));
   EXPECT_EQ(HostFile("DATA/HOUSE.DAT"), bytes);
   ui::ClearLine(tk, 23);
 

@@ -28,7 +28,7 @@ struct SaveTest : DataFileTest {
   }
   bool Save() {
     input->Key(27);  // for a disk-full report
-    return fileDialogues::SaveDataFile(tk, *data);
+    return fileDialogues::SaveDataFile(tk, test.machine.files, *data);
   }
   std::string Saved() const { return HostFile("DATA/HOUSE.DAT"); }
 };

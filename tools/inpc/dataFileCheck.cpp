@@ -63,17 +63,33 @@ std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, check::R
 
 // The fault as the check found it, with its line and the description's words.
 DataFault FaultOf(const data::InputData& data, const CardSources& sources, const check::InputFault& found) {
+  DataFault fault = DescribeInputFault(data, found);
+  fault.line = LineOf(sources, found.screen, found.alternative, found.page, std::max(found.field, 1));
+  return fault;
+}
+
+}  // namespace
+
+ScreenWords WordsOf(const description::ScreenDef& screen) {
+  ScreenWords words;
+  if (!screen.texts.empty()) words.title = Trimmed(screen.texts.front().text.View());
+  words.alternativeLabel = Trimmed(screen.alternativeLabel.View());
+  words.pageLabel = Trimmed(screen.pageLabel.View());
+  return words;
+}
+
+DataFault DescribeInputFault(const data::InputData& data, const check::InputFault& found) {
   const auto& screen = data::ScreenOf(data, found.screen);
   DataFault fault;
   fault.kind = found.rules ? DataFault::Kind::kRules : DataFault::Kind::kField;
-  fault.line = LineOf(sources, found.screen, found.alternative, found.page, std::max(found.field, 1));
   fault.screen = found.screen;
   fault.alternative = found.alternative;
   fault.page = found.page;
   fault.field = found.field;
-  if (!screen.texts.empty()) fault.screenTitle = Trimmed(screen.texts.front().text.View());
-  fault.alternativeLabel = Trimmed(screen.alternativeLabel.View());
-  fault.pageLabel = Trimmed(screen.pageLabel.View());
+  ScreenWords words = WordsOf(screen);
+  fault.screenTitle = std::move(words.title);
+  fault.alternativeLabel = std::move(words.alternativeLabel);
+  fault.pageLabel = std::move(words.pageLabel);
   fault.message = found.message;
   if (found.rules) {
     fault.message = check::kRuleGroupNotMet;
@@ -85,8 +101,6 @@ DataFault FaultOf(const data::InputData& data, const CardSources& sources, const
   }
   return fault;
 }
-
-}  // namespace
 
 description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgram(const std::string& bytes,
                                                                                      const std::string& fileName) {
