@@ -8,11 +8,8 @@
 #include "data/prefixDataDirectory.h"
 #include "data/saveDataFile.h"
 #include "editor/checkAllInput.h"
-#include "editor/dataMenus.h"
-#include "editor/generalHelp.h"
-#include "editor/screenMenu.h"
 #include "options/optionsFile.h"
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 #include "print/printTextFile.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"
@@ -63,7 +60,7 @@ void EditDataFileInEditor(Program& program) {
   EnterProgramDirectory(program);
   const std::string editor =
       runs::EditorPath(options::HomeDirectory(program.machine.files, program.optionsEnvironment));
-  if (!ui::FileExists(program.toolkit, editor)) {
+  if (!ui::FileExists(program.machine.files, editor)) {
     ui::MessageWaitEsc(program.toolkit, editor + " NOT FOUND");
     return;
   }
@@ -78,7 +75,7 @@ bool Commands::LoadDataFile() { return LoadChosenDataFile(program_); }
 bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, program_.Root()); }
 
 editor::EditorContext Commands::Context() {
-  return {program_.toolkit, *program_.data, program_.Root(), program_.reader};
+  return {program_.toolkit, *program_.data, program_.Root(), program_.reader, program_.machine.files};
 }
 
 void Commands::SaveAndRun() {
@@ -89,29 +86,6 @@ void Commands::SaveAndRun() {
 }
 
 void Commands::EditDataFile() { EditDataFileInEditor(program_); }
-
-void Commands::ShowGeneralHelp() {
-  editor::ShowGeneralHelp(program_.toolkit, [this] { EnterProgramDirectory(program_); });
-}
-
-int Commands::ScreenMenu() { return editor::ScreenMenu(program_.toolkit, *program_.data); }
-
-void Commands::DeleteDataMenu() {
-  auto ctx = Context();
-  editor::DeleteDataMenu(ctx);
-}
-void Commands::CopyDataMenu() {
-  auto ctx = Context();
-  editor::CopyDataMenu(ctx);
-}
-void Commands::InsertDataMenu() {
-  auto ctx = Context();
-  editor::InsertDataMenu(ctx);
-}
-void Commands::SelectPageNumber() {
-  auto ctx = Context();
-  editor::SelectPageNumber(ctx);
-}
 
 bool Commands::ShowSchedule() { return ShowCurrentSchedule(program_); }
 
@@ -127,13 +101,14 @@ void Commands::MarkSelections() { MarkRunSelections(program_); }
 void Commands::SelectPrintOptions() {
   auto ctx = Context();
   RootBlock& root = program_.Root();
-  const auto problem = print::SelectPrintOptions(ctx, root.Get(RootBlock::dataFileName),
+  const auto problem = print::SelectPrintOptions(ctx, *program_.machine.printer, root.Get(RootBlock::dataFileName),
                                                  root.Get(RootBlock::dataDirectory), printSettings_);
   if (problem) program_.Root().Set(RootBlock::message, *problem);
 }
 
 void Commands::PrintTextFile(std::string_view fileName, int pageLength, bool postScript) {
-  const auto problem = print::PrintTextFile(program_.toolkit, fileName, pageLength, postScript);
+  const auto problem = print::PrintTextFile(program_.toolkit, program_.machine.files, *program_.machine.printer, fileName,
+                                             pageLength, postScript);
   if (problem) program_.Root().Set(RootBlock::message, *problem);
 }
 

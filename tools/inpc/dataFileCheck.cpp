@@ -8,7 +8,6 @@
 #include <tuple>
 #include <utility>
 
-#include "control/scheduleCommands.h"
 #include "data/inputData.h"
 #include "data/loadDataFile.h"
 #include "data/pagePacking.h"
@@ -24,6 +23,7 @@
 #include "platform/machine.h"
 #include "platform/memoryStream.h"
 #include "root/rootBlock.h"
+#include "schedule/schedulePages.h"
 #include "ui/screenOutput.h"
 #include "ui/toolkit.h"
 
@@ -70,17 +70,33 @@ std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, editor::
 
 // The fault as the check found it, with its line and the description's words.
 DataFault FaultOf(const data::InputData& data, const CardSources& sources, const editor::InputFault& found) {
+  DataFault fault = DescribeInputFault(data, found);
+  fault.line = LineOf(sources, found.screen, found.alternative, found.page, std::max(found.field, 1));
+  return fault;
+}
+
+}  // namespace
+
+ScreenWords WordsOf(const description::ScreenDef& screen) {
+  ScreenWords words;
+  if (!screen.texts.empty()) words.title = Trimmed(screen.texts.front().text.View());
+  words.alternativeLabel = Trimmed(screen.alternativeLabel.View());
+  words.pageLabel = Trimmed(screen.pageLabel.View());
+  return words;
+}
+
+DataFault DescribeInputFault(const data::InputData& data, const editor::InputFault& found) {
   const auto& screen = data::ScreenOf(data, found.screen);
   DataFault fault;
   fault.kind = found.rules ? DataFault::Kind::kRules : DataFault::Kind::kField;
-  fault.line = LineOf(sources, found.screen, found.alternative, found.page, std::max(found.field, 1));
   fault.screen = found.screen;
   fault.alternative = found.alternative;
   fault.page = found.page;
   fault.field = found.field;
-  if (!screen.texts.empty()) fault.screenTitle = Trimmed(screen.texts.front().text.View());
-  fault.alternativeLabel = Trimmed(screen.alternativeLabel.View());
-  fault.pageLabel = Trimmed(screen.pageLabel.View());
+  ScreenWords words = WordsOf(screen);
+  fault.screenTitle = std::move(words.title);
+  fault.alternativeLabel = std::move(words.alternativeLabel);
+  fault.pageLabel = std::move(words.pageLabel);
   fault.message = found.message;
   if (found.rules) {
     fault.message = editor::kRuleGroupNotMet;
@@ -92,8 +108,6 @@ DataFault FaultOf(const data::InputData& data, const CardSources& sources, const
   }
   return fault;
 }
-
-}  // namespace
 
 description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgram(const std::string& bytes,
                                                                                      const std::string& fileName) {
@@ -150,7 +164,7 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   for (auto& page : record.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
 
   // As before a run: the schedules in order, then every page checked.
-  control::NormaliseSchedulePages(data);
+  schedule::NormaliseSchedulePages(data);
   editor::InputCheckHandlers handlers;
   handlers.onFault = [&](const editor::InputFault& found) {
     result.faults.push_back(FaultOf(data, sources, found));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/hostPathForm.h"
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
@@ -30,7 +31,7 @@ CommandOutcome RunHandedBackCommand(const root::HandBackCommand& command, std::s
     if (const auto entered = files.ChangeDirectory(programDirectory); !entered) return ReturnCode(entered.Error());
     auto host = files.HostPathOf(programDirectory, PathUse::kDirectory);
     if (!host) return ReturnCode(host.Error());
-    workingDirectory = std::move(host).Value();
+    workingDirectory = platform::NativePathFromHost(host.Value());
   }
 
   const std::string_view program = TrimBlanks(command.program);
@@ -39,8 +40,8 @@ CommandOutcome RunHandedBackCommand(const root::HandBackCommand& command, std::s
   DosError notFound = DosError::kFileNotFound;
   for (const std::string& candidate : ProgramCandidates(program)) {
     auto host = files.HostPathOf(candidate, PathUse::kExisting);
-    if (host && IsRegularFile(host.Value())) {
-      found = std::move(host).Value();
+    if (host && IsRegularFile(platform::NativePathFromHost(host.Value()))) {
+      found = platform::NativePathFromHost(host.Value());
       break;
     }
     // A missing directory on the way is what to report, not the missing name.
@@ -53,7 +54,7 @@ CommandOutcome RunHandedBackCommand(const root::HandBackCommand& command, std::s
   std::vector<std::string> arguments = {*found};
   if (!command.argument.empty()) {
     auto host = files.HostPathOf(command.argument, PathUse::kCreate);
-    arguments.push_back(host ? std::move(host).Value() : command.argument);
+    arguments.push_back(host ? platform::NativePathFromHost(host.Value()) : command.argument);
   }
   const ChildResult result = RunChild({*found, arguments, environment, workingDirectory});
   if (result.exitCode) return {*result.exitCode, true};

@@ -161,6 +161,8 @@ std::vector<std::optional<HostEntryInfo>> PosixHostFiles::InspectListed(const st
   return infos;
 }
 
+std::unique_ptr<HostFiles> NativeHostFiles() { return std::make_unique<PosixHostFiles>(); }
+
 DosResult<HostEntryInfo> PosixHostFiles::Inspect(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return DosErrorFromErrno(errno);

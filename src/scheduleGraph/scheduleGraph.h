@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "scheduleKind.h"
-#include "scheduleText.h"
+#include "schedule/scheduleKind.h"
+#include "schedule/scheduleText.h"
 #include "ui/toolkit.h"
 
 namespace schedule {

@@ -1,4 +1,4 @@
-#include "schedule/scheduleGraph.h"
+#include "scheduleGraph/scheduleGraph.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The options menu: the flags it switches and shows, the default data
 // directory it chooses, and the options file written when it ends.
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ struct OptionsMenuTest : testing_support::ToolkitTest {
     ASSERT_TRUE(test.machine.files.ChangeDirectory("C:\\QEL"));
   }
   bool Change() {
-    return ChangeOptions(tk, environment, options,
+    return ChangeOptions(tk, test.machine.files, environment, options,
                          {dataDirectory, copyDefaultData, [this] {
                             ++programDirectoryEntered;
                             (void)test.machine.files.ChangeDirectory("C:\\QEL");
@@ -122,7 +122,7 @@ TEST_F(OptionsMenuTest, TheDirectoryTheChooserLastEnteredCountsAlsoAfterEsc) {
 }
 
 TEST_F(OptionsMenuTest, AFileThatCannotBeWrittenKeepsTheOptionsAndSaysSo) {
-  auto faulty = std::make_unique<platform::FaultyHostFiles>(std::make_unique<platform::PosixHostFiles>());
+  auto faulty = std::make_unique<platform::FaultyHostFiles>(platform::NativeHostFiles());
   faulty->FailAt(platform::HostOperation::kWrite, 1);
   platform::DriveMap map;
   map.roots['C' - 'A'] = std::filesystem::canonical(tree.c.Path()).string();
