@@ -66,6 +66,8 @@ void DescribeDataFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::str
   // The list only grows at its end: it is made again in the same order.
   text::ClearList(tk.list);
   for (const std::string& entry : entries) text::AddToList(tk.list, tk.heap, entry);
+  // The list comes back without a prompt of its own to cover the line.
+  ui::ClearLine(tk, ui::kMessageLine);
 }
 
 void DeleteDataFiles(ui::Toolkit& tk, platform::DosFileSystem& files, int entry) {
