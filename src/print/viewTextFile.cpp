@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "data/dataFileName.h"
+#include "editor/resumeEditing.h"
 #include "platform/heapBudget.h"
 #include "platform/textLineIndex.h"
 #include "printTextFile.h"
@@ -162,7 +164,7 @@ void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_v
 
 void ViewRunOutput(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view dataFileName) {
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
-  const std::string report = std::string(dataFileName) + ".PRN";
+  const std::string report = data::DataFileName::AsGiven(dataFileName, "").WithExtension(editor::kReportExtension);
   if (ui::FileExists(files, report)) ViewTextFile(tk, files, report);
   ui::RestoreScreen(tk, saved);
 }

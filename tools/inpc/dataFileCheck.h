@@ -13,7 +13,7 @@
 #include "data/inputData.h"
 #include "description/descriptionError.h"
 #include "description/programDescription.h"
-#include "editor/inputCheck.h"
+#include "check/inputCheck.h"
 #include "platform/heapBudget.h"
 
 namespace inpc {
@@ -71,7 +71,7 @@ ScreenWords WordsOf(const description::ScreenDef& screen);
 
 // A fault the check of all input found in `data`, in the description's
 // words; its line is 0.
-DataFault DescribeInputFault(const data::InputData& data, const editor::InputFault& found);
+DataFault DescribeInputFault(const data::InputData& data, const check::InputFault& found);
 
 struct FileCheck {
   std::string problem;  // not empty when the file cannot be read: why
