@@ -59,6 +59,14 @@ class HeapBlock {
   ~HeapBlock() { Reset(); }
 
   size_t Bytes() const noexcept { return bytes_; }
+  // Gives the bytes back, then reserves `bytes` (or stops the program with
+  // run-time error 203); nothing for an empty block.
+  void Resize(size_t bytes) {
+    if (budget_ == nullptr) return;
+    budget_->Release(std::exchange(bytes_, 0));
+    budget_->Reserve(bytes);
+    bytes_ = bytes;
+  }
   void Reset() noexcept {
     if (budget_ != nullptr) budget_->Release(bytes_);
     budget_ = nullptr;
