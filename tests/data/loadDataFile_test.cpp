@@ -56,6 +56,7 @@ TEST_F(LoadTest, CommentsUnitsMissingCardsAndExtraPages) {
   EXPECT_EQ(data->alternativeCount, 1);
   EXPECT_FALSE(data->dataChanged);
   EXPECT_EQ(Text(tk, 1), "");  // no error report
+  EXPECT_EQ(Text(tk, 23), "Loading file : C:\\DATA\\HOUSE.DAT");
 }
 
 // No value holds the separator, and what a load makes of a file the next
