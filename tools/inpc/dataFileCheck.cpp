@@ -52,7 +52,7 @@ std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, check::R
   for (int r = group.firstRule; r <= group.lastRule; ++r) {
     RuleNeeds rule;
     for (const auto [n, mark] : check::MarkedFields(screen, screen.rules[static_cast<size_t>(r - 1)])) {
-      RuleField field{n, std::string(screen.fields[static_cast<size_t>(n - 1)].name.View()),
+      RuleField field{n, screen.fields[static_cast<size_t>(n - 1)].name,
                       !values[static_cast<size_t>(n)].Empty()};
       (mark == check::RuleMark::kRequired ? rule.filled : rule.empty).push_back(std::move(field));
     }
@@ -103,7 +103,7 @@ DataFault DescribeInputFault(const data::InputData& data, const check::InputFaul
     data::UnpackPage(*data::PageAt(*data::AlternativeAt(data, found.screen, found.alternative), found.page), values);
     fault.rules = GroupNeeds(screen, *found.rules, values);
   } else {
-    fault.fieldName = screen.fields[static_cast<size_t>(found.field - 1)].name.View();
+    fault.fieldName = screen.fields[static_cast<size_t>(found.field - 1)].name;
   }
   return fault;
 }
@@ -150,6 +150,8 @@ description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgr
   auto loaded = description::LoadDescription(reader, program->heap);
   if (!loaded) return loaded.Error();
   program->description = std::move(loaded).Value();
+  // The files are checked on threads that share the description.
+  description::ReadAllFields(program->description);
   return program;
 }
 

@@ -126,7 +126,7 @@ class Differ {
       const int field = static_cast<int>(i + 1);
       DataFault fault = Place(screen, alternative, b.page);
       fault.field = field;
-      fault.fieldName = i < def.fields.size() ? std::string(def.fields[i].name.View()) : std::string();
+      fault.fieldName = i < def.fields.size() ? def.fields[i].name : std::string();
       const int line = LineOfField(b, field);
       if (json_) {
         output.text += JsonPlace(fault, nameB_, line, "value") + ",\"field\":" + std::to_string(field) +
