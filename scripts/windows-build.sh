@@ -11,3 +11,4 @@ cmake -S . -B "$windowsDir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/min
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERUDARO_TESTS=OFF -DZERUDARO_BENCH=OFF \
       -DZERUDARO_HOST_INPC="$PWD/$linuxDir/tools/inpc/inpc" >/dev/null
 cmake --build "$windowsDir" -j"$(nproc)"
+cmake --build "$windowsDir" --target package >/dev/null
