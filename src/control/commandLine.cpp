@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "description/descriptionHeader.h"
-#include "description/dosDescriptionFile.h"
 #include "handBack.h"
 #include "platform/dosName.h"
 #include "platform/dosPath.h"
 #include "platform/stop.h"
-#include "text/textRoutines.h"
+#include "description/descriptionHeader.h"
+#include "description/dosDescriptionFile.h"
 #include "ui/chooseFromList.h"
 #include "ui/console.h"
 #include "ui/directoryList.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
+#include "text/textRoutines.h"
 
 namespace control {
 
@@ -96,7 +96,7 @@ void SelectProgram(Program& program) {
   ui::Toolkit& tk = program.toolkit;
   EnterProgramDirectory(program);
   text::ClearList(tk.list);
-  ui::ListDirectory(tk, "INP", ui::ListingMode::kFiles);
+  ui::ListDirectory(tk, program.machine.files, "INP", ui::ListingMode::kFiles);
 
   if (tk.list.Count() == 0) {
     ui::ConsoleWriteLine(tk, "No program specified.");

@@ -1,29 +1,19 @@
 #include "handBack.h"
 
+#include "root/handBackArea.h"
+#include "root/rootDirectories.h"
 #include "platform/residentPrograms.h"
 #include "platform/stop.h"
-#include "root/handBackArea.h"
-#include "text/timeText.h"
 #include "ui/console.h"
+#include "text/timeText.h"
 
 namespace control {
 
 using root::RootBlock;
 
-namespace {
+void EnterProgramDirectory(Program& program) { root::EnterProgramDirectory(program.machine.files, program.Root()); }
 
-void EnterDirectory(Program& program, std::string_view directory) {
-  const platform::DosStatus changed = program.machine.files.ChangeDirectory(directory);
-  if (!changed) platform::RuntimeErrorStop(static_cast<int>(changed.Error()));
-}
-
-}  // namespace
-
-void EnterProgramDirectory(Program& program) {
-  EnterDirectory(program, program.Root().Get(RootBlock::programDirectory));
-}
-
-void EnterDataDirectory(Program& program) { EnterDirectory(program, program.Root().Get(RootBlock::dataDirectory)); }
+void EnterDataDirectory(Program& program) { root::EnterDataDirectory(program.machine.files, program.Root()); }
 
 void EndProgram(Program& program, int exitCode) {
   program.machine.video.SetMode(program.toolkit.display.screenMode);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/pagePacking.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 
 namespace data {
 namespace {
@@ -67,12 +67,13 @@ bool AddPage(InputData& data, int screenNumber, Alternative& alternative, int& p
 void FillDefaults(InputData& data, int screenNumber, Page& page) {
   const auto& screen = ScreenOf(data, screenNumber);
   const size_t fields = std::min(screen.fields.size(), kValueEntries - 1);
-  for (size_t i = 1; i <= fields; ++i) data.values[i] = Value(screen.fields[i - 1].defaultValue.View());
+  for (size_t i = 1; i <= fields; ++i) data.values[i] = Value(screen.fields.DefaultValue(i - 1));
   if (screenNumber == 1) {
     const auto name = data.root.Get(root::RootBlock::dataFileName);
-    data.values[1] = name.Empty() ? Value(PrefixDataDirectory(data.values[1].View(),
-                                                              data.root.Get(root::RootBlock::dataDirectory).View())
-                                              .View())
+    data.values[1] = name.Empty() ? Value(DataFileName::InDirectory(data.values[1].View(),
+                                                                    data.root.Get(root::RootBlock::dataDirectory).View(),
+                                                                    data.description.dataExtension.View())
+                                              .Path())
                                   : Value(name.View());
   }
   PackPage(data, screen.fieldCount, page, data.values);

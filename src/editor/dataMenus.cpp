@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "commandKeys.h"
 #include "data/dataCopies.h"
 #include "data/dataDeletions.h"
-#include "data/pageMoves.h"
+#include "editor/pageMoves.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
-#include "text/numberText.h"
-#include "text/textRoutines.h"
+#include "commandKeys.h"
 #include "ui/askYesNo.h"
 #include "ui/boxes.h"
 #include "ui/descriptionBox.h"
 #include "ui/editLine.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
+#include "text/numberText.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
+#include "text/textRoutines.h"
 #include "ui/waitForKey.h"
 
 namespace editor {

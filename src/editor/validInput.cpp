@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "check/validateField.h"
 #include "description/screenDefinitions.h"
 #include "fieldHelp.h"
 #include "memberList.h"
@@ -13,7 +14,6 @@
 #include "ui/keyCodes.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "validateField.h"
 
 namespace editor {
 namespace {
@@ -31,7 +31,7 @@ std::string Padded(std::string_view text, size_t width) {
 std::string BoxNumber(text::Real6 value) { return text::FormatNumber(value, 15, 5).Str(); }
 
 std::string DefaultPrompt(const FieldDef& field) {
-  return "DEFAULT VALUE FOR " + field.name.Str() + " : " + field.defaultValue.Str();
+  return "DEFAULT VALUE FOR " + field.name + " : " + field.defaultValue;
 }
 
 std::vector<text::Text> ChoiceDescriptions(EditorContext& ctx, const FieldDef& field) {
@@ -55,7 +55,7 @@ void ShowNumericBox(EditorContext& ctx, const FieldDef& field) {
   const int left = field.column <= 40 ? 47 : 1;
   const int top = field.row <= 11 ? 1 : 10;
   ui::DrawBox(tk, left, top, left + 33, top + 7, "NUMERIC INPUT IS VALID", tk.display.reverseAttr);
-  const bool metric = UsesMetricLimits(ctx.Description(), ctx.root);
+  const bool metric = check::UsesMetricLimits(ctx.Description(), ctx.root.Get(root::RootBlock::metricUnits) != 0);
   const uint8_t attr = tk.display.brightAttr;
   ui::WriteAt(tk, "HIGH LIMIT : " + BoxNumber(metric ? field.highLimitMetric : field.highLimit), left + 5, top + 1,
               attr);
@@ -66,7 +66,7 @@ void ShowNumericBox(EditorContext& ctx, const FieldDef& field) {
     ui::WriteAt(tk, "WARNING LOW : " + BoxNumber(metric ? field.warningLowMetric : field.warningLow), left + 4,
                 top + 4, attr);
   }
-  ui::WriteAt(tk, "DEFAULT : " + field.defaultValue.Str(), left + 8, top + 5, attr);
+  ui::WriteAt(tk, "DEFAULT : " + field.defaultValue, left + 8, top + 5, attr);
   ui::WriteAt(tk, "UNITS : " + (metric ? field.unitsNameMetric : field.unitsName).Str(), left + 10, top + 6, attr);
 }
 
@@ -87,13 +87,13 @@ void ChooseValue(EditorContext& ctx, const FieldDef& field, const std::function<
   const std::vector<text::Text> descriptions = ChoiceDescriptions(ctx, field);
   for (size_t i = 0; i < field.choices.size(); ++i) {
     const std::string_view description = i < descriptions.size() ? descriptions[i].View() : std::string_view{};
-    text::AddToList(tk.list, tk.machine.heap, Padded(field.choices[i].code.View(), kCodeWidth) + std::string(description));
+    text::AddToList(tk.list, tk.heap, Padded(field.choices[i].code.View(), kCodeWidth) + std::string(description));
   }
 
   const std::string memberFile =
       field.choiceCount == 1 && !field.choices.empty() ? MemberFileOfChoice(field.choices[0].code.View()) : "";
   if (!memberFile.empty()) {
-    if (const auto member = ChooseMember(tk, memberFile, enterProgramDirectory)) text = *member;
+    if (const auto member = ChooseMember(tk, ctx.files, memberFile, enterProgramDirectory)) text = *member;
   } else {
     ui::ClearLine(tk, 24);
     ui::KeyCode key = 0;

@@ -11,9 +11,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 void PrintLine(platform::PrinterDevice& printer, std::string_view text, bool postScript) {
   if (!postScript) {
-    std::string line(text);
-    line += kLineEnd;
-    printer.Write(line);
+    printer.Write(text);
+    printer.Write(kLineEnd);
     return;
   }
   std::string lines = "(" + PostScriptEscaped(text) + ") show";
@@ -45,10 +44,9 @@ std::string PostScriptEscaped(std::string_view text) {
   return escaped;
 }
 
-std::optional<std::string> EndPrintout(ui::Toolkit& tk) { return tk.machine.printer->EndPrintout(); }
 
 void PollEsc(ui::Toolkit& tk, bool& cancel, bool present) {
-  const bool waiting = present ? tk.machine.KeyWaiting() : tk.machine.KeyArrived();
+  const bool waiting = present ? tk.terminal.KeyWaiting() : tk.terminal.KeyArrived();
   if (waiting) cancel = ui::GetKey(tk) == ui::key::kEsc;
 }
 

@@ -7,8 +7,8 @@
 #include "getKey.h"
 #include "keyCodes.h"
 #include "screenOutput.h"
-#include "text/listSort.h"
 #include "waitForKey.h"
+#include "text/listSort.h"
 
 namespace ui {
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "text/countedString.h"
 #include "toolkit.h"
+#include "text/countedString.h"
 
 namespace ui {
 

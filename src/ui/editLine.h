@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "keySet.h"
-#include "text/countedString.h"
 #include "toolkit.h"
+#include "text/countedString.h"
 
 namespace ui {
 

@@ -68,9 +68,9 @@ TEST(SampleSources, MainSampleExercisesTheEditor) {
       member |= f.choiceCount == 1 && f.choices[0].code.At(0) == '[';
       const auto help = description::ReadFieldHelp(*loaded->reader, f);
       ASSERT_TRUE(help.Ok());
-      EXPECT_FALSE(help.Value()[0].Empty()) << "no help for " << f.name.Str();
+      EXPECT_FALSE(help.Value()[0].Empty()) << "no help for " << f.name;
       if (f.Required()) {
-        EXPECT_FALSE(f.defaultValue.Empty()) << f.name.Str() << " is required but has no default";
+        EXPECT_FALSE(f.defaultValue.empty()) << f.name << " is required but has no default";
       }
     }
   }
@@ -83,7 +83,7 @@ TEST(SampleSources, MainSampleExercisesTheEditor) {
 bool RuleMet(const description::InputRule& rule, const description::ScreenDef& s) {
   for (size_t f = 0; f < s.fields.size() && f < 80; ++f) {
     const int mark = (rule.ruleBytes[f / 4] >> (6 - 2 * (f % 4))) & 3;
-    const bool filled = !s.fields[f].defaultValue.Empty();
+    const bool filled = !s.fields[f].defaultValue.empty();
     if ((mark & 2) && !filled) return false;
     if (mark == 1 && filled) return false;
   }
@@ -106,9 +106,9 @@ TEST(SampleSources, DefaultsPassTheChecksAndFitTheScreen) {
     for (const auto& line : loaded->description.Value().descriptionLines) EXPECT_LE(line.Length(), 77u) << line.Str();
     for (const auto& s : loaded->description.Value().screens) {
       for (const auto& f : s.fields) {
-        SCOPED_TRACE("screen " + std::to_string(s.screenNumber) + ", " + f.name.Str());
-        const std::string value(f.defaultValue.View());
-        EXPECT_GE(f.column - static_cast<int>(f.name.Length()) - 3, 1) << "the label starts left of column 1";
+        SCOPED_TRACE("screen " + std::to_string(s.screenNumber) + ", " + f.name);
+        const std::string value(f.defaultValue);
+        EXPECT_GE(f.column - static_cast<int>(f.name.size()) - 3, 1) << "the label starts left of column 1";
         EXPECT_LE(f.column + f.Width() - 1, 80);
         EXPECT_GE(f.row, 5);
         EXPECT_LE(f.row, 22);
@@ -276,6 +276,8 @@ TEST(AuthoringChecks, ErrorsAndWarningsNameTheFieldAndItsLine) {
        "field 1 (Area), default", "\"C\" is not one of the choices (A, B)", false},
       {"default outside the limits", one + "high = 10\nlow = 1\ndefault = \"0\"\n", "default", "default",
        "\"0\" is outside the limits 1 to 10", false},
+      {"default outside the metric limits", one + "high = 100\nlow = 1\nhighMetric = 10\nlowMetric = 1\ndefault = \"50\"\n",
+       "default", "field 1 (Area), default", "\"50\" is outside the metric limits 1 to 10", false},
       {"default not a number", one + "high = 10\ndefault = \"X\"\n", "default", "default",
        "\"X\" is not a number, and the field takes 0 to 10", false},
       {"row in the screen header", header + kScreen + other + "row = 3\n", "row = 3", "row",
@@ -306,7 +308,8 @@ TEST(AuthoringChecks, ErrorsAndWarningsNameTheFieldAndItsLine) {
 // What the checks leave alone: a default in small letters for a capital
 // code (the editor takes values in capitals), a member file's codes, a
 // text default of a field without limits, screen 1's cards, fields side by
-// side.
+// side, and a default outside the metric limits of a description whose
+// defaults are English values.
 TEST(AuthoringChecks, UsableDescriptionsPassWithoutWarnings) {
   const std::string source = kHeader + "[[screen]]\ncards = [{ id = \"T\", fields = 9 }]\n" +
                              "[[screen.field]]\nname = \"Kind\"\nwidth = 2\ncolumn = 10\nrow = 5\ndefault = \"a\"\n"
@@ -317,9 +320,15 @@ TEST(AuthoringChecks, UsableDescriptionsPassWithoutWarnings) {
                              "[[screen]]\ncards = [{ id = \"Z1\", fields = 1 }]\n"
                              "[[screen.field]]\nname = \"Area\"\nwidth = 4\ncolumn = 77\nrow = 5\nhigh = 9\nlow = 9\n"
                              "default = \"9\"\n";
-  std::vector<inpc::SourceError> warnings;
-  EXPECT_NO_THROW(inpc::CompileToBytes(source, "GOOD.toml", inpc::CompileOptions{false, &warnings}));
-  for (const auto& w : warnings) ADD_FAILURE() << w.Text();
+  // A description whose defaults are English values, said so in the source.
+  const std::string english = "[program]\ntitle = \"T\"\nmetricValues = true\nenglishDefaults = true\n" + kScreen +
+                              "[[screen.field]]\nname = \"Area\"\nwidth = 4\ncolumn = 10\nrow = 5\nhigh = 100\nlow = 1\n"
+                              "highMetric = 10\nlowMetric = 1\ndefault = \"50\"\n";
+  for (const auto& [name, text] : {std::pair{"GOOD.toml", source}, std::pair{"ENGLISH.toml", english}}) {
+    std::vector<inpc::SourceError> warnings;
+    EXPECT_NO_THROW(inpc::CompileToBytes(text, name, inpc::CompileOptions{false, &warnings})) << name;
+    for (const auto& w : warnings) ADD_FAILURE() << name << ": " << w.Text();
+  }
 }
 
 TEST(CompileErrors, EarlyOptionRefusesWhatOnlyTheCurrentLayoutStores) {

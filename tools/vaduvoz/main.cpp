@@ -1,10 +1,12 @@
 // vaduvoz [PROGRAM [DATAFILE [DATADIR]]]: the root program. Keeps the shared
 // root memory, starts the input system, runs the command it hands back and
 // starts it again, until it ends without a command; then removes the memory
-// and ends with the input system's exit code.
+// and ends with the input system's exit code. vaduvoz --report is what the
+// calculation programs it runs report back with.
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "root/handBackArea.h"
@@ -14,9 +16,9 @@
 #include "platform/rootMemory.h"
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
-#include "vaduvoz/heapTunables.h"
 #include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
+#include "vaduvoz/reportCommand.h"
 #include "vaduvoz/terminalModes.h"
 
 namespace {
@@ -32,13 +34,10 @@ constexpr int kCannotStart = 127;  // as a shell says of a program it cannot run
 int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std::vector<std::string>& parameters,
                    const vaduvoz::TerminalModes& terminal) {
   const std::vector<std::string> environment = vaduvoz::EnvironmentWith(platform::kRootMemoryVariable, memory.Path());
-  // Only the input system's heap is put on huge pages; the programs it hands
-  // back run with the environment as the user set it.
-  const std::vector<std::string> inputEnvironment = vaduvoz::WithHugePageHeap(environment);
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
   while (vaduvoz::EndSignal() == 0) {
-    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, inputEnvironment, {}});
+    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, environment, {}});
     // Killed, the input system left the terminal raw in its own screen.
     if (run.killedBySignal) terminal.Restore();
     if (!run.exitCode) {
@@ -72,6 +71,7 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
 }
 
 constexpr const char* kUsage = R"(usage: vaduvoz [PROGRAM [DATAFILE [DATADIR]]]
+       vaduvoz --report [--line LINE [--field FIELD]] [--run-again] MESSAGE
        vaduvoz --help | --version
 
 The root program: keeps the memory the input system shares across its
@@ -87,11 +87,22 @@ until it ends without one; then ends with its exit code.
 Run it in the program folder, the directory holding the descriptions, their
 member and help files and the calculation programs; QEL_DRIVES maps it (and
 others) to drive letters.
+
+A calculation program that vaduvoz runs reports back with vaduvoz --report:
+  MESSAGE      the result, shown to the user (up to 80 characters); one
+               holding NO ERRORS ends the input system after the run
+  --line LINE  open the editor at the value that produced this line of the
+               input data file (from 1), without the pause after the run
+  --field FIELD  the value on that line, from 1 for the first after the
+               card identifier (default 1)
+  --run-again  save and run again as soon as the input system starts
 )";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == vaduvoz::kReportOption)
+    return vaduvoz::RunReportCommand(std::vector<std::string>(argv + 2, argv + argc));
   if (const auto answered = platform::AnswerHelpOrVersion(argc, argv, "vaduvoz", kUsage)) return *answered;
   vaduvoz::InstallSignalForwarding();
   vaduvoz::TerminalModes terminal;
