@@ -428,8 +428,13 @@ int main(int argc, char** argv) {
       {"after a start (largest description)", {"LARGEST"}, {{"F10", kF10}, {"F8", kF8}, {"PgDn", kPgDn}, {"End", kEnd}}},
       {"after a load (the data file)", {"FILES", "FILES1"}, {{"F8", kF8}, {"PgDn", kPgDn}, {"End", kEnd}, {"F10", kF10}}},
   };
-  for (int round = 0; round < std::max(1, rounds / 4); ++round)
+  std::vector<FirstKeys> againstKeys = against.empty() ? std::vector<FirstKeys>{} : firstKeys;
+  for (auto& session : againstKeys) session.work += " with " + against;
+  for (int round = 0; round < std::max(1, rounds / 4); ++round) {
     for (auto& session : firstKeys) RunFirstKeys(session, vaduvoz, dir);
+    for (auto& session : againstKeys) RunFirstKeys(session, against + "/vaduvoz", dir);
+  }
+  firstKeys.insert(firstKeys.end(), againstKeys.begin(), againstKeys.end());
 
   std::printf("%d rounds, interleaved; load average before the report %s\n", rounds, Load().c_str());
   std::printf("LARGEST.INP %.1f MB, FILES1.DAT %.1f MB, REPORT.PRN %.1f MB\n", written->largestMegabytes,
