@@ -60,9 +60,9 @@ ui::KeyCode RunList(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
   do {
     tk.mouseRows = ui::KeySet{255};
     for (int row = 19; row <= 25; ++row) tk.mouseRows.Add(static_cast<ui::KeyCode>(row));
-    ui::DrawListEntry(tk, bar.current, bar.row, tk.display.barAttr, kListBox.left);
+    ui::DrawListEntry(tk, bar.current, bar.row, tk.display.barAttr, kListBox);
     k = ui::WaitForKey(tk, 1, 0, 0, accepted);
-    ui::DrawListEntry(tk, bar.current, bar.row, tk.display.brightAttr, kListBox.left);
+    ui::DrawListEntry(tk, bar.current, bar.row, tk.display.brightAttr, kListBox);
     bool redraw = ui::MoveInList(tk, k, bar, kListBox, false);
     switch (k) {
       case 'M':
