@@ -106,21 +106,33 @@ void LoadLines(Viewer& viewer, platform::DosTextFile& file, platform::HeapBudget
   }
 }
 
+// Sets the viewer's rows and draws its title.
+void LayOut(Viewer& viewer, int lastRow, std::string_view fileName) {
+  ui::Toolkit& tk = viewer.tk;
+  viewer.lastRow = lastRow;
+  viewer.textRows = lastRow - 2;
+  tk.machine.video.SetRows(lastRow);
+  tk.display.window = ui::ConsoleWindow{1, 1, 80, lastRow};
+  ui::LimitMouseRows(tk, 1, lastRow);
+  ui::ClearScreen(tk);
+  ui::WriteCentred(tk, "CONTENTS OF : " + std::string(fileName), 1, tk.display.reverseAttr);
+}
+
+void ShowLegend(Viewer& viewer) {
+  ui::Toolkit& tk = viewer.tk;
+  ui::WriteLegend(tk, "\x18 \x19 Home End PgUp PgDn-move", 1, static_cast<uint8_t>(viewer.lastRow), true);
+  ui::ShowEscMark(tk);
+  tk.mouseRows = ui::KeySet{static_cast<ui::KeyCode>(viewer.lastRow)};
+}
+
 }  // namespace
 
 void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
   platform::Machine& machine = tk.machine;
   const ui::ConsoleWindow window = tk.display.window;
   Viewer viewer{.tk = tk, .lines = {}};
-  viewer.lastRow = TallRows(machine);
-  viewer.textRows = viewer.lastRow - 2;
   viewer.outputFile = IsOutputFile(fileName);
-  machine.video.SetRows(viewer.lastRow);
-  tk.display.window = ui::ConsoleWindow{1, 1, 80, viewer.lastRow};
-  ui::LimitMouseRows(tk, 1, viewer.lastRow);
-
-  ui::ClearScreen(tk);
-  ui::WriteCentred(tk, "CONTENTS OF : " + std::string(fileName), 1, tk.display.reverseAttr);
+  LayOut(viewer, TallRows(machine), fileName);
   ui::WriteCentred(tk, "please wait", viewer.lastRow, tk.display.dimAttr);
   machine.Present();
 
@@ -132,13 +144,19 @@ void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
   }
 
   viewer.ShowScreen();
-  ui::WriteLegend(tk, "\x18 \x19 Home End PgUp PgDn-move", 1, static_cast<uint8_t>(viewer.lastRow), true);
-  ui::ShowEscMark(tk);
-  tk.mouseRows = ui::KeySet{static_cast<ui::KeyCode>(viewer.lastRow)};
+  ShowLegend(viewer);
 
+  // A terminal made smaller than the tall mode would hide the viewer, and
+  // every key with it: the viewer takes the rows the terminal still has.
+  const auto shrunk = [&] { return TallRows(machine) < viewer.lastRow; };
   namespace k = ui::key;
-  for (ui::KeyCode key = ui::GetKey(tk); key != k::kEsc; key = ui::GetKey(tk)) {
+  for (ui::KeyCode key = ui::GetKeyUnless(tk, shrunk); key != k::kEsc; key = ui::GetKeyUnless(tk, shrunk)) {
     switch (key) {
+      case k::kNothing:
+        LayOut(viewer, TallRows(machine), fileName);
+        viewer.MoveBack(0);  // the same first line
+        ShowLegend(viewer);
+        break;
       case k::kHome:
         viewer.current = 0;
         viewer.atEnd = false;
