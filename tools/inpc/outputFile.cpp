@@ -14,7 +14,29 @@
 
 namespace inpc {
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
+namespace {
+
+// Empty when the output may go to path, else why not.
+std::string RefusedTarget(const std::string& path, const std::string& source) {
+  struct stat target {};
+  if (::lstat(path.c_str(), &target) != 0) {
+    if (errno == ENOENT) return {};
+    return path + ": cannot write it: " + std::strerror(errno);
+  }
+  // The rename would put a plain file in place of a device or a FIFO (as
+  // root, the machine's own) or in place of a link.
+  if (!S_ISREG(target.st_mode)) return path + ": cannot write it: it is not a regular file";
+  struct stat input {};
+  if (!source.empty() && ::stat(source.c_str(), &input) == 0 && input.st_dev == target.st_dev &&
+      input.st_ino == target.st_ino)
+    return path + ": cannot write it: it is the input file";
+  return {};
+}
+
+}  // namespace
+
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
+  if (std::string refused = RefusedTarget(path, source); !refused.empty()) return refused;
   std::string temp = path + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return path + ": cannot create a temporary file beside it: " + std::strerror(errno);
@@ -38,6 +60,11 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
     const std::string why = std::strerror(errno);
     ::unlink(temp.c_str());
     return path + ": write failed: " + why;
+  }
+  // Once more: the name may have changed while the file was written.
+  if (std::string refused = RefusedTarget(path, source); !refused.empty()) {
+    ::unlink(temp.c_str());
+    return refused;
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     const std::string why = std::strerror(errno);
