@@ -4,6 +4,7 @@
 #include "fieldActions.h"
 #include "handBack.h"
 #include "loadList.h"
+#include "printerClash.h"
 #include "programOptionsMenu.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/prefixDataDirectory.h"
@@ -71,6 +72,7 @@ void LoadDescription(Program& program) {
   if (!header) AbortWithKey(program, {header.Error().message, "Program aborted."});
   program.description = std::move(header.Value());
   CheckCommandLineDataFile(program);
+  RefusePrinterOnOwnFiles(program);
 
   if (editor::AfterRun(tk, program.description, program.Root()) == editor::AfterRunOutcome::kEndNow)
     HandBackEmpty(program);
@@ -98,7 +100,10 @@ void LoadDescription(Program& program) {
       !ui::FileExists(tk, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)).Str() + "." +
                               program.description.dataExtension.Str()))
     root.Set(RootBlock::dataFileName, "");
-  if (root.Get(RootBlock::dataFileName).Empty()) StartMenu(program);
+  if (root.Get(RootBlock::dataFileName).Empty()) {
+    StartMenu(program);
+    RefusePrinterOnOwnFiles(program);  // the data file the user chose
+  }
   tk.shiftDisplayOn = true;
 }
 

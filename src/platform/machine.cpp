@@ -35,6 +35,11 @@ void Machine::WaitForInput(int timeoutMs) {
   input->Poll(timeoutMs, keyboard, mouse);
 }
 
+bool Machine::TakeEsc() {
+  if (input) input->Poll(0, keyboard, mouse);
+  return keyboard.TakeEsc();
+}
+
 uint8_t Machine::ReadKeyByte() {
   while (!keyboard.Waiting()) WaitForInput(50);
   return keyboard.Read();
