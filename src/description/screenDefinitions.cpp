@@ -1,6 +1,7 @@
 #include "screenDefinitions.h"
 
 #include "cardSectionClash.h"
+#include "cardText.h"
 #include "descriptionHeader.h"
 #include "descriptionRecords.h"
 #include "packedBlanks.h"
@@ -88,6 +89,21 @@ FieldDef ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, std
     for (int line = 0; line < 6; ++line) sixthHelp = reader.ReadStoredView();
   }
   return d;
+}
+
+// What a field offers as a value goes into a card as it is: a default or a
+// choice code that would break its card is damage.
+std::optional<std::string> CardBreakingValue(const FieldDef& field) {
+  const auto told = [](std::string_view what, std::string_view text) -> std::optional<std::string> {
+    const auto at = CardBreakingAt(text);
+    if (!at) return std::nullopt;
+    return std::string(what) + " holds " + CardBreakingName(text[*at]) + ", which no value may hold";
+  };
+  if (auto broken = told("its default", field.defaultValue.View())) return broken;
+  for (size_t k = 0; k < field.choices.size(); ++k) {
+    if (auto broken = told("choice " + std::to_string(k + 1), field.choices[k].code.View())) return broken;
+  }
+  return std::nullopt;
 }
 
 ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNumber, size_t& heapBytes) {
@@ -186,6 +202,7 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
     heapBytes = 0;
     FieldDef field = ReadFieldDef(reader, layout, sixthHelp, heapBytes);
     if (reader.Failure()) return failed();
+    if (auto broken = CardBreakingValue(field)) return DescriptionError{damaged + ", field " + std::to_string(i) + ": " + *broken};
     if (!layout.current) {
       if (const int shared = SharedHelpField(StoredText(sixthHelp), i); shared != 0) {
         field.helpOffset = helpOffsets[static_cast<size_t>(shared)];
