@@ -8,11 +8,8 @@
 #include "data/prefixDataDirectory.h"
 #include "data/saveDataFile.h"
 #include "editor/checkAllInput.h"
-#include "editor/dataMenus.h"
-#include "editor/generalHelp.h"
-#include "editor/screenMenu.h"
 #include "options/optionsFile.h"
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 #include "print/printTextFile.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"
@@ -31,7 +28,7 @@ namespace {
 // kept so in the root's block.
 std::string PrefixedDataFileName(Program& program) {
   RootBlock& root = program.Root();
-  const ui::Text name = data::PrefixDataDirectory(root.Get(RootBlock::dataFileName), root.Get(RootBlock::dataDirectory));
+  const text::Text name = data::PrefixDataDirectory(root.Get(RootBlock::dataFileName), root.Get(RootBlock::dataDirectory));
   root.Set(RootBlock::dataFileName, name);
   return root.Get(RootBlock::dataFileName).Str();
 }
@@ -89,29 +86,6 @@ void Commands::SaveAndRun() {
 }
 
 void Commands::EditDataFile() { EditDataFileInEditor(program_); }
-
-void Commands::ShowGeneralHelp() {
-  editor::ShowGeneralHelp(program_.toolkit, [this] { EnterProgramDirectory(program_); });
-}
-
-int Commands::ScreenMenu() { return editor::ScreenMenu(program_.toolkit, *program_.data); }
-
-void Commands::DeleteDataMenu() {
-  auto ctx = Context();
-  editor::DeleteDataMenu(ctx);
-}
-void Commands::CopyDataMenu() {
-  auto ctx = Context();
-  editor::CopyDataMenu(ctx);
-}
-void Commands::InsertDataMenu() {
-  auto ctx = Context();
-  editor::InsertDataMenu(ctx);
-}
-void Commands::SelectPageNumber() {
-  auto ctx = Context();
-  editor::SelectPageNumber(ctx);
-}
 
 bool Commands::ShowSchedule() { return ShowCurrentSchedule(program_); }
 

@@ -65,8 +65,8 @@ void DescribeDataFiles(ui::Toolkit& tk, std::string_view dataExtension, ui::KeyC
                                          : std::string(entry));
   }
   // The list only grows at its end: it is made again in the same order.
-  ui::ClearList(tk.list);
-  for (const std::string& entry : entries) ui::AddToList(tk.list, tk.machine.heap, entry);
+  text::ClearList(tk.list);
+  for (const std::string& entry : entries) text::AddToList(tk.list, tk.machine.heap, entry);
 }
 
 void DeleteDataFiles(ui::Toolkit& tk, int entry) {
@@ -108,8 +108,8 @@ bool LoadChosenDataFile(Program& program) {
   };
 
   bool cancelled = false;
-  ui::Text fileName = root.Get(RootBlock::dataFileName);
-  ui::Text directory = root.Get(RootBlock::dataDirectory);
+  text::Text fileName = root.Get(RootBlock::dataFileName);
+  text::Text directory = root.Get(RootBlock::dataDirectory);
   ui::ChooseFile(tk, cancelled, fileName, directory, request);
   // The directory the user ended in is the data directory, chosen or not.
   root.Set(RootBlock::dataDirectory, directory);

@@ -6,8 +6,8 @@
 #include "data/dataCopies.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
+#include "text/textRoutines.h"
 #include "ui/askYesNo.h"
-#include "ui/textRoutines.h"
 
 namespace data {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // A new page or alternative is added without a question with autoAddPages.
 bool MayAdd(ui::Toolkit& tk, const InputData& data, std::string_view label) {
   if (data.options.autoAddPages != 0) return true;
-  return ui::AskYesNo(tk, std::string("ADD A NEW ") + std::string(ui::UpperCase(label).View()));
+  return ui::AskYesNo(tk, std::string("ADD A NEW ") + std::string(text::UpperCase(label).View()));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 namespace data {
 
-ui::Text PrefixDataDirectory(std::string_view path, std::string_view directory) {
-  if (path.find_first_of("\\:") != std::string_view::npos) return ui::Text(path);
+text::Text PrefixDataDirectory(std::string_view path, std::string_view directory) {
+  if (path.find_first_of("\\:") != std::string_view::npos) return text::Text(path);
   while (!directory.empty() && directory.back() == '\\') directory.remove_suffix(1);
-  ui::Text result(directory);
+  text::Text result(directory);
   result.Append('\\');
   result.Append(path);
   return result;

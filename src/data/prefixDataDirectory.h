@@ -3,12 +3,12 @@
 
 #include <string_view>
 
-#include "ui/countedString.h"
+#include "text/countedString.h"
 
 namespace data {
 
 // A path holding "\" or ":" stays as it is; a bare name becomes `directory`
 // (its trailing backslashes removed), "\", then the name.
-ui::Text PrefixDataDirectory(std::string_view path, std::string_view directory);
+text::Text PrefixDataDirectory(std::string_view path, std::string_view directory);
 
 }  // namespace data

@@ -82,7 +82,7 @@ class HelpWindow {
 
 }  // namespace
 
-ui::Text BuildPrompt(const EditorContext& ctx, const FieldDef& field) {
+text::Text BuildPrompt(const EditorContext& ctx, const FieldDef& field) {
   if (!field.prompt.Empty()) return field.prompt.View();
   std::string prompt = "ENTER " + std::string(field.name.View()) + ".";
   if (field.choiceCount > 0) {

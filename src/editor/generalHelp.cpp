@@ -1,11 +1,11 @@
 #include "generalHelp.h"
 
+#include "text/stringList.h"
 #include "ui/chooseFromList.h"
 #include "ui/keyCodes.h"
 #include "ui/messages.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "ui/stringList.h"
 
 namespace editor {
 namespace {
@@ -30,7 +30,7 @@ std::vector<std::string> ReadHelpLines(platform::DosTextFile& file) {
 }
 
 void ShowGeneralHelp(ui::Toolkit& tk, const std::function<void()>& enterProgramDirectory) {
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   enterProgramDirectory();
   auto opened = platform::DosTextFile::OpenRead(tk.machine.files, kGeneralHelpFile);
   if (!opened) {
@@ -38,7 +38,7 @@ void ShowGeneralHelp(ui::Toolkit& tk, const std::function<void()>& enterProgramD
     return;
   }
   platform::DosTextFile& file = opened.Value();
-  for (const std::string& line : ReadHelpLines(file)) ui::AddToList(tk.list, tk.machine.heap, line);
+  for (const std::string& line : ReadHelpLines(file)) text::AddToList(tk.list, tk.machine.heap, line);
   file.Close();
   file.TakeStatus();
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "text/numberText.h"
 #include "ui/boxes.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
 #include "ui/waitForKey.h"
@@ -120,7 +120,7 @@ void ShowInputRules(ui::Toolkit& tk, const ScreenDef& screen, const data::ValueB
   auto saved = ui::SaveScreen(tk);
   if (!saved) return;
   const int count = group.lastRule - group.firstRule + 1;
-  const std::string total = ui::FormatNumber(ui::Real6::Of(count), 3, 0).Str();
+  const std::string total = text::FormatNumber(text::Real6::Of(count), 3, 0).Str();
   const auto& d = tk.display;
 
   ui::ClearLine(tk, 24);
@@ -138,7 +138,7 @@ void ShowInputRules(ui::Toolkit& tk, const ScreenDef& screen, const data::ValueB
   int shown = group.firstRule;
   for (;;) {
     ui::ClearArea(tk, 2, 8, 79, 22);
-    const std::string line = " Rule" + ui::FormatNumberPadded(ui::Real6::Of(shown - group.firstRule + 1), 3, 0).Str() +
+    const std::string line = " Rule" + text::FormatNumberPadded(text::Real6::Of(shown - group.firstRule + 1), 3, 0).Str() +
                              " of " + total + " ";
     ui::WriteCentred(tk, line, 23, d.brightAttr);
     ShowRule(tk, screen, screen.rules[static_cast<size_t>(shown - 1)], values, currentField);

@@ -10,9 +10,9 @@
 #include "ui/askYesNo.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
+#include "text/numberText.h"
 #include "ui/screenOutput.h"
-#include "ui/textRoutines.h"
+#include "text/textRoutines.h"
 
 namespace editor {
 
@@ -31,7 +31,7 @@ constexpr int kHeaderColumn = 62;
 constexpr int kHeaderWidth = 19;
 
 std::string Padded(int number, int width) {
-  return ui::FormatNumberPadded(ui::Real6::Of(number), width, 0).Str();
+  return text::FormatNumberPadded(text::Real6::Of(number), width, 0).Str();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void ToggleUnits(EditorContext& ctx) {
 }
 
 void ShowCounter(ui::Toolkit& tk, std::string_view label, int number, int count, int row) {
-  const std::string name = ui::Capitalise(label.substr(0, 6)).Str();
+  const std::string name = text::Capitalise(label.substr(0, 6)).Str();
   const std::string line = std::string(6 - name.size(), ' ') + name + ":" + Padded(number, 4) + " of " + Padded(count, 4);
   ui::WriteAt(tk, line, kHeaderColumn, row, tk.display.reverseAttr);
 }

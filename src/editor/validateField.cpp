@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "ui/numberText.h"
+#include "text/numberText.h"
+#include "text/textRoutines.h"
 #include "ui/quietFiles.h"
-#include "ui/textRoutines.h"
 
 namespace editor {
 
@@ -16,9 +16,9 @@ namespace {
 
 using description::FieldDef;
 using description::ProgramDescription;
-using ui::Real6;
+using text::Real6;
 
-std::string ShortForm(Real6 value) { return ui::FormatNumber(value, 10, 3).Str(); }
+std::string ShortForm(Real6 value) { return text::FormatNumber(value, 10, 3).Str(); }
 
 std::string EnglishHint(const FieldDef& field) {
   return ShortForm(field.lowLimit) + " TO " + ShortForm(field.highLimit);
@@ -57,8 +57,8 @@ bool FileNameFails(ui::Toolkit& tk, const ProgramDescription& description, root:
 // The number checks; true when the value is refused.
 bool NumberFails(const ProgramDescription& description, root::RootBlock& root, const FieldDef& field,
                  std::string_view text, bool interactive) {
-  const Real6 number = ui::TextToNumber(text);
-  if (number == ui::InvalidNumber) {
+  const Real6 number = text::TextToNumber(text);
+  if (number == text::InvalidNumber) {
     root.Set(RootBlock::message, "INVALID CHARACTER IN NUMERIC INPUT.    ENTER : " + EnglishHint(field));
     return true;
   }
@@ -111,7 +111,7 @@ void SetRequiredMessage(const ProgramDescription& description, root::RootBlock& 
 
 }  // namespace
 
-std::string LimitText(Real6 value) { return ui::FormatNumber(value, 20, 10).Str(); }
+std::string LimitText(Real6 value) { return text::FormatNumber(value, 20, 10).Str(); }
 
 bool IsFileNameField(const ProgramDescription& description, const FieldDef& field) {
   const auto* first = description::ScreenAt(description, 1);
@@ -124,7 +124,7 @@ bool UsesMetricLimits(const ProgramDescription& description, const root::RootBlo
 
 bool ValidateField(ui::Toolkit& tk, const ProgramDescription& description, root::RootBlock& root, const FieldDef& field,
                    std::string_view typed, FieldCheck check) {
-  const ui::Text text = ui::UpperCase(typed);
+  const text::Text text = text::UpperCase(typed);
   const bool fileNameField = IsFileNameField(description, field);
   if (description.firstFieldLetterM != 0 && check.fieldNumber == 1 && !text.Empty() && !fileNameField &&
       Contains(text, 'M'))

@@ -9,7 +9,7 @@
 
 #include "description/programDescription.h"
 #include "root/rootBlock.h"
-#include "ui/real6.h"
+#include "text/real6.h"
 #include "ui/toolkit.h"
 
 namespace editor {
@@ -24,7 +24,7 @@ bool UsesMetricLimits(const description::ProgramDescription& description, const 
 
 // A limit as the messages and prompts quote it: 20 wide with 10 decimals,
 // then without blanks, trailing zeros and point (100, 0.5).
-std::string LimitText(ui::Real6 value);
+std::string LimitText(text::Real6 value);
 
 struct FieldCheck {
   int fieldNumber = 1;       // the field's number on its screen

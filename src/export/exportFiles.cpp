@@ -20,8 +20,8 @@ std::string ExportPath(const ExportSlot& slot) { return slot.fileName.Str() + st
 
 // An empty name would make a file of no name: it is asked for again, as a
 // name with a character outside the valid ones is.
-ui::CountedString<8> AskNewName(ui::Toolkit& tk, const ui::CountedString<8>& name) {
-  ui::CountedString<8> typed = name;
+text::CountedString<8> AskNewName(ui::Toolkit& tk, const text::CountedString<8>& name) {
+  text::CountedString<8> typed = name;
   do {
     ui::WriteAt(tk, "Enter new TAV file name", 21, 13, tk.display.dimAttr);
     ui::KeyCode last = 0;

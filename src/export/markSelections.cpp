@@ -6,6 +6,7 @@
 
 #include "exportFiles.h"
 #include "selectionList.h"
+#include "text/stringList.h"
 #include "ui/boxes.h"
 #include "ui/chooseFromList.h"
 #include "ui/console.h"
@@ -13,7 +14,6 @@
 #include "ui/quietFiles.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "ui/stringList.h"
 #include "ui/waitForKey.h"
 
 namespace exports {
@@ -98,8 +98,8 @@ void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
 
   ExportSlots slots;
   SelectionListHeader header;
-  ui::ClearList(tk.list);
-  if (!LoadSelectionList(tk, listPath, slots, header)) ui::ClearList(tk.list);
+  text::ClearList(tk.list);
+  if (!LoadSelectionList(tk, listPath, slots, header)) text::ClearList(tk.list);
   if (tk.list.Count() > 0) {
     tk.list.ResetOrder();
     DrawDialogue(tk, header);
@@ -107,7 +107,7 @@ void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
   }
 
   (void)tk.machine.files.Delete(listPath);
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   tk.shiftDisplayOn = shiftDisplayWasOn;
   ui::RestoreScreen(tk, saved);
 }

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/dosTextFile.h"
-#include "ui/countedString.h"
+#include "text/countedString.h"
 #include "ui/toolkit.h"
 
 namespace exports {
@@ -26,8 +26,8 @@ inline constexpr std::string_view kExportExtension = ".tav";
 // first, another when the user chose one) and whether the file has been
 // made anew in this export.
 struct ExportSlot {
-  ui::CountedString<8> key;
-  ui::CountedString<8> fileName;
+  text::CountedString<8> key;
+  text::CountedString<8> fileName;
   bool prepared = false;
   bool Free() const noexcept { return key.Empty(); }
 };

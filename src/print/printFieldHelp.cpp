@@ -5,9 +5,9 @@
 #include "helpLines.h"
 #include "printerLines.h"
 #include "editor/fieldHelp.h"
+#include "text/numberText.h"
 #include "ui/console.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
 #include "ui/screenOutput.h"
 #include "ui/waitForKey.h"
 
@@ -46,7 +46,7 @@ std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx) {
       for (const auto& field : screen.fields) {
         editor::DescriptionFieldHelp help(ctx.reader, field);
         ui::ShowFieldHelp(tk, help, lines, kHelpPlacement);
-        const std::string number = ui::FormatNumber(ui::Real6::Of(screen.screenNumber), 3, 0).Str();
+        const std::string number = text::FormatNumber(text::Real6::Of(screen.screenNumber), 3, 0).Str();
         ui::WriteAt(tk, " Screen " + number + " ", 68, 1, tk.display.reverseAttr);
         if (toPrinter) {
           PrintLine(printer, std::string(field.name.View()) + " -", false);

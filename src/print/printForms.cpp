@@ -5,6 +5,7 @@
 #include "printerLines.h"
 #include "data/inputData.h"
 #include "data/screenTexts.h"
+#include "data/sections.h"
 #include "editor/statusLine.h"
 #include "ui/console.h"
 #include "ui/screenOutput.h"
@@ -48,19 +49,22 @@ void PrintScreenRows(ui::Toolkit& tk, int firstRow, int lastRow, bool& cancel) {
 void PrintBlankForms(editor::EditorContext& ctx) {
   ui::Toolkit& tk = ctx.tk;
   StartForms(tk, "PRINTING FORMS");
+  // Each form names its own screen's section, as the editor shows it there.
+  const int keptSection = ctx.data.currentSection;
   FormsPrintout printout;
   const auto& screens = ctx.Description().screens;
-  for (size_t i = 0; i < screens.size(); ++i) {
+  for (size_t i = 0; i < screens.size() && !printout.cancel; ++i) {
     const int screenNumber = static_cast<int>(i) + 1;
     const auto& screen = screens[i];
+    data::FindSectionOfScreen(ctx.data, screenNumber);
     editor::ShowFieldLabels(ctx, screen);
     if (const data::Alternative* first = data::AlternativeAt(ctx.data, screenNumber, 1))
       editor::ShowScreenHeader(ctx, screenNumber, *first);
     data::ShowScreenTexts(tk, screen);
     PrintScreenRows(tk, 1, kFormRows, printout.cancel);
-    if (printout.cancel) return;
-    WriteSeparator(tk, printout);
+    if (!printout.cancel) WriteSeparator(tk, printout);
   }
+  ctx.data.currentSection = keptSection;
 }
 
 void PrintFormsWithData(editor::EditorContext& ctx) {

@@ -9,12 +9,12 @@
 #include "printerLines.h"
 #include "viewTextFile.h"
 #include "data/prefixDataDirectory.h"
+#include "text/countedString.h"
+#include "text/numberText.h"
 #include "ui/boxes.h"
 #include "ui/console.h"
-#include "ui/countedString.h"
 #include "ui/editLine.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
 #include "ui/quietFiles.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
@@ -24,7 +24,7 @@ namespace print {
 namespace {
 
 namespace k = ui::key;
-using Name = ui::CountedString<80>;
+using Name = text::CountedString<80>;
 
 // The picture of the Enter key: a left-pointing triangle, a line, a corner.
 constexpr std::string_view kPrinterReadyPrompt = "Position Printer and Press \x11\xc4\xd9 :";
@@ -36,11 +36,11 @@ bool AskPageSize(ui::Toolkit& tk, PrintSettings& settings) {
   tk.mouseRows = ui::KeySet{25};
   for (;;) {
     ui::KeyCode last = 0;
-    const ui::Text shown = ui::FormatNumber(ui::Real6::Of(settings.pageSize), 0, 0);
-    const ui::Text entered = ui::EditLine(tk, shown, 2, 77, 7, last, ui::KeySet{k::kEnter, k::kEsc}, 1);
+    const text::Text shown = text::FormatNumber(text::Real6::Of(settings.pageSize), 0, 0);
+    const text::Text entered = ui::EditLine(tk, shown, 2, 77, 7, last, ui::KeySet{k::kEnter, k::kEsc}, 1);
     if (last == k::kEsc) return false;
-    const ui::Real6 number = ui::TextToNumber(entered);
-    if (number == ui::InvalidNumber) continue;
+    const text::Real6 number = text::TextToNumber(entered);
+    if (number == text::InvalidNumber) continue;
     settings.pageSize = static_cast<int16_t>(std::trunc(number.ToDouble()));
     return true;
   }

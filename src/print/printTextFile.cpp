@@ -4,8 +4,8 @@
 
 #include "printerLines.h"
 #include "platform/dosTextFile.h"
-#include "ui/countedString.h"
-#include "ui/numberText.h"
+#include "text/countedString.h"
+#include "text/numberText.h"
 
 namespace print {
 namespace {
@@ -50,7 +50,7 @@ struct Printout {
 bool IsOutputFile(std::string_view fileName) { return fileName.find(".PRN") != std::string_view::npos; }
 
 std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileName, int pageSize, bool postScript) {
-  const ui::CountedString<80> name(fileName);
+  const text::CountedString<80> name(fileName);
   auto opened = platform::DosTextFile::OpenRead(tk.machine.files, name.View());
   if (!opened) return "CANNOT READ " + name.Str();
   platform::DosTextFile file = std::move(opened).Value();
@@ -79,7 +79,7 @@ std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileN
       }
       p.Line(*line);
     } else {
-      p.Line(std::string(ui::FormatNumberPadded(ui::Real6::Of(p.lineCounter), 4, 0).View()) + "   " + *line);
+      p.Line(std::string(text::FormatNumberPadded(text::Real6::Of(p.lineCounter), 4, 0).View()) + "   " + *line);
     }
   }
   EndPage(p.printer, postScript);

@@ -8,11 +8,11 @@
 #include "printTextFile.h"
 #include "platform/dosTextFile.h"
 #include "platform/heapBudget.h"
+#include "text/numberText.h"
 #include "ui/console.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
 #include "ui/messages.h"
-#include "ui/numberText.h"
 #include "ui/quietFiles.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
@@ -52,7 +52,7 @@ struct Viewer {
     if (outputFile) {
       shown.assign(line.data(), line.size());
     } else {
-      shown = ui::FormatNumberPadded(ui::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
+      shown = text::FormatNumberPadded(text::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
       shown.append(line.data(), line.size());
       shown.resize(kLineWidth);
     }

@@ -29,14 +29,14 @@ std::string ChosenName(std::string entry, bool withExtension) {
   return TrimmedRight(entry.substr(0, point + 4));
 }
 
-void TakeCurrentDirectory(Toolkit& tk, Text& directory, char drive = '\0') {
+void TakeCurrentDirectory(Toolkit& tk, text::Text& directory, char drive = '\0') {
   auto current = tk.machine.files.CurrentDirectory(drive);
-  if (current.Ok()) directory = Text(current.Value());
+  if (current.Ok()) directory = text::Text(current.Value());
 }
 
 }  // namespace
 
-void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, const ChooseFileRequest& request) {
+void ChooseFile(Toolkit& tk, bool& cancelled, text::Text& fileName, text::Text& directory, const ChooseFileRequest& request) {
   const ChooseFileRequest r = request;
   std::optional<SavedScreen> saved = SaveScreen(tk);
   if (!saved) {
@@ -51,9 +51,9 @@ void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, c
   for (;;) {
     static_cast<void>(tk.machine.files.ChangeDirectory(directory));  // fails silently
     if (key != kShowListAgain) {
-      ClearList(tk.list);
+      text::ClearList(tk.list);
       if (r.mode == ListingMode::kDrivesAndDirectories)
-        AddToList(tk.list, tk.machine.heap, std::string(2, '\0') + directory.Str());
+        text::AddToList(tk.list, tk.machine.heap, std::string(2, '\0') + directory.Str());
       ListDirectory(tk, r.extension, r.mode);
     }
     ShowCurrentDirectory(tk, directory);
@@ -82,7 +82,7 @@ void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, c
           TakeCurrentDirectory(tk, directory);
         }
       } else {
-        fileName = Text(ChosenName(t, r.extension.Empty()));
+        fileName = text::Text(ChosenName(t, r.extension.Empty()));
         cancelled = false;
         break;
       }
@@ -96,7 +96,7 @@ void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, c
 
   RestoreScreen(tk, saved);
   tk.shiftDisplayOn = true;
-  ClearList(tk.list);
+  text::ClearList(tk.list);
 }
 
 }  // namespace ui

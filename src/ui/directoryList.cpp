@@ -54,7 +54,7 @@ void ListDirectory(Toolkit& tk, std::string_view extension, ListingMode mode) {
   platform::HeapBudget& heap = tk.machine.heap;
   if (mode != ListingMode::kFiles) {
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-      if (DriveExists(tk, letter)) AddToList(tk.list, heap, std::string{kDriveMarker, '[', ' ', letter, ':', ' ', ']'});
+      if (DriveExists(tk, letter)) text::AddToList(tk.list, heap, std::string{kDriveMarker, '[', ' ', letter, ':', ' ', ']'});
   }
 
   const std::string wantedExtension = extension.empty() ? std::string() : "." + std::string(extension);
@@ -63,15 +63,15 @@ void ListDirectory(Toolkit& tk, std::string_view extension, ListingMode mode) {
        status = tk.machine.files.FindNext(search)) {
     const platform::DosFoundFile& f = search.found;
     if (mode != ListingMode::kFiles && f.name != "." && f.attributes == kPlainDirectory) {
-      AddToList(tk.list, heap, kDirectoryMarker + PaddedOrCut(f.name, 12) + "        <dir>");
+      text::AddToList(tk.list, heap, kDirectoryMarker + PaddedOrCut(f.name, 12) + "        <dir>");
     } else if (mode != ListingMode::kDrivesAndDirectories && (f.attributes == 0 || f.attributes == kArchivedFile)) {
       const size_t point = f.name.find('.');
       const std::string_view name(f.name);
       const std::string_view fileExtension = point == std::string::npos ? std::string_view() : name.substr(point);
       if (extension.empty())
-        AddToList(tk.list, heap, FileEntry(f, name));
+        text::AddToList(tk.list, heap, FileEntry(f, name));
       else if (fileExtension == wantedExtension)
-        AddToList(tk.list, heap, FileEntry(f, name.substr(0, point)));
+        text::AddToList(tk.list, heap, FileEntry(f, name.substr(0, point)));
     }
   }
 }

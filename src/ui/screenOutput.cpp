@@ -36,7 +36,7 @@ void InitToolkit(Toolkit& tk) {
   tk.mousePresent = tk.machine.mouse.Reset();
   tk.mouseRows.Clear();
   SelectScheme(tk, false);
-  ClearList(tk.list);
+  text::ClearList(tk.list);
 }
 
 void SelectScheme(Toolkit& tk, bool changeMode) {
@@ -93,7 +93,7 @@ void MoveCells(Toolkit& tk, std::string_view chars, const uint8_t* attrs, int co
 }  // namespace
 
 void WriteAt(Toolkit& tk, std::string_view text, int column, int row, uint8_t attr) {
-  const Text t(text);
+  const text::Text t(text);
   if (t.Empty()) return;
   std::array<uint8_t, 255> attrs;
   attrs.fill(attr);
@@ -101,14 +101,14 @@ void WriteAt(Toolkit& tk, std::string_view text, int column, int row, uint8_t at
 }
 
 void WriteCentred(Toolkit& tk, std::string_view text, int row, uint8_t attr) {
-  const Text t(text);
+  const text::Text t(text);
   WriteAt(tk, t, 40 - (static_cast<int>(t.Length()) - 1) / 2, row, attr);
 }
 
 void ClearLine(Toolkit& tk, int row) { WriteAt(tk, std::string(80, ' '), 1, row, tk.display.dimAttr); }
 
 void WriteLegend(Toolkit& tk, std::string_view text, uint8_t column, uint8_t row, bool clearFirst) {
-  const CountedString<80> t(text);
+  const text::CountedString<80> t(text);
   if (clearFirst) ClearLine(tk, row);
   const int length = static_cast<int>(t.Length());
   const int start = column == 0 ? 40 - (length - 1) / 2 : column;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "getKey.h"
-#include "numberText.h"
-#include "real6.h"
 #include "screenOutput.h"
-#include "timeText.h"
+#include "text/numberText.h"
+#include "text/real6.h"
+#include "text/timeText.h"
 
 namespace ui {
 namespace {
@@ -42,17 +42,17 @@ void RunShiftDisplay(Toolkit& tk, const SavedLegendRows& saved, uint8_t& lastSho
     case 2:
     case 3: {
       if (!tk.machine.clock) break;
-      Text date("   ");
-      date.Append(DateText(*tk.machine.clock));
-      Text time("   ");
-      time.Append(TimeText(*tk.machine.clock));
+      text::Text date("   ");
+      date.Append(text::DateText(*tk.machine.clock));
+      text::Text time("   ");
+      time.Append(text::TimeText(*tk.machine.clock));
       WriteAt(tk, date, 70, 24, bright);
       WriteAt(tk, time, 70, 25, bright);
       break;
     }
     case 9: {
       const auto freeBytes = static_cast<double>(tk.machine.heap.TotalFree());
-      WriteAt(tk, FormatNumberPadded(Real6::Of(freeBytes), 10, 0), 60, 25, bright);
+      WriteAt(tk, text::FormatNumberPadded(text::Real6::Of(freeBytes), 10, 0), 60, 25, bright);
       break;
     }
     case 8:

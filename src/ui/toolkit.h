@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "countedString.h"
 #include "keySet.h"
-#include "stringList.h"
 #include "platform/machine.h"
+#include "text/countedString.h"
+#include "text/stringList.h"
 
 namespace ui {
 
@@ -37,7 +37,7 @@ struct Toolkit {
   platform::Machine& machine;
   DisplayState display;
   bool mousePresent = false;
-  StringList list;
+  text::StringList list;
 
   // Mouse: the cell under the pointer at the last poll, and the rows on
   // which a click is read as a key name. The member 255 makes a click on any
@@ -49,8 +49,8 @@ struct Toolkit {
   // Shift display while a key is awaited; the legends are the data entry
   // editor's Alt and Ctrl combinations, for rows 24 and 25.
   bool shiftDisplayOn = false;
-  std::array<CountedString<80>, 2> altLegend;
-  std::array<CountedString<80>, 2> ctrlLegend;
+  std::array<text::CountedString<80>, 2> altLegend;
+  std::array<text::CountedString<80>, 2> ctrlLegend;
 };
 
 }  // namespace ui

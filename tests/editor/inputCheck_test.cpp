@@ -8,8 +8,8 @@
 
 #include "editor/checkAllInput.h"
 #include "editorScreens.h"
+#include "text/textRoutines.h"
 #include "ui/keyCodes.h"
-#include "ui/textRoutines.h"
 
 namespace editor_test {
 namespace {
@@ -121,7 +121,7 @@ TEST_F(InputCheckTest, FieldFaultIsShownAtItsPositionWithTheMessagePending) {
   EXPECT_EQ(data->currentField, 1);
   EXPECT_EQ(root.Get(root::RootBlock::message).Str(), "HIGH LIMIT OF 100 EXCEEDED.");
   EXPECT_EQ(Text(1, 62, 80), "Screen:   2 of    2");
-  EXPECT_EQ(ui::TrimRight(Text(3, 62, 80), ' ').Str(), "Room  :   3 of    3");
+  EXPECT_EQ(text::TrimRight(Text(3, 62, 80), ' ').Str(), "Room  :   3 of    3");
   EXPECT_EQ(test.speaker->tones.size(), 0u);
 }
 

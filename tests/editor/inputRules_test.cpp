@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "editorFixture.h"
+#include "text/textRoutines.h"
 #include "ui/keyCodes.h"
-#include "ui/textRoutines.h"
 
 namespace editor_test {
 namespace {
@@ -114,12 +114,12 @@ TEST_F(RulesWindowTest, ShowsTheGroupsRulesOneAtATimeGoingRound) {
   const std::string before = Screen();
   std::vector<std::string> shown;  // row 23, then the first entry of each column with its attributes
   auto seen = [&] {
-    shown.push_back(ui::TrimRight(Text(23, 2, 79), ' ').Str() + "|" + Text(8, 5, 12) + Attrs(8, 5, 12) + "|" +
+    shown.push_back(text::TrimRight(Text(23, 2, 79), ' ').Str() + "|" + Text(8, 5, 12) + Attrs(8, 5, 12) + "|" +
                     Text(9, 5, 12) + Attrs(9, 5, 12) + "|" + Text(8, 45, 52) + Attrs(8, 45, 52));
   };
   std::vector<std::string> frame;
   input->Check([&] {
-    for (int row : {1, 2, 3, 4, 5, 7, 24, 25}) frame.push_back(ui::TrimRight(Text(row), ' ').Str());
+    for (int row : {1, 2, 3, 4, 5, 7, 24, 25}) frame.push_back(text::TrimRight(Text(row), ' ').Str());
     seen();
   });
   input->Extended(k::kPgDn - 128).Check(seen).Extended(k::kPgDn - 128).Check(seen).Extended(k::kPgUp - 128)
@@ -165,8 +165,8 @@ TEST_F(RulesWindowTest, ShowsFifteenEntriesAColumnAndLandsOnTheFirstMarkedFieldB
   std::vector<std::string> left;
   std::string right;
   input->Check([&] {
-    for (int row = 8; row <= 23; ++row) left.push_back(ui::TrimRight(Text(row, 5, 38), ' ').Str());
-    right = ui::TrimRight(Text(8, 45, 78), ' ').Str();
+    for (int row = 8; row <= 23; ++row) left.push_back(text::TrimRight(Text(row, 5, 38), ' ').Str());
+    right = text::TrimRight(Text(8, 45, 78), ' ').Str();
   }).Key(k::kEsc);
   editor::ShowInputRules(tk, screen, Filled({}), {1, 1}, currentField);
   ASSERT_EQ(left.size(), 16u);

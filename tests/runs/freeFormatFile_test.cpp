@@ -21,7 +21,7 @@ namespace {
 description::FieldDef Numeric(int width) {
   description::FieldDef f;
   f.widthAndRequired = static_cast<uint8_t>(width);
-  f.highLimit = ui::Real6::Of(1000);
+  f.highLimit = text::Real6::Of(1000);
   return f;
 }
 

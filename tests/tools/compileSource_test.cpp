@@ -12,7 +12,7 @@
 #include "inpc/inpcCommands.h"
 #include "inpc/sourceTable.h"
 #include "inpcTestFiles.h"
-#include "ui/numberText.h"
+#include "text/numberText.h"
 
 namespace inpc_test {
 namespace {
@@ -118,8 +118,8 @@ TEST(SampleSources, DefaultsPassTheChecksAndFitTheScreen) {
         }
         if (value.empty()) continue;
         if (!f.highLimit.IsZero() || !f.lowLimit.IsZero()) {
-          const double v = ui::TextToNumber(value).ToDouble();
-          EXPECT_FALSE(ui::TextToNumber(value) == ui::InvalidNumber);
+          const double v = text::TextToNumber(value).ToDouble();
+          EXPECT_FALSE(text::TextToNumber(value) == text::InvalidNumber);
           EXPECT_GE(v, f.lowLimit.ToDouble());
           EXPECT_LE(v, f.highLimit.ToDouble());
         }

@@ -21,8 +21,8 @@ constexpr uint8_t kScanF3 = 61, kScanF5 = 63, kScanDown = 80, kScanEnd = 79;
 struct ChooseFileTest : ToolkitTest {
   DosTree tree;
   bool cancelled = false;
-  ui::Text fileName;
-  ui::Text directory = "C:\\";
+  text::Text fileName;
+  text::Text directory = "C:\\";
   ui::ChooseFileRequest request;
 
   void SetUp() override {
@@ -240,8 +240,8 @@ TEST(ChooseFileAliases, LongAndMixedCaseHostNamesShowAsDosNamesAndOpenTheRightFi
   test.machine.input = std::move(input);
 
   bool cancelled = false;
-  ui::Text fileName;
-  ui::Text directory = "C:\\";
+  text::Text fileName;
+  text::Text directory = "C:\\";
   ui::ChooseFileRequest request;
   request.extension = "DAT";
   request.title = "DATA FILES";

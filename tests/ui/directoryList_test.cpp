@@ -60,7 +60,7 @@ TEST_F(DirectoryListTest, DrivesAndDirectoriesOnlyBelowTheRoot) {
   ASSERT_TRUE(test.machine.files.ChangeDirectory("C:\\SUB").Ok());
   ui::ListDirectory(tk, "DAT", ListingMode::kDrivesAndDirectories);
   EXPECT_EQ(Entries(), (std::vector<std::string>{kDriveC, kDriveD, Dir("..")}));  // "." is not listed
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   ui::ListDirectory(tk, "DAT", ListingMode::kEverything);
   EXPECT_EQ(Entries().back(), File("C", "0", "02-29-24"));
 }
@@ -71,12 +71,12 @@ TEST_F(DirectoryListTest, ExtensionComparisonCountsCase) {
 }
 
 TEST_F(DirectoryListTest, ListingAppendsAndStopsWhenTheHeapIsNearlyFull) {
-  ui::AddToList(tk.list, test.machine.heap, "kept");
+  text::AddToList(tk.list, test.machine.heap, "kept");
   ui::ListDirectory(tk, "", ListingMode::kFiles);
   EXPECT_EQ(tk.list.Count(), 3);
   EXPECT_EQ(tk.list.Entry(1), "kept");
 
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   test.machine.heap = platform::HeapBudget(2000);
   ui::ListDirectory(tk, "", ListingMode::kEverything);
   EXPECT_EQ(tk.list.Count(), 0);

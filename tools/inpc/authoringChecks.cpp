@@ -5,8 +5,8 @@
 #include "description/cardSectionClash.h"
 #include "description/packedBlanks.h"
 #include "real6Text.h"
-#include "ui/numberText.h"
-#include "ui/textRoutines.h"
+#include "text/numberText.h"
+#include "text/textRoutines.h"
 
 namespace inpc {
 
@@ -76,7 +76,7 @@ class Checker {
     struct Pair {
       const char* low;
       const char* high;
-      ui::Real6 lowValue, highValue;
+      text::Real6 lowValue, highValue;
       bool stored;
     };
     const Pair pairs[] = {
@@ -97,12 +97,12 @@ class Checker {
   // Warnings: an older description may give a field a default the user must
   // replace, since the check before a run then stops at the field.
   void CheckDefault(size_t n, const FieldImage& f) {
-    const std::string value = ui::UpperCase(Shown(f.defaultValue)).Str();
+    const std::string value = text::UpperCase(Shown(f.defaultValue)).Str();
     if (value.empty()) return;
     if (!(f.highLimit.IsZero() && f.lowLimit.IsZero())) {
-      const ui::Real6 number = ui::TextToNumber(value);
+      const text::Real6 number = text::TextToNumber(value);
       const std::string limits = Real6ToDecimal(f.lowLimit) + " to " + Real6ToDecimal(f.highLimit);
-      if (number == ui::InvalidNumber) {
+      if (number == text::InvalidNumber) {
         Add(false, n, 0, "default", Quoted(value) + " is not a number, and the field takes " + limits +
                                         "; the check before a run stops here until the user enters one");
       } else if (number.ToDouble() < f.lowLimit.ToDouble() || number.ToDouble() > f.highLimit.ToDouble()) {

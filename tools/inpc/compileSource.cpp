@@ -21,7 +21,7 @@ using description::StoredText;
 namespace {
 
 // The format sets no capacity; the list of choices shows about 68 characters of it.
-constexpr size_t kChoiceDescriptionCapacity = ui::Text::kCapacity;
+constexpr size_t kChoiceDescriptionCapacity = text::Text::kCapacity;
 constexpr size_t kMaxTrailer = 128;
 constexpr int kRuleFields = 80;
 
@@ -91,9 +91,9 @@ StoredText StoredMember(const SourceTable& t, std::string_view key, size_t capac
 // A default or a choice code becomes a value on a card, where it may not
 // hold what separates values, ends a line or ends the file.
 void RefuseCardBreaking(const SourceTable& t, std::string_view key, const StoredText& stored) {
-  const ui::Text text = description::ExpandedText(stored.View());
-  if (const auto at = description::CardBreakingAt(text.View())) {
-    t.Fail(key, "holds " + description::CardBreakingName(text.View()[*at]) + " at position " + std::to_string(*at + 1) +
+  const auto shown = description::ExpandedText(stored.View());
+  if (const auto at = description::CardBreakingAt(shown.View())) {
+    t.Fail(key, "holds " + description::CardBreakingName(shown.View()[*at]) + " at position " + std::to_string(*at + 1) +
                     ": a value may not hold \"/\", a line end or the byte 0x1A, which would break its card");
   }
 }
@@ -227,7 +227,7 @@ description::RuleBytes CompileRule(const SourceTable& r, size_t fieldCount) {
   return bytes;
 }
 
-ui::Real6 Limit(const SourceTable& f, std::string_view key, bool stored, const char* why) {
+text::Real6 Limit(const SourceTable& f, std::string_view key, bool stored, const char* why) {
   if (!stored && f.Has(key)) f.Fail(key, std::string("is not stored: ") + why);
   return f.Number(key);
 }

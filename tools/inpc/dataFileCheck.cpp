@@ -8,7 +8,6 @@
 #include <tuple>
 #include <utility>
 
-#include "control/scheduleCommands.h"
 #include "data/inputData.h"
 #include "data/loadDataFile.h"
 #include "data/pagePacking.h"
@@ -24,6 +23,7 @@
 #include "platform/machine.h"
 #include "platform/memoryStream.h"
 #include "root/rootBlock.h"
+#include "schedule/schedulePages.h"
 #include "ui/screenOutput.h"
 #include "ui/toolkit.h"
 
@@ -150,7 +150,7 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   for (auto& page : record.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
 
   // As before a run: the schedules in order, then every page checked.
-  control::NormaliseSchedulePages(data);
+  schedule::NormaliseSchedulePages(data);
   editor::InputCheckHandlers handlers;
   handlers.onFault = [&](const editor::InputFault& found) {
     result.faults.push_back(FaultOf(data, sources, found));

@@ -2,8 +2,6 @@
 // root memory, starts the input system, runs the command it hands back and
 // starts it again, until it ends without a command; then removes the memory
 // and ends with the input system's exit code.
-#include <signal.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,6 +15,7 @@
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
 #include "vaduvoz/heapTunables.h"
+#include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
 #include "vaduvoz/terminalModes.h"
 
@@ -117,13 +116,7 @@ int main(int argc, char** argv) {
     exitCode = RunInputSystem(*memory, *inputSystem, parameters, terminal);
   }  // the memory's file and directory are removed here, on every way out
   if (const int signalNumber = vaduvoz::EndSignal()) {
-    // End the way the signal would have ended us, now that all is cleaned up.
-    ::signal(signalNumber, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signalNumber);
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    ::raise(signalNumber);
+    vaduvoz::EndAsSignalled(signalNumber);
   }
   return exitCode;
 }

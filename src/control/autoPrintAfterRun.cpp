@@ -1,0 +1,23 @@
+#include "autoPrintAfterRun.h"
+
+#include <string>
+
+#include "editor/resumeEditing.h"
+#include "print/printTextFile.h"
+#include "ui/quietFiles.h"
+
+namespace control {
+
+using root::RootBlock;
+
+void AutoPrintBeforeTheEnd(Program& program) {
+  RootBlock& root = program.Root();
+  if (!root.IsSet(RootBlock::autoPrint)) return;
+  const std::string report = root.Get(RootBlock::dataFileName).Str() + std::string(editor::kReportExtension);
+  if (!ui::FileExists(program.toolkit, report)) return;
+  const auto problem = print::PrintTextFile(program.toolkit, report, editor::kReportPageLength,
+                                            program.options.postScriptPrinter != 0);
+  if (problem) program.farewell += *problem + "\n";
+}
+
+}  // namespace control
