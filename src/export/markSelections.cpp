@@ -98,15 +98,17 @@ void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
 
   ExportSlots slots;
   SelectionListHeader header;
+  bool keepList = false;
   text::ClearList(tk.list);
   if (!LoadSelectionList(tk, listPath, slots, header)) text::ClearList(tk.list);
   if (tk.list.Count() > 0) {
     tk.list.ResetOrder();
     DrawDialogue(tk, header);
-    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk)) WriteExportFiles(tk, listPath, slots);
+    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk)) keepList = !WriteExportFiles(tk, listPath, slots).written;
   }
 
-  (void)tk.machine.files.Delete(listPath);
+  // A list whose exports failed stays for the next start to offer again.
+  if (!keepList) (void)tk.machine.files.Delete(listPath);
   text::ClearList(tk.list);
   tk.shiftDisplayOn = shiftDisplayWasOn;
   ui::RestoreScreen(tk, saved);

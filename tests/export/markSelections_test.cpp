@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/faultyHostFiles.h"
 #include "ui/dosTree.h"
 #include "ui/toolkitFixture.h"
 
@@ -171,6 +172,28 @@ TEST_F(MarkTest, AnExistingFileIsReplacedOnlyAfterYesOrAnotherNameIsAskedFor) {
   input->Extended(60).Extended(68).Key('Y').Key(' ');
   Run();
   EXPECT_EQ(Read("AHU.TAV"), "AHU\r\nCASE 1/MAIN OFFICE/100/200\r\n");
+}
+
+TEST_F(MarkTest, AFullDiskLeavesTheOldFilesNoPartOnesAndTheListForTheNextStart) {
+  std::ofstream(Host("AHU.TAV"), std::ios::binary) << "EARLIER\r\n";
+  WriteList(kThree);
+  platform::DriveMap map;
+  map.roots['C' - 'A'] = fs::canonical(tree.c.Path()).string();
+  auto faulty = std::make_unique<platform::FaultyHostFiles>();
+  faulty->FailAt(platform::HostOperation::kWrite, 1, platform::DosError::kDiskFull, /*persistent=*/true);
+  test.machine.files = platform::DosFileSystem(map, std::move(faulty));
+  input->Extended(60).Extended(80).Extended(60).Extended(68).Key('Y');  // F2 Down F2 F10, Yes to overwrite AHU
+  input->Check([&] {
+    EXPECT_EQ(Text(20).substr(0, 44), "NOT WRITTEN (DISK FULL?): AHU.TAV ZONES.TAV ");
+    EXPECT_NE(Text(21).find("kept and offered again"), std::string::npos);
+    EXPECT_NE(Text(23).find("strike any key to continue"), std::string::npos);
+  });
+  input->Key(' ');
+  Run();
+  EXPECT_EQ(Read("AHU.TAV"), "EARLIER\r\n");
+  EXPECT_EQ(ExportFiles(), std::vector<std::string>{"AHU.TAV"});  // no empty ZONES.TAV
+  EXPECT_FALSE(fs::exists(Host("AHU.$TV")) || fs::exists(Host("ZONES.$TV")));
+  EXPECT_FALSE(ListDeleted());
 }
 
 TEST_F(MarkTest, AListThatDoesNotEndWithItsLastSelectionShowsNothingAndGoes) {
