@@ -7,7 +7,6 @@
 
 #include "platform/removeOnSignal.h"
 
-#include "platform/dosTextFile.h"
 #include "ui/console.h"
 #include "ui/descriptionBox.h"
 #include "ui/askYesNo.h"
@@ -77,14 +76,16 @@ void CopySelection(SelectionListReader& reader, std::vector<std::string>& lines)
 // empty or partial one; a signal meanwhile removes the temporary file.
 bool WriteWhole(platform::DosFileSystem& files, const ExportSlot& slot, const std::vector<std::string>& lines) {
   const std::string temporary = slot.fileName.Str() + std::string(kExportTemporaryExtension);
-  std::optional<platform::RemoveOnEndingSignal> guard;
-  if (const auto host = files.HostPathOf(temporary, platform::PathUse::kCreate)) guard.emplace(host.Value());
-  auto file = platform::DosTextFile::Create(files, temporary);
+  const auto host = files.HostPathOf(temporary, platform::PathUse::kCreate);
+  auto file = files.CreateTemporary(temporary);  // a link of that name is not followed
   if (!file) return false;
-  bool ok = true;
-  for (const std::string& line : lines) ok = file->WriteLine(line) && ok;
-  ok = file->Flush() && ok;
-  ok = file->Close() == platform::DosError::kNone && ok;
+  std::optional<platform::RemoveOnEndingSignal> guard;
+  if (host) guard.emplace(host.Value());
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append("\r\n");
+  bool ok = static_cast<bool>(file->Write(text));
+  ok = static_cast<bool>(file->Commit()) && ok;
+  ok = static_cast<bool>(file->Close()) && ok;
   if (ok) ok = static_cast<bool>(files.Replace(temporary, ExportPath(slot)));
   if (!ok) {
     (void)files.Delete(temporary);

@@ -362,6 +362,35 @@ DosResult<DosFile> DosFileSystem::Create(std::string_view dosPath) {
   return DosFile(std::move(stream).Value(), DosAccess::kReadWrite);
 }
 
+std::string_view TemporaryBlocked::Words() const noexcept {
+  switch (inTheWay) {
+    case HostNameKind::kLink: return "a link";
+    case HostNameKind::kDirectory: return "a directory";
+    case HostNameKind::kOtherUsersFile: return "another user's file";
+    case HostNameKind::kSpecial: return "a device or pipe";
+    case HostNameKind::kNone:
+    case HostNameKind::kOwnFile: break;
+  }
+  return {};
+}
+
+Result<DosFile, TemporaryBlocked> DosFileSystem::CreateTemporary(std::string_view dosPath) {
+  const auto translated = Translate(dosPath, PathUse::kCreate);
+  if (!translated) return TemporaryBlocked{translated.Error()};
+  const std::string hostPath = HostPath(*DriveOf(translated->drive), translated->names, translated->names.size());
+  const auto kind = host_->InspectName(hostPath);
+  if (!kind) return TemporaryBlocked{kind.Error()};
+  if (kind.Value() == HostNameKind::kOwnFile) {
+    if (auto removed = host_->RemoveFile(hostPath); !removed) return TemporaryBlocked{removed.Error()};
+  } else if (kind.Value() != HostNameKind::kNone) {
+    return TemporaryBlocked{DosError::kAccessDenied, kind.Value()};
+  }
+  // Exclusive: whatever appears in between is neither followed nor emptied.
+  auto stream = host_->Open(hostPath, HostAccess::kReadWrite, HostCreation::kNew);
+  if (!stream) return TemporaryBlocked{stream.Error()};
+  return DosFile(std::move(stream).Value(), DosAccess::kReadWrite);
+}
+
 DosResult<DosFile> DosFileSystem::Open(std::string_view dosPath, DosAccess access) {
   const auto translated = Translate(dosPath, PathUse::kExisting);
   if (!translated) return translated.Error();

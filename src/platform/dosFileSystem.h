@@ -67,6 +67,16 @@ enum class PathUse : uint8_t {
   kDirectory,  // must be an existing directory (3 otherwise)
 };
 
+// Why a temporary file could not be made: the DOS error, and what of that
+// name stands in the way when something does (kOwnFile: nothing does).
+struct TemporaryBlocked {
+  DosError error = DosError::kNone;
+  HostNameKind inTheWay = HostNameKind::kNone;
+  // "a directory", "a link", "another user's file", "a device or pipe"; empty
+  // when nothing of that name is in the way.
+  std::string_view Words() const noexcept;
+};
+
 class DosFileSystem {
  public:
   static constexpr uint8_t kVersionMajor = 5;
@@ -124,6 +134,11 @@ class DosFileSystem {
 
   // Create truncates an existing file (5 when it is read-only or a directory).
   DosResult<DosFile> Create(std::string_view dosPath);
+  // A temporary file of ours, made anew and exclusively: a file of this
+  // user's of that name (one a killed run left, read-only or not) is removed
+  // first; anything else in the way (a link, a directory, another user's
+  // file, a device) is not followed or removed but said.
+  Result<DosFile, TemporaryBlocked> CreateTemporary(std::string_view dosPath);
   DosResult<DosFile> Open(std::string_view dosPath, DosAccess access);
   // Within one drive (17 otherwise); 5 when the new name exists.
   DosStatus Rename(std::string_view fromPath, std::string_view toPath);
