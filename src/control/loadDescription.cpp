@@ -5,7 +5,7 @@
 #include "handBack.h"
 #include "printerClash.h"
 #include "startMenu.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 #include "description/descriptionHeader.h"
 #include "description/dosDescriptionFile.h"
 #include "description/screenDefinitions.h"
@@ -58,7 +58,7 @@ void LoadDescription(Program& program) {
   CheckCommandLineDataFile(program);
   RefusePrinterOnOwnFiles(program);
 
-  if (editor::AfterRun(tk, program.description, program.Root()) == editor::AfterRunOutcome::kEndNow) {
+  if (editor::AfterRun(tk, program.description, program.Root(), root::DosArea(program.machine.rootMemory)) == editor::AfterRunOutcome::kEndNow) {
     AutoPrintBeforeTheEnd(program);
     HandBackEmpty(program);
   }
@@ -83,8 +83,10 @@ void LoadDescription(Program& program) {
   // directory, not the program directory that is current here.
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty() &&
-      !ui::FileExists(tk, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)).Str() + "." +
-                              program.description.dataExtension.Str()))
+      !ui::FileExists(program.machine.files,
+                      data::DataFileName::InDirectory(dataFileName.View(), root.Get(RootBlock::dataDirectory).View(),
+                                                      program.description.dataExtension.View())
+                          .File()))
     root.Set(RootBlock::dataFileName, "");
   if (root.Get(RootBlock::dataFileName).Empty()) {
     StartMenu(program);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "handBack.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 #include "options/optionsFile.h"
 
 namespace control {
@@ -35,8 +35,10 @@ void RefusePrinterOnOwnFiles(Program& program) {
       {"the options file", options::OptionsFileName(files, program.optionsEnvironment)},
   };
   if (const auto dataFile = root.Get(root::RootBlock::dataFileName); !dataFile.Empty())
-    own.emplace_back("the data file", data::PrefixDataDirectory(dataFile, root.Get(root::RootBlock::dataDirectory)).Str() +
-                                          "." + program.description.dataExtension.Str());
+    own.emplace_back("the data file", data::DataFileName::InDirectory(dataFile.View(),
+                                                                      root.Get(root::RootBlock::dataDirectory).View(),
+                                                                      program.description.dataExtension.View())
+                                          .File());
   for (const auto& [what, dosPath] : own) {
     const auto host = files.HostPathOf(dosPath, platform::PathUse::kCreate);
     if (!host || !SameFile(*printerFile, host.Value())) continue;

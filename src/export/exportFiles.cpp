@@ -35,8 +35,8 @@ text::CountedString<8> AskNewName(ui::Toolkit& tk, const text::CountedString<8>&
 }
 
 // Until the name is free or the user lets the file be replaced.
-void ChooseFreeName(ui::Toolkit& tk, ExportSlot& slot) {
-  while (ui::FileExists(tk, ExportPath(slot))) {
+void ChooseFreeName(ui::Toolkit& tk, platform::DosFileSystem& files, ExportSlot& slot) {
+  while (ui::FileExists(files, ExportPath(slot))) {
     ui::ClearScreen(tk);
     const ui::DescriptionLines help = {
         "All or part of the TAV output would normally be saved in the",
@@ -102,8 +102,8 @@ std::string NotPassedOn(int count) {
 
 }  // namespace
 
-void PrepareExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& slots) {
-  auto reader = SelectionListReader::Open(tk.machine.files, listPath);
+void PrepareExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath, ExportSlots& slots) {
+  auto reader = SelectionListReader::Open(files, listPath);
   if (!reader) return;
   std::string text, key;
   if (reader->Read(text) && reader->Read(text)) {
@@ -112,7 +112,7 @@ void PrepareExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots&
       ExportSlot* slot = IsMarked(tk, n) ? SlotOf(slots, key) : nullptr;
       if (slot != nullptr && !slot->prepared) {
         slot->prepared = true;
-        ChooseFreeName(tk, *slot);
+        ChooseFreeName(tk, files, *slot);
       }
       if (!reader->SkipSelection()) break;
     }
@@ -120,8 +120,9 @@ void PrepareExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots&
   reader->Close();
 }
 
-ExportOutcome WriteExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& slots) {
-  PrepareExportFiles(tk, listPath, slots);
+ExportOutcome WriteExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath,
+                               ExportSlots& slots) {
+  PrepareExportFiles(tk, files, listPath, slots);
   ui::ClearScreen(tk);
   ui::WriteAt(tk, "The following TAV files are being written...", 1, 1, tk.display.brightAttr);
   ExportTexts texts;
@@ -133,7 +134,7 @@ ExportOutcome WriteExportFiles(ui::Toolkit& tk, std::string_view listPath, Expor
   }
 
   ExportOutcome outcome;
-  if (auto reader = SelectionListReader::Open(tk.machine.files, listPath)) {
+  if (auto reader = SelectionListReader::Open(files, listPath)) {
     std::string text, key;
     if (reader->Read(text) && reader->Read(text)) {
       for (int n = 1; reader->More(); ++n) {
@@ -157,7 +158,7 @@ ExportOutcome WriteExportFiles(ui::Toolkit& tk, std::string_view listPath, Expor
   for (const ExportSlot& slot : slots) {
     if (!slot.prepared) continue;
     ui::ShowPrompt(tk, "Writing to " + slot.fileName.Str() + ".TAV");
-    if (WriteWhole(tk.machine.files, slot, texts[SlotIndex(slots, slot)])) continue;
+    if (WriteWhole(files, slot, texts[SlotIndex(slots, slot)])) continue;
     failed += (failed.empty() ? "" : " ") + slot.fileName.Str() + ".TAV";
   }
   ui::ClearLine(tk, 23);

@@ -17,7 +17,7 @@ inline constexpr std::string_view kExportTemporaryExtension = ".$TV";
 
 // Chooses the export file's name of every slot that a marked selection
 // belongs to, and marks the slot prepared.
-void PrepareExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& slots);
+void PrepareExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath, ExportSlots& slots);
 
 struct ExportOutcome {
   int notPassedOn = 0;   // marked selections whose key has no slot
@@ -29,6 +29,7 @@ struct ExportOutcome {
 // screen, and a key awaited. A marked selection whose key has no slot is
 // written nowhere; the screen says how many there were, and which files
 // could not be written.
-ExportOutcome WriteExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& slots);
+ExportOutcome WriteExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath,
+                               ExportSlots& slots);
 
 }  // namespace exports

@@ -85,9 +85,9 @@ ui::KeyCode RunList(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
 
 }  // namespace
 
-void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
-  const std::string listPath = dialogue.dataFileName + ".tai";
-  if (!ui::FileExists(tk, listPath)) return;
+void MarkSelections(ui::Toolkit& tk, platform::DosFileSystem& files, const SelectionDialogue& dialogue) {
+  const std::string& listPath = dialogue.listFile;
+  if (!ui::FileExists(files, listPath)) return;
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
   if (!saved) return;
 
@@ -100,15 +100,16 @@ void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
   SelectionListHeader header;
   bool keepList = false;
   text::ClearList(tk.list);
-  if (!LoadSelectionList(tk, listPath, slots, header)) text::ClearList(tk.list);
+  if (!LoadSelectionList(tk, files, listPath, slots, header)) text::ClearList(tk.list);
   if (tk.list.Count() > 0) {
     tk.list.ResetOrder();
     DrawDialogue(tk, header);
-    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk)) keepList = !WriteExportFiles(tk, listPath, slots).written;
+    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk))
+      keepList = !WriteExportFiles(tk, files, listPath, slots).written;
   }
 
   // A list whose exports failed stays for the next start to offer again.
-  if (!keepList) (void)tk.machine.files.Delete(listPath);
+  if (!keepList) (void)files.Delete(listPath);
   text::ClearList(tk.list);
   tk.shiftDisplayOn = shiftDisplayWasOn;
   ui::RestoreScreen(tk, saved);

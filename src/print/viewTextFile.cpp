@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "printTextFile.h"
+#include "data/dataFileName.h"
+#include "editor/resumeEditing.h"
 #include "platform/dosTextFile.h"
 #include "platform/heapBudget.h"
 #include "text/numberText.h"
@@ -74,7 +76,7 @@ struct Viewer {
   }
 
   void ScrollOneLine() {
-    auto bytes = tk.machine.video.Bytes();
+    auto bytes = tk.terminal.video.Bytes();
     const size_t rowBytes = platform::VideoMemory::kRowBytes;
     // Rows 3 to L - 1 move up to rows 2 to L - 2.
     std::memmove(bytes.data() + rowBytes, bytes.data() + 2 * rowBytes, rowBytes * static_cast<size_t>(lastRow - 3));
@@ -84,8 +86,8 @@ struct Viewer {
   }
 };
 
-int TallRows(const platform::Machine& machine) {
-  const int available = machine.display ? machine.display->AvailableRows() : 25;
+int TallRows(const platform::Terminal& terminal) {
+  const int available = terminal.AvailableRows();
   return available >= 50 ? 50 : available >= 43 ? 43 : 25;
 }
 
@@ -111,7 +113,7 @@ void LayOut(Viewer& viewer, int lastRow, std::string_view fileName) {
   ui::Toolkit& tk = viewer.tk;
   viewer.lastRow = lastRow;
   viewer.textRows = lastRow - 2;
-  tk.machine.video.SetRows(lastRow);
+  tk.terminal.video.SetRows(lastRow);
   tk.display.window = ui::ConsoleWindow{1, 1, 80, lastRow};
   ui::LimitMouseRows(tk, 1, lastRow);
   ui::ClearScreen(tk);
@@ -127,19 +129,19 @@ void ShowLegend(Viewer& viewer) {
 
 }  // namespace
 
-void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
-  platform::Machine& machine = tk.machine;
+void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view fileName) {
+  platform::Terminal& terminal = tk.terminal;
   const ui::ConsoleWindow window = tk.display.window;
   Viewer viewer{.tk = tk, .lines = {}};
   viewer.outputFile = IsOutputFile(fileName);
-  LayOut(viewer, TallRows(machine), fileName);
+  LayOut(viewer, TallRows(terminal), fileName);
   ui::WriteCentred(tk, "please wait", viewer.lastRow, tk.display.dimAttr);
-  machine.Present();
+  terminal.Present();
 
   size_t reserved = 0;
-  if (auto opened = platform::DosTextFile::OpenRead(machine.files, fileName)) {
+  if (auto opened = platform::DosTextFile::OpenRead(files, fileName)) {
     platform::DosTextFile file = std::move(opened).Value();
-    LoadLines(viewer, file, machine.heap, reserved);
+    LoadLines(viewer, file, tk.heap, reserved);
     file.Close();
   }
 
@@ -148,12 +150,12 @@ void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
 
   // A terminal made smaller than the tall mode would hide the viewer, and
   // every key with it: the viewer takes the rows the terminal still has.
-  const auto shrunk = [&] { return TallRows(machine) < viewer.lastRow; };
+  const auto shrunk = [&] { return TallRows(terminal) < viewer.lastRow; };
   namespace k = ui::key;
   for (ui::KeyCode key = ui::GetKeyUnless(tk, shrunk); key != k::kEsc; key = ui::GetKeyUnless(tk, shrunk)) {
     switch (key) {
       case k::kNothing:
-        LayOut(viewer, TallRows(machine), fileName);
+        LayOut(viewer, TallRows(terminal), fileName);
         viewer.MoveBack(0);  // the same first line
         ShowLegend(viewer);
         break;
@@ -181,16 +183,16 @@ void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
 
   viewer.lines.clear();
   viewer.lines.shrink_to_fit();
-  machine.heap.Release(reserved);
-  machine.video.SetRows(25);
+  tk.heap.Release(reserved);
+  terminal.video.SetRows(25);
   tk.display.window = window;
   ui::LimitMouseRows(tk, 1, 25);
 }
 
-void ViewRunOutput(ui::Toolkit& tk, std::string_view dataFileName) {
+void ViewRunOutput(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view dataFileName) {
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
-  const std::string report = std::string(dataFileName) + ".PRN";
-  if (ui::FileExists(tk, report)) ViewTextFile(tk, report);
+  const std::string report = data::DataFileName::AsGiven(dataFileName, "").WithExtension(editor::kReportExtension);
+  if (ui::FileExists(files, report)) ViewTextFile(tk, files, report);
   ui::RestoreScreen(tk, saved);
 }
 
