@@ -209,6 +209,10 @@ DosResult<DosFileSystem::Translation> DosFileSystem::Translate(const DosPath& pa
   const auto info = host_->Inspect(HostPath(*drive, result.names, result.names.size()));
   if (!info) {
     // Listed but gone, or a link that leads nowhere: never created through.
+    if (use == PathUse::kName) {
+      result.exists = false;
+      return result;
+    }
     if (use == PathUse::kExisting) return DosError::kFileNotFound;
     if (use == PathUse::kDirectory) return DosError::kPathNotFound;
     return DosError::kAccessDenied;
@@ -375,7 +379,7 @@ std::string_view TemporaryBlocked::Words() const noexcept {
 }
 
 Result<DosFile, TemporaryBlocked> DosFileSystem::CreateTemporary(std::string_view dosPath) {
-  const auto translated = Translate(dosPath, PathUse::kCreate);
+  const auto translated = Translate(dosPath, PathUse::kName);
   if (!translated) return TemporaryBlocked{translated.Error()};
   const std::string hostPath = HostPath(*DriveOf(translated->drive), translated->names, translated->names.size());
   const auto kind = host_->InspectName(hostPath);
@@ -426,6 +430,30 @@ DosStatus DosFileSystem::Replace(std::string_view fromPath, std::string_view toP
   if (to->exists && (to->info.kind != HostKind::kFile || !to->info.writable)) return DosError::kAccessDenied;
   const Drive& drive = *DriveOf(from->drive);
   return host_->Replace(HostPath(drive, from->names, from->names.size()), HostPath(drive, to->names, to->names.size()));
+}
+
+DosResult<HostNameKind> DosFileSystem::NameKind(std::string_view dosPath) {
+  const auto translated = Translate(dosPath, PathUse::kName);
+  if (!translated) return translated.Error();
+  return host_->InspectName(HostPath(*DriveOf(translated->drive), translated->names, translated->names.size()));
+}
+
+DosStatus DosFileSystem::ReplaceThroughLink(std::string_view fromPath, std::string_view toPath) {
+  const auto to = Translate(toPath, PathUse::kName);
+  if (!to) return to.Error();
+  const std::string hostTo = HostPath(*DriveOf(to->drive), to->names, to->names.size());
+  const auto kind = host_->InspectName(hostTo);
+  if (!kind) return kind.Error();
+  if (kind.Value() != HostNameKind::kLink) return Replace(fromPath, toPath);
+  const auto from = Translate(fromPath, PathUse::kExisting);
+  if (!from) return from.Error();
+  if (from->info.kind != HostKind::kFile) return DosError::kAccessDenied;
+  const auto target = host_->ResolveDirectory(hostTo);  // the file the link leads to
+  if (!target) return target.Error();
+  const auto info = host_->Inspect(target.Value());
+  if (!info) return info.Error();
+  if (info->kind != HostKind::kFile || !info->writable) return DosError::kAccessDenied;
+  return host_->Replace(HostPath(*DriveOf(from->drive), from->names, from->names.size()), target.Value());
 }
 
 DosStatus DosFileSystem::Link(std::string_view fromPath, std::string_view toPath) {

@@ -65,6 +65,7 @@ enum class PathUse : uint8_t {
   kExisting,   // must exist (2 file not found, 3 when a directory on the way is missing)
   kCreate,     // may be missing; then it must be a valid 8.3 name and is made upper case
   kDirectory,  // must be an existing directory (3 otherwise)
+  kName,       // as kCreate, and a link that leads nowhere is the name itself
 };
 
 // Why a temporary file could not be made: the DOS error, and what of that
@@ -146,6 +147,11 @@ class DosFileSystem {
   // always holds a whole file; 5 when the new name is anything but an
   // ordinary file this user may write.
   DosStatus Replace(std::string_view fromPath, std::string_view toPath);
+  // Replace, but where `toPath` is a link the file it leads to is replaced
+  // and the link kept (17 when that file lies on another disk).
+  DosStatus ReplaceThroughLink(std::string_view fromPath, std::string_view toPath);
+  // What the name itself is, a link not followed (kNone for nothing).
+  DosResult<HostNameKind> NameKind(std::string_view dosPath);
   // A second name for an ordinary file, within one drive; 5 when the new
   // name exists or the host file system has no links.
   DosStatus Link(std::string_view fromPath, std::string_view toPath);
