@@ -18,4 +18,10 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, cons
 // The whole file, or an error text in error.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
 
+// A file that must be an ordinary one (a data file to check): a FIFO or a
+// device is refused without waiting on it, and a file of more than maxBytes
+// is not read at all.
+enum class FileRead : uint8_t { kRead, kTooLarge, kRefused };
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& error);
+
 }  // namespace inpc

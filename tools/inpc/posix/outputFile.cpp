@@ -1,6 +1,8 @@
 #include "../outputFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -114,6 +116,45 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     return false;
   }
   return true;
+}
+
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& error) {
+  // Without waiting: a FIFO with no writer would hang the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = path + ": cannot open it: " + std::strerror(errno);
+    return FileRead::kRefused;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = path + (S_ISDIR(info.st_mode) ? ": cannot read it: it is a directory" : ": cannot read it: it is not a regular file");
+    return FileRead::kRefused;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return FileRead::kTooLarge;
+  }
+  // One byte more than the bound, to see a file that grew since.
+  bytes.assign(static_cast<size_t>(info.st_size) + 1, '\0');
+  size_t done = 0;
+  bool failed = false;
+  while (done <= maxBytes) {
+    if (done == bytes.size()) bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (failed) {
+    error = path + ": read failed";
+    return FileRead::kRefused;
+  }
+  if (done > maxBytes) return FileRead::kTooLarge;
+  bytes.resize(done);
+  return FileRead::kRead;
 }
 
 }  // namespace inpc

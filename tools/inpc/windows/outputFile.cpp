@@ -76,4 +76,36 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
   return true;
 }
 
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& error) {
+  std::error_code code;
+  const std::filesystem::path file = std::filesystem::u8path(path);
+  const auto status = std::filesystem::status(file, code);
+  if (code) {
+    error = path + ": cannot open it: " + code.message();
+    return FileRead::kRefused;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = path + (std::filesystem::is_directory(status) ? ": cannot read it: it is a directory"
+                                                          : ": cannot read it: it is not a regular file");
+    return FileRead::kRefused;
+  }
+  const auto size = std::filesystem::file_size(file, code);
+  if (!code && size > maxBytes) return FileRead::kTooLarge;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot open it: " + platform::WindowsErrorText(::GetLastError());
+    return FileRead::kRefused;
+  }
+  bytes.assign(maxBytes + 1 < size + 1 ? maxBytes + 1 : static_cast<size_t>(size) + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const size_t done = static_cast<size_t>(in.gcount());
+  if (in.bad()) {
+    error = path + ": read failed";
+    return FileRead::kRefused;
+  }
+  if (done > maxBytes) return FileRead::kTooLarge;
+  bytes.resize(done);
+  return FileRead::kRead;
+}
+
 }  // namespace inpc
