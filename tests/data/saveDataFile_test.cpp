@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 
 #include "dataFileFixture.h"
@@ -172,6 +174,16 @@ TEST_F(SaveTest, TheTemporaryFileIsMadeAnewAndWhatIsInTheWayIsNamed) {
        "NOT SAVED: C:\\DATA\\HOUSE.$$$ IS A DIRECTORY"},
   };
   const std::string saved = Saved();
+  // Another user's file, where this user may give one away (as root).
+  WriteHostFile("DATA/HOUSE.$$$", "theirs");
+  if (::chown((drive / "DATA/HOUSE.$$$").c_str(), 65534, 65534) == 0) {
+    data->dataChanged = true;
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Text(tk, 23).rfind("NOT SAVED: C:\\DATA\\HOUSE.$$$ IS ANOTHER USER'S FILE", 0), 0u) << Text(tk, 23);
+    EXPECT_EQ(HostFile("DATA/HOUSE.$$$"), "theirs");
+    EXPECT_EQ(Saved(), saved);
+  }
+  std::filesystem::remove(drive / "DATA/HOUSE.$$$");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.make();
