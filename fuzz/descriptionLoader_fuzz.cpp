@@ -42,7 +42,7 @@ void LoadAndBrowse(const uint8_t* data, size_t size) {
     Check(screen.fields.size() == screen.fieldCount && screen.fieldCount <= kMaxFieldsPerScreen);
     Check(screen.alternativeLabel.Length() == 6 && screen.pageLabel.Length() == 6);
     for (const FieldDef& field : screen.fields) {
-      Check(!BreaksCard(field.defaultValue.View()));
+      Check(!BreaksCard(field.defaultValue));
       for (const FieldChoice& choice : field.choices) Check(!BreaksCard(choice.code.View()));
       (void)ReadFieldHelp(reader, field);
       auto choices = ReadChoiceDescriptions(reader, d, field);

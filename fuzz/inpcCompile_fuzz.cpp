@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(loaded.Ok());
   for (const auto& screen : loaded.Value().screens) {
     for (const auto& field : screen.fields) {
-      Check(!description::BreaksCard(field.defaultValue.View()));
+      Check(!description::BreaksCard(field.defaultValue));
       for (const auto& choice : field.choices) Check(!description::BreaksCard(choice.code.View()));
     }
   }
