@@ -447,6 +447,12 @@ TEST_F(DataCommandsTest, WhatImportRefusesWritesNothing) {
       {"low limit", room(R"([{"field": 1, "value": "K"},
 {"field": 2, "value": "5"}, {"field": 3, "value": "A"}])"), {},
        "@:3: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n"},
+      // The file holds the page after an empty one as the first, and so does
+      // the check.
+      {"a page after an empty one",
+       "{\"screens\": [{\"screen\": 2, \"alternatives\": [{\"pages\": [{\"page\": 1}, {\"page\": 2, \"values\": [\n"
+       "{\"field\": 1, \"value\": \"K\"}, {\"field\": 3, \"value\": \"A\"},\n{\"field\": 2, \"value\": \"5\"}]}]}]}]}", {},
+       "@:3: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n"},
       // A value left out is empty, at the line of its page.
       {"required", room(R"([{"field": 2, "value": "50"}, {"field": 3, "value": "A"}])"), {},
        "@:1: screen 2 ROOMS, case 1, room 1, field 1 Name: Name IS REQUIRED.\n"},

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <tuple>
 
 #include "checkCommand.h"
 #include "checkReport.h"
@@ -113,6 +112,36 @@ std::optional<DataValues> LoadValues(const CheckedProgram& program, const std::s
   return std::move(loaded.values);
 }
 
+// The line of the input that gave the value of a fault found in the file
+// written. The page is the one of that number when the input gave it with
+// values, else the input's n-th page that writes a card: empty pages write
+// none (unless the description writes empty cards), so the pages after them
+// come back one number lower.
+int InputLine(const description::ProgramDescription& description, const DataValues& values, const DataFault& fault) {
+  for (const auto& screen : values.screens) {
+    if (screen.screen != fault.screen) continue;
+    for (const auto& alternative : screen.alternatives) {
+      if (alternative.alternative != fault.alternative) continue;
+      std::vector<const PageValues*> written;
+      const PageValues* same = nullptr;
+      for (const auto& page : alternative.pages) {
+        const bool writes = description.writeEmptyCards != 0 ||
+                            std::any_of(page.values.begin(), page.values.end(), [](const std::string& v) {
+                              return v.find_first_not_of(' ') != std::string::npos;
+                            });
+        if (!writes) continue;
+        written.push_back(&page);
+        if (page.page == fault.page) same = &page;
+      }
+      const size_t n = static_cast<size_t>(std::max(fault.page, 1));
+      const PageValues* page = same != nullptr ? same : n <= written.size() ? written[n - 1] : nullptr;
+      if (page == nullptr) return alternative.pages.empty() ? 0 : LineOfField(alternative.pages.front(), 1);
+      return LineOfField(*page, std::max(fault.field, 1));
+    }
+  }
+  return 0;
+}
+
 int Emit(const std::string& output, const std::string& bytes, std::ostream& out, std::ostream& err) {
   if (output.empty() || output == "-") {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -166,26 +195,21 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       err << input << (p.line > 0 ? ":" + std::to_string(p.line) : std::string()) << ": " << p.message << "\n";
     return kCheckFaults;
   }
-  SavedValues saved = SaveDataValues(*program, imported.values, !request.noCheck, CheckUnits::kAsFile);
+  const SavedValues saved = SaveDataValues(*program, imported.values);
   if (saved.ranLow) {
     err << "inpc: " << input << ": the values do not fit the input system's memory: NOT ENOUGH MEMORY TO LOAD FILE\n";
     return kCheckFaults;
   }
-  if (!saved.faults.empty()) {
-    // Each fault at the line its value (or else its page) was given on.
-    std::map<std::tuple<int, int, int>, const PageValues*> pages;
-    for (const auto& screen : imported.values.screens)
-      for (const auto& alternative : screen.alternatives)
-        for (const auto& page : alternative.pages) pages[{screen.screen, alternative.alternative, page.page}] = &page;
-    for (DataFault& fault : saved.faults) {
-      const auto found = pages.find({fault.screen, fault.alternative, fault.page});
-      if (found != pages.end()) fault.line = LineOfField(*found->second, std::max(fault.field, 1));
-    }
-    std::stable_sort(saved.faults.begin(), saved.faults.end(), [](const DataFault& a, const DataFault& b) {
+  if (!request.noCheck) {
+    // The file as F10 sees it once loaded; each fault at the line of the input
+    // its value (or else its page) was given on.
+    FileCheck check = CheckDataFileBytes(*program, saved.bytes, request.output.empty() ? input : request.output);
+    for (DataFault& fault : check.faults) fault.line = InputLine(program->description, imported.values, fault);
+    std::stable_sort(check.faults.begin(), check.faults.end(), [](const DataFault& a, const DataFault& b) {
       return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
     });
-    for (const DataFault& fault : saved.faults) err << FaultLines(input, fault);
-    return kCheckFaults;
+    for (const DataFault& fault : check.faults) err << FaultLines(input, fault);
+    if (!check.faults.empty()) return kCheckFaults;
   }
   return Emit(request.output, saved.bytes, out, err);
 }

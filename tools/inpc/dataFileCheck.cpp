@@ -70,25 +70,10 @@ std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, editor::
 
 // The fault as the check found it, with its line and the description's words.
 DataFault FaultOf(const data::InputData& data, const CardSources& sources, const editor::InputFault& found) {
-  DataFault fault = DescribeInputFault(data, found);
-  fault.line = LineOf(sources, found.screen, found.alternative, found.page, std::max(found.field, 1));
-  return fault;
-}
-
-}  // namespace
-
-ScreenWords WordsOf(const description::ScreenDef& screen) {
-  ScreenWords words;
-  if (!screen.texts.empty()) words.title = Trimmed(screen.texts.front().text.View());
-  words.alternativeLabel = Trimmed(screen.alternativeLabel.View());
-  words.pageLabel = Trimmed(screen.pageLabel.View());
-  return words;
-}
-
-DataFault DescribeInputFault(const data::InputData& data, const editor::InputFault& found) {
   const auto& screen = data::ScreenOf(data, found.screen);
   DataFault fault;
   fault.kind = found.rules ? DataFault::Kind::kRules : DataFault::Kind::kField;
+  fault.line = LineOf(sources, found.screen, found.alternative, found.page, std::max(found.field, 1));
   fault.screen = found.screen;
   fault.alternative = found.alternative;
   fault.page = found.page;
@@ -109,6 +94,16 @@ DataFault DescribeInputFault(const data::InputData& data, const editor::InputFau
   return fault;
 }
 
+}  // namespace
+
+ScreenWords WordsOf(const description::ScreenDef& screen) {
+  ScreenWords words;
+  if (!screen.texts.empty()) words.title = Trimmed(screen.texts.front().text.View());
+  words.alternativeLabel = Trimmed(screen.alternativeLabel.View());
+  words.pageLabel = Trimmed(screen.pageLabel.View());
+  return words;
+}
+
 description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgram(const std::string& bytes,
                                                                                      const std::string& fileName) {
   auto program = std::make_unique<CheckedProgram>();
@@ -125,7 +120,11 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   FileCheck result;
   std::string bytes;
   if (!ReadWholeFile(path, bytes, result.problem)) return result;
+  return CheckDataBytes(program, std::move(bytes), path, units);
+}
 
+FileCheck CheckDataBytes(const CheckedProgram& program, std::string bytes, const std::string& path, CheckUnits units) {
+  FileCheck result;
   // A machine of the file's own, whose heap holds the description as the
   // input system's heap would.
   platform::Machine machine;

@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/inputData.h"
 #include "description/descriptionError.h"
 #include "description/programDescription.h"
-#include "editor/inputCheck.h"
 #include "platform/heapBudget.h"
 
 namespace inpc {
@@ -69,10 +67,6 @@ struct ScreenWords {
 };
 ScreenWords WordsOf(const description::ScreenDef& screen);
 
-// A fault the check of all input found in `data`, in the description's
-// words; its line is 0.
-DataFault DescribeInputFault(const data::InputData& data, const editor::InputFault& found);
-
 struct FileCheck {
   std::string problem;  // not empty when the file cannot be read: why
   std::vector<DataFault> faults;
@@ -81,5 +75,7 @@ struct FileCheck {
 // Every fault of the file at `path`, in the order of the check. Texts are in
 // code page 437, as the input system holds them. Nothing is written.
 FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, CheckUnits units);
+// The same over the file's bytes, `path` the name it goes by.
+FileCheck CheckDataBytes(const CheckedProgram& program, std::string bytes, const std::string& path, CheckUnits units);
 
 }  // namespace inpc

@@ -7,13 +7,11 @@
 #include <tuple>
 #include <utility>
 
-#include "schedule/schedulePages.h"
 #include "data/cardLines.h"
 #include "data/inputData.h"
 #include "data/loadDataFile.h"
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
-#include "editor/inputCheck.h"
 #include "options/programOptions.h"
 #include "platform/dosFile.h"
 #include "platform/dosTextFile.h"
@@ -216,7 +214,7 @@ LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, st
   return loaded;
 }
 
-SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& values, bool check, CheckUnits units) {
+SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& values) {
   SavedValues saved;
   Session session(program);
   if (!Build(session.data, values)) {
@@ -226,19 +224,11 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
   StringSink sink;
   data::WriteCardLines(session.data, values.metric ? 1 : 0, sink);
   saved.bytes = sink.Finish();
-  if (!check) return saved;
-
-  const bool metric = units == CheckUnits::kAsFile ? values.metric : units == CheckUnits::kMetric;
-  session.root.Set(RootBlock::metricUnits, metric ? 1 : 0);
-  // As before a run: the schedules in order, then every page checked.
-  schedule::NormaliseSchedulePages(session.data);
-  editor::InputCheckHandlers handlers;
-  handlers.onFault = [&](const editor::InputFault& found) {
-    saved.faults.push_back(DescribeInputFault(session.data, found));
-    return true;
-  };
-  editor::CheckEveryPage(session.tk, session.data, session.root, handlers);
   return saved;
+}
+
+FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string bytes, const std::string& name) {
+  return CheckDataBytes(program, std::move(bytes), name, CheckUnits::kAsFile);
 }
 
 }  // namespace inpc

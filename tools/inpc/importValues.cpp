@@ -478,11 +478,14 @@ void ReadCsv(std::string_view text, Assembler& out) {
 
 }  // namespace
 
-ImportedValues ImportValues(const description::ProgramDescription& description, std::string_view text) {
+ImportedValues ImportValues(const description::ProgramDescription& description, std::string_view text,
+                            ImportFormat format) {
   Assembler out(description);
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && text[first] == '{') {
+  if (format == ImportFormat::kByContent)
+    format = first != std::string_view::npos && text[first] == '{' ? ImportFormat::kJson : ImportFormat::kCsv;
+  if (format == ImportFormat::kJson) {
     JsonImport(text, out).Read();
   } else {
     ReadCsv(text, out);
