@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   text::ClearList(f.tk.list);
   exports::ExportSlots slots;
   exports::SelectionListHeader header;
-  const bool complete = exports::LoadSelectionList(f.tk, "C:\\RUN.tai", slots, header);
+  const bool complete = exports::LoadSelectionList(f.tk, f.machine.files, "C:\\RUN.tai", slots, header);
   Check(f.tk.list.Count() <= text::StringList::kMaxEntries);
   for (int i = 1; i <= f.tk.list.Count(); ++i) Check(f.tk.list.Entry(i).size() <= exports::kListLineChars);
   for (const auto& slot : slots) Check(slot.Free() || ValidName(slot.fileName.View()));
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (complete && f.tk.list.Count() > 0) {
     f.tk.list.ResetOrder();
     for (int p = 1; p <= f.tk.list.Count(); ++p) f.tk.list.Order(p) = static_cast<int16_t>(-p);
-    exports::WriteExportFiles(f.tk, "C:\\RUN.tai", slots);
+    exports::WriteExportFiles(f.tk, f.machine.files, "C:\\RUN.tai", slots);
   }
   for (const auto& entry : fs::directory_iterator(f.directory)) {
     const std::string name = entry.path().filename().string();

@@ -14,9 +14,9 @@ void AutoPrintBeforeTheEnd(Program& program) {
   RootBlock& root = program.Root();
   if (!root.IsSet(RootBlock::autoPrint)) return;
   const std::string report = root.Get(RootBlock::dataFileName).Str() + std::string(editor::kReportExtension);
-  if (!ui::FileExists(program.toolkit, report)) return;
-  const auto problem = print::PrintTextFile(program.toolkit, report, editor::kReportPageLength,
-                                            program.options.postScriptPrinter != 0);
+  if (!ui::FileExists(program.machine.files, report)) return;
+  const auto problem = print::PrintTextFile(program.toolkit, program.machine.files, *program.machine.printer, report,
+                                            editor::kReportPageLength, program.options.postScriptPrinter != 0);
   if (problem) program.farewell += *problem + "\n";
 }
 

@@ -96,7 +96,7 @@ void SelectProgram(Program& program) {
   ui::Toolkit& tk = program.toolkit;
   EnterProgramDirectory(program);
   text::ClearList(tk.list);
-  ui::ListDirectory(tk, "INP", ui::ListingMode::kFiles);
+  ui::ListDirectory(tk, program.machine.files, "INP", ui::ListingMode::kFiles);
 
   if (tk.list.Count() == 0) {
     ui::ConsoleWriteLine(tk, "No program specified.");

@@ -60,7 +60,7 @@ void EditDataFileInEditor(Program& program) {
   EnterProgramDirectory(program);
   const std::string editor =
       runs::EditorPath(options::HomeDirectory(program.machine.files, program.optionsEnvironment));
-  if (!ui::FileExists(program.toolkit, editor)) {
+  if (!ui::FileExists(program.machine.files, editor)) {
     ui::MessageWaitEsc(program.toolkit, editor + " NOT FOUND");
     return;
   }
@@ -75,7 +75,7 @@ bool Commands::LoadDataFile() { return LoadChosenDataFile(program_); }
 bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, program_.Root()); }
 
 editor::EditorContext Commands::Context() {
-  return {program_.toolkit, *program_.data, program_.Root(), program_.reader};
+  return {program_.toolkit, *program_.data, program_.Root(), program_.reader, program_.machine.files};
 }
 
 void Commands::SaveAndRun() {
@@ -101,13 +101,14 @@ void Commands::MarkSelections() { MarkRunSelections(program_); }
 void Commands::SelectPrintOptions() {
   auto ctx = Context();
   RootBlock& root = program_.Root();
-  const auto problem = print::SelectPrintOptions(ctx, root.Get(RootBlock::dataFileName),
+  const auto problem = print::SelectPrintOptions(ctx, *program_.machine.printer, root.Get(RootBlock::dataFileName),
                                                  root.Get(RootBlock::dataDirectory), printSettings_);
   if (problem) program_.Root().Set(RootBlock::message, *problem);
 }
 
 void Commands::PrintTextFile(std::string_view fileName, int pageLength, bool postScript) {
-  const auto problem = print::PrintTextFile(program_.toolkit, fileName, pageLength, postScript);
+  const auto problem = print::PrintTextFile(program_.toolkit, program_.machine.files, *program_.machine.printer, fileName,
+                                             pageLength, postScript);
   if (problem) program_.Root().Set(RootBlock::message, *problem);
 }
 

@@ -56,7 +56,7 @@ void LoadDescription(Program& program) {
   program.description = std::move(header.Value());
   CheckCommandLineDataFile(program);
 
-  if (editor::AfterRun(tk, program.description, program.Root()) == editor::AfterRunOutcome::kEndNow) {
+  if (editor::AfterRun(tk, program.description, program.Root(), root::DosArea(program.machine.rootMemory)) == editor::AfterRunOutcome::kEndNow) {
     AutoPrintBeforeTheEnd(program);
     HandBackEmpty(program);
   }
@@ -81,7 +81,7 @@ void LoadDescription(Program& program) {
   // directory, not the program directory that is current here.
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty() &&
-      !ui::FileExists(tk, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)).Str() + "." +
+      !ui::FileExists(program.machine.files, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)).Str() + "." +
                               program.description.dataExtension.Str()))
     root.Set(RootBlock::dataFileName, "");
   if (root.Get(RootBlock::dataFileName).Empty()) StartMenu(program);

@@ -25,7 +25,7 @@ void RunMainLoop(Program& program) {
   ui::Toolkit& tk = program.toolkit;
   RootBlock& root = program.Root();
   data::InputData& data = *program.data;
-  editor::EditorContext ctx{tk, data, program.Root(), program.reader};
+  editor::EditorContext ctx{tk, data, program.Root(), program.reader, program.machine.files};
 
   ui::ClearScreen(tk);
   ShowFirstScreenTexts(program);
@@ -44,7 +44,7 @@ void RunMainLoop(Program& program) {
   if (!dataFileName.Empty()) {
     root.Set(RootBlock::dataFileName, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)));
     const auto prefixed = root.Get(RootBlock::dataFileName);
-    if (ui::FileExists(tk, prefixed.Str() + "." + program.description.dataExtension.Str())) LoadNamedDataFile(program);
+    if (ui::FileExists(program.machine.files, prefixed.Str() + "." + program.description.dataExtension.Str())) LoadNamedDataFile(program);
   }
 
   editor::ResumeEditing(ctx, *program.hooks, program.loadAtStart, program.exitRequested);

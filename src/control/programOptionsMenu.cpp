@@ -10,7 +10,7 @@ bool ChangeProgramOptions(Program& program) {
   text::CountedString<64> dataDirectory = block.Get(root::RootBlock::dataDirectory);
   const options::OptionsMenuPlace place{dataDirectory, program.description.copyDefaultData,
                                         [&program] { EnterProgramDirectory(program); }};
-  const bool written = options::ChangeOptions(program.toolkit, program.optionsEnvironment, program.options, place);
+  const bool written = options::ChangeOptions(program.toolkit, program.machine.files, program.optionsEnvironment, program.options, place);
   block.Set(root::RootBlock::dataDirectory, dataDirectory.View());
   return written;
 }

@@ -10,8 +10,8 @@ void MarkRunSelections(Program& program) {
   exports::SelectionDialogue dialogue;
   dialogue.dataFileName = program.Root().Get(root::RootBlock::dataFileName).Str();
   dialogue.enterDataDirectory = [&program] { EnterDataDirectory(program); };
-  dialogue.viewRunOutput = [&program, name = dialogue.dataFileName] { print::ViewRunOutput(program.toolkit, name); };
-  exports::MarkSelections(program.toolkit, dialogue);
+  dialogue.viewRunOutput = [&program, name = dialogue.dataFileName] { print::ViewRunOutput(program.toolkit, program.machine.files, name); };
+  exports::MarkSelections(program.toolkit, program.machine.files, dialogue);
 }
 
 }  // namespace control

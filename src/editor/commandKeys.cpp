@@ -100,7 +100,7 @@ void Carry(EditorContext& ctx, CommandHooks& hooks, ui::KeyCode key, bool& exitR
       if (AskExit(ctx.tk) || data.lowMemory) exitRequested = true;
       break;
     case k::kF2:
-      ShowGeneralHelp(ctx.tk, [&ctx] { root::EnterProgramDirectory(ctx.tk.machine.files, ctx.root); });
+      ShowGeneralHelp(ctx.tk, ctx.files, [&ctx] { root::EnterProgramDirectory(ctx.files, ctx.root); });
       break;
     case k::kF3:
       if (hooks.LoadDataFile()) GoToScreen(ctx, 1);

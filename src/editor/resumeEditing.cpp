@@ -47,7 +47,7 @@ void ResumeEditing(EditorContext& ctx, CommandHooks& hooks, bool& loadAtStart, b
 
   if (ctx.root.IsSet(RootBlock::autoPrint)) {
     const std::string report = ctx.root.Get(RootBlock::dataFileName).Str() + std::string(kReportExtension);
-    if (ui::FileExists(ctx.tk, report))
+    if (ui::FileExists(ctx.files, report))
       hooks.PrintTextFile(report, kReportPageLength, ctx.Options().postScriptPrinter != 0);
   }
   hooks.MarkSelections();

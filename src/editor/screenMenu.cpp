@@ -23,7 +23,7 @@ int ScreenMenu(ui::Toolkit& tk, const data::InputData& data) {
     const auto& screen = data::ScreenOf(data, n);
     std::string entry = text::FormatNumberPadded(text::Real6::Of(screen.screenNumber), 2, 0).Str() + ". ";
     if (!screen.texts.empty()) entry += screen.texts.front().text.View();
-    text::AddToList(tk.list, tk.machine.heap, entry);
+    text::AddToList(tk.list, tk.heap, entry);
     if (tk.list.Count() > static_cast<int>(screenOfEntry.size())) screenOfEntry.push_back(n);
   }
   ui::KeyCode key = 0;

@@ -129,7 +129,8 @@ void ShowScreen(EditorContext& ctx, int screenNumber, data::Alternative*& altern
 
 bool AskExit(ui::Toolkit& tk) { return ui::AskYesNo(tk, "Exit the Program"); }
 
-AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root) {
+AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root,
+                         const root::DosArea& dosArea) {
   const bool programRan = root.IsSet(RootBlock::returnMarker) && !root.IsSet(RootBlock::editorRunMarker);
   // Cleared whatever ran, so that a text editor run leaves no marker behind
   // to hide the result of the next program run.
@@ -139,17 +140,17 @@ AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription&
   auto outcome = AfterRunOutcome::kGoOn;
   ui::Beep(tk, 262, 50);
   ui::Beep(tk, 523, 25);
-  const uint16_t returnCode = root::DosArea(tk.machine.rootMemory).Get(root::DosArea::returnCode);
+  const uint16_t returnCode = dosArea.Get(root::DosArea::returnCode);
   if ((description.pauseAfterRun != 0 || returnCode != 0) && !root.IsSet(RootBlock::autoPrint) &&
       !root.IsSet(RootBlock::positionRequest)) {
     // What the program wrote stays in sight above the line.
-    tk.machine.ShowOutputScreen(true);
+    tk.terminal.ShowOutputScreen(true);
     ui::ClearLine(tk, 25);
     ui::WriteCentred(tk, "Strike any key to continue...", 25, tk.display.brightAttr);
     ui::ShowEscMark(tk);
     tk.mouseRows = ui::KeySet{25, 255};
     if (ui::GetKey(tk) == ui::key::kEsc && AskExit(tk)) outcome = AfterRunOutcome::kEndNow;
-    tk.machine.ShowOutputScreen(false);
+    tk.terminal.ShowOutputScreen(false);
   } else if (root.Get(RootBlock::message).View().find("NO ERRORS") != std::string_view::npos) {
     outcome = AfterRunOutcome::kEndNow;
   }

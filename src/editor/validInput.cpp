@@ -87,13 +87,13 @@ void ChooseValue(EditorContext& ctx, const FieldDef& field, const std::function<
   const std::vector<text::Text> descriptions = ChoiceDescriptions(ctx, field);
   for (size_t i = 0; i < field.choices.size(); ++i) {
     const std::string_view description = i < descriptions.size() ? descriptions[i].View() : std::string_view{};
-    text::AddToList(tk.list, tk.machine.heap, Padded(field.choices[i].code.View(), kCodeWidth) + std::string(description));
+    text::AddToList(tk.list, tk.heap, Padded(field.choices[i].code.View(), kCodeWidth) + std::string(description));
   }
 
   const std::string memberFile =
       field.choiceCount == 1 && !field.choices.empty() ? MemberFileOfChoice(field.choices[0].code.View()) : "";
   if (!memberFile.empty()) {
-    if (const auto member = ChooseMember(tk, memberFile, enterProgramDirectory)) text = *member;
+    if (const auto member = ChooseMember(tk, ctx.files, memberFile, enterProgramDirectory)) text = *member;
   } else {
     ui::ClearLine(tk, 24);
     ui::KeyCode key = 0;

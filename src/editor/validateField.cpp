@@ -40,7 +40,7 @@ bool FileNameFails(ui::Toolkit& tk, const ProgramDescription& description, root:
     return true;
   }
   const std::string path = std::string(name) + "." + extension;
-  if (ui::FileExists(tk, path)) {
+  if (ui::FileExists(tk.machine.files, path)) {
     root.Set(RootBlock::message, "FILE ALREADY EXISTS.  LOAD BY PRESSING F3");
     return true;
   }

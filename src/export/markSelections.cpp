@@ -85,9 +85,9 @@ ui::KeyCode RunList(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
 
 }  // namespace
 
-void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
+void MarkSelections(ui::Toolkit& tk, platform::DosFileSystem& files, const SelectionDialogue& dialogue) {
   const std::string listPath = dialogue.dataFileName + ".tai";
-  if (!ui::FileExists(tk, listPath)) return;
+  if (!ui::FileExists(files, listPath)) return;
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
   if (!saved) return;
 
@@ -99,14 +99,14 @@ void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
   ExportSlots slots;
   SelectionListHeader header;
   text::ClearList(tk.list);
-  if (!LoadSelectionList(tk, listPath, slots, header)) text::ClearList(tk.list);
+  if (!LoadSelectionList(tk, files, listPath, slots, header)) text::ClearList(tk.list);
   if (tk.list.Count() > 0) {
     tk.list.ResetOrder();
     DrawDialogue(tk, header);
-    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk)) WriteExportFiles(tk, listPath, slots);
+    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk)) WriteExportFiles(tk, files, listPath, slots);
   }
 
-  (void)tk.machine.files.Delete(listPath);
+  (void)files.Delete(listPath);
   text::ClearList(tk.list);
   tk.shiftDisplayOn = shiftDisplayWasOn;
   ui::RestoreScreen(tk, saved);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/dosFileSystem.h"
 #include "ui/toolkit.h"
 
 namespace exports {
@@ -21,6 +22,6 @@ struct SelectionDialogue {
 
 // Nothing when there is no list file, or no memory to save the screen (the
 // file then stays for the next start).
-void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue);
+void MarkSelections(ui::Toolkit& tk, platform::DosFileSystem& files, const SelectionDialogue& dialogue);
 
 }  // namespace exports

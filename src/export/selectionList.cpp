@@ -68,8 +68,9 @@ bool SelectionListReader::SkipSelection() {
 
 void SelectionListReader::Close() { (void)file_.Close(); }
 
-bool LoadSelectionList(ui::Toolkit& tk, std::string_view path, ExportSlots& slots, SelectionListHeader& header) {
-  auto reader = SelectionListReader::Open(tk.machine.files, path);
+bool LoadSelectionList(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view path, ExportSlots& slots,
+                       SelectionListHeader& header) {
+  auto reader = SelectionListReader::Open(files, path);
   if (!reader) return false;
   if (!reader->Read(header.first) || !reader->Read(header.second)) {
     reader->Close();
@@ -86,7 +87,7 @@ bool LoadSelectionList(ui::Toolkit& tk, std::string_view path, ExportSlots& slot
     }
     if (listing) {
       const int before = tk.list.Count();
-      text::AddToList(tk.list, tk.machine.heap, text::TrimRight(text, ' ').View());
+      text::AddToList(tk.list, tk.heap, text::TrimRight(text, ' ').View());
       listing = tk.list.Count() > before;
     }
     if (!reader->Read(key)) {

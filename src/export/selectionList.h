@@ -68,7 +68,8 @@ struct SelectionListHeader {
 // short) no later selection is listed, so that entry n stays the file's
 // selection n. False when the file cannot be read to the "end tai" of its
 // last selection.
-bool LoadSelectionList(ui::Toolkit& tk, std::string_view path, ExportSlots& slots, SelectionListHeader& header);
+bool LoadSelectionList(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view path, ExportSlots& slots,
+                       SelectionListHeader& header);
 
 // Whether selection n (from 1) is listed and marked.
 bool IsMarked(const ui::Toolkit& tk, int n);

@@ -43,7 +43,7 @@ uint8_t& Flag(ProgramOptions& options, const OptionsMenuPlace& place, int n) {
 
 }  // namespace
 
-void SelectDefaultDataDirectory(ui::Toolkit& tk, text::CountedString<64>& dataDirectory) {
+void SelectDefaultDataDirectory(ui::Toolkit& tk, platform::DosFileSystem& files, text::CountedString<64>& dataDirectory) {
   ui::ChooseFileRequest request;
   request.mode = ui::ListingMode::kDrivesAndDirectories;
   request.title = "Select Default Data Drive and Directory";
@@ -52,13 +52,13 @@ void SelectDefaultDataDirectory(ui::Toolkit& tk, text::CountedString<64>& dataDi
   bool cancelled = false;
   text::Text fileName;
   text::Text directory(dataDirectory.View());
-  ui::ChooseFile(tk, cancelled, fileName, directory, request);
+  ui::ChooseFile(tk, files, cancelled, fileName, directory, request);
   // Where the chooser ended counts, also after Esc.
   dataDirectory = directory.View();
 }
 
-bool ChangeOptions(ui::Toolkit& tk, const OptionsEnvironment& environment, ProgramOptions& options,
-                   const OptionsMenuPlace& place) {
+bool ChangeOptions(ui::Toolkit& tk, platform::DosFileSystem& files, const OptionsEnvironment& environment,
+                   ProgramOptions& options, const OptionsMenuPlace& place) {
   auto saved = ui::SaveScreen(tk);
   if (!saved) return true;
   const auto& d = tk.display;
@@ -87,13 +87,13 @@ bool ChangeOptions(ui::Toolkit& tk, const OptionsEnvironment& environment, Progr
       uint8_t& flag = Flag(options, place, key - k::kF1);
       flag = ToggledFlag(flag);
     } else if (key == k::kF8) {
-      SelectDefaultDataDirectory(tk, place.dataDirectory);
+      SelectDefaultDataDirectory(tk, files, place.dataDirectory);
       options.defaultDataDirectory = place.dataDirectory.View();
     }
   } while (key != k::kEsc);
 
   if (place.enterProgramDirectory) place.enterProgramDirectory();
-  const bool written = SaveOptions(tk.machine.files, environment, options);
+  const bool written = SaveOptions(files, environment, options);
   ui::RestoreScreen(tk, saved);
   return written;
 }

@@ -27,11 +27,11 @@ struct OptionsMenuPlace {
 
 // False only when the options file could not be written; the options then
 // hold for this run. Nothing happens when the screen cannot be saved.
-bool ChangeOptions(ui::Toolkit& tk, const OptionsEnvironment& environment, ProgramOptions& options,
-                   const OptionsMenuPlace& place);
+bool ChangeOptions(ui::Toolkit& tk, platform::DosFileSystem& files, const OptionsEnvironment& environment,
+                   ProgramOptions& options, const OptionsMenuPlace& place);
 
 // The chooser behind F8, on drives and directories only.
-void SelectDefaultDataDirectory(ui::Toolkit& tk, text::CountedString<64>& dataDirectory);
+void SelectDefaultDataDirectory(ui::Toolkit& tk, platform::DosFileSystem& files, text::CountedString<64>& dataDirectory);
 
 // The line that says the file was not written.
 inline constexpr std::string_view kOptionsNotWritten =

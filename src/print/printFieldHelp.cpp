@@ -21,7 +21,7 @@ enum class Browse { kNext, kFirst, kLeave };
 
 }  // namespace
 
-std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx) {
+std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx, platform::PrinterDevice& printer) {
   ui::Toolkit& tk = ctx.tk;
   namespace k = ui::key;
   ShowHelpLines(tk, kFieldHelpChoiceHelp);
@@ -36,7 +36,6 @@ std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx) {
   if (!toPrinter) ui::WriteLegend(tk, "Home-first screen  PgDn-next screen", 0, 25, true);
   ui::ShowEscMark(tk);
 
-  platform::PrinterDevice& printer = *tk.machine.printer;
   bool cancel = false;
   ui::DescriptionLines lines;
   for (;;) {
@@ -53,7 +52,7 @@ std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx) {
           for (const auto& line : lines) PrintLine(printer, line, false);
           for (int i = 0; i < kEmptyLinesAfterHelp; ++i) PrintLine(printer, "", false);
           PollEsc(tk, cancel);
-          if (cancel) return EndPrintout(tk);
+          if (cancel) return printer.EndPrintout();
           continue;
         }
         const ui::KeyCode key = ui::WaitForKey(tk, 0, 0, 0, ui::KeySet{k::kEsc, k::kHome, k::kPgDn});
@@ -65,7 +64,7 @@ std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx) {
       }
       if (browse == Browse::kFirst) break;
     }
-    if (toPrinter) return EndPrintout(tk);
+    if (toPrinter) return printer.EndPrintout();
   }
 }
 

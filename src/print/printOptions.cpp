@@ -47,20 +47,20 @@ bool AskPageSize(ui::Toolkit& tk, PrintSettings& settings) {
 }
 
 // F: the forms, ended with a form feed whatever the answer.
-std::optional<std::string> PrintForms(editor::EditorContext& ctx) {
+std::optional<std::string> PrintForms(editor::EditorContext& ctx, platform::PrinterDevice& printer) {
   ui::Toolkit& tk = ctx.tk;
   ShowHelpLines(tk, kFormsHelp);
   ui::WriteAt(tk, "Print Forms With Current Input Data Displayed.  (Y or N) : ", 17, 5, tk.display.brightAttr);
   tk.mouseRows = ui::KeySet{16, 20, 25};
   const ui::KeyCode answer = ui::WaitForKey(tk, 'N', 77, 5, ui::KeySet{'Y', 'N', k::kEsc});
-  if (answer == 'Y') PrintFormsWithData(ctx);
-  if (answer == 'N') PrintBlankForms(ctx);
-  PrintLine(*tk.machine.printer, std::string_view(&kFormFeed, 1), false);
-  return EndPrintout(tk);
+  if (answer == 'Y') PrintFormsWithData(ctx, printer);
+  if (answer == 'N') PrintBlankForms(ctx, printer);
+  PrintLine(printer, std::string_view(&kFormFeed, 1), false);
+  return printer.EndPrintout();
 }
 
-std::optional<std::string> RunDialogue(editor::EditorContext& ctx, const Name& given, std::string_view dataDirectory,
-                                       PrintSettings& settings) {
+std::optional<std::string> RunDialogue(editor::EditorContext& ctx, platform::PrinterDevice& printer, const Name& given,
+                                       std::string_view dataDirectory, PrintSettings& settings) {
   ui::Toolkit& tk = ctx.tk;
   ui::ClearLine(tk, 25);
   ui::ShowEscMark(tk);
@@ -82,11 +82,11 @@ std::optional<std::string> RunDialogue(editor::EditorContext& ctx, const Name& g
         break;
       case 'O': fileName.Append(".PRN"); break;
       case 'E': fileName = data::PrefixDataDirectory("ERRORS.PRN", dataDirectory).View(); break;
-      case 'H': return PrintFieldHelp(ctx);
-      case 'F': return PrintForms(ctx);
+      case 'H': return PrintFieldHelp(ctx, printer);
+      case 'F': return PrintForms(ctx, printer);
       default: break;
     }
-    if (ui::FileExists(tk, fileName)) break;
+    if (ui::FileExists(ctx.files, fileName)) break;
     ui::ShowMessage(tk, "File requested not found - must save/run before printing.");
   }
 
@@ -96,24 +96,25 @@ std::optional<std::string> RunDialogue(editor::EditorContext& ctx, const Name& g
   const ui::KeyCode where = ui::WaitForKey(tk, 'S', 77, 5, ui::KeySet{'S', 'P', k::kEsc});
   if (where == k::kEsc) return std::nullopt;
   if (where == 'S') {
-    ViewTextFile(tk, fileName);
+    ViewTextFile(tk, ctx.files, fileName);
     return std::nullopt;
   }
   if (!AskPageSize(tk, settings)) return std::nullopt;
   ui::WriteCentred(tk, "PRINTING", 25, tk.display.brightAttr);
   ui::ShowEscMark(tk);
-  return PrintTextFile(tk, fileName, settings.pageSize, ctx.Options().postScriptPrinter != 0);
+  return PrintTextFile(tk, ctx.files, printer, fileName, settings.pageSize, ctx.Options().postScriptPrinter != 0);
 }
 
 }  // namespace
 
-std::optional<std::string> SelectPrintOptions(editor::EditorContext& ctx, std::string_view dataFileName,
-                                              std::string_view dataDirectory, PrintSettings& settings) {
+std::optional<std::string> SelectPrintOptions(editor::EditorContext& ctx, platform::PrinterDevice& printer,
+                                              std::string_view dataFileName, std::string_view dataDirectory,
+                                              PrintSettings& settings) {
   ui::Toolkit& tk = ctx.tk;
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
   if (!saved) return std::nullopt;
   ui::ClearScreen(tk);
-  auto problem = RunDialogue(ctx, Name(dataFileName), dataDirectory, settings);
+  auto problem = RunDialogue(ctx, printer, Name(dataFileName), dataDirectory, settings);
   ui::RestoreScreen(tk, saved);
   return problem;
 }

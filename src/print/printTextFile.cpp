@@ -49,13 +49,14 @@ struct Printout {
 
 bool IsOutputFile(std::string_view fileName) { return fileName.find(".PRN") != std::string_view::npos; }
 
-std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileName, int pageSize, bool postScript) {
+std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, platform::PrinterDevice& printer,
+                                         std::string_view fileName, int pageSize, bool postScript) {
   const text::CountedString<80> name(fileName);
-  auto opened = platform::DosTextFile::OpenRead(tk.machine.files, name.View());
+  auto opened = platform::DosTextFile::OpenRead(files, name.View());
   if (!opened) return "CANNOT READ " + name.Str();
   platform::DosTextFile file = std::move(opened).Value();
 
-  Printout p{tk, *tk.machine.printer, name.View(), postScript, IsOutputFile(name.View()),
+  Printout p{tk, printer, name.View(), postScript, IsOutputFile(name.View()),
              static_cast<uint16_t>(static_cast<uint16_t>(pageSize) - 6)};
   if (postScript) WritePostScriptPrologue(p.printer);
 
@@ -84,7 +85,7 @@ std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileN
   }
   EndPage(p.printer, postScript);
   file.Close();
-  auto printerProblem = EndPrintout(tk);
+  auto printerProblem = printer.EndPrintout();
   return printerProblem ? printerProblem : readProblem;
 }
 

@@ -168,13 +168,13 @@ void DrawScheduleGraph(ui::Toolkit& tk, ScheduleKind kind, const Schedule& sched
 }
 
 std::string ShowScheduleGraph(ui::Toolkit& tk, ScheduleKind kind, std::string_view text) {
-  Schedule schedule = TakeApartSchedule(tk.machine.heap, text);
-  OrderSchedule(tk.machine.heap, schedule);
+  Schedule schedule = TakeApartSchedule(tk.heap, text);
+  OrderSchedule(tk.heap, schedule);
   DrawScheduleGraph(tk, kind, schedule);
   std::string normalised = RebuildSchedule(schedule);
   schedule.periods.clear();
   // The keyboard alone: a click neither ends the wait nor is left behind.
-  platform::Machine& m = tk.machine;
+  platform::Terminal& m = tk.terminal;
   if (m.ReadKeyByte() == 0 && m.keyboard.Waiting()) (void)m.keyboard.Read();
   return normalised;
 }

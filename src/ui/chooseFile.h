@@ -35,6 +35,7 @@ struct ChooseFileRequest {
 // its extension when one was asked for. cancelled: Esc, or no memory for
 // the screen copy. A directory whose path is longer than the 64 characters
 // the root memory keeps is not entered; a message says so.
-void ChooseFile(Toolkit& tk, bool& cancelled, text::Text& fileName, text::Text& directory, const ChooseFileRequest& request);
+void ChooseFile(Toolkit& tk, platform::DosFileSystem& files, bool& cancelled, text::Text& fileName, text::Text& directory,
+                const ChooseFileRequest& request);
 
 }  // namespace ui

@@ -1,14 +1,19 @@
 // The toolkit's program-wide state in one place: the display state of the
 // screen routines, the mouse and shift display state of the key routines, and
 // the shared string list. Everything the toolkit does goes through one of
-// these, over the machine it was made for.
+// these, over the terminal, heap and clock of the machine it was made for;
+// files, the printer and the root's memory are handed to the routines that
+// use them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "keySet.h"
+#include "platform/clock.h"
+#include "platform/heapBudget.h"
 #include "platform/machine.h"
+#include "platform/terminal.h"
 #include "text/countedString.h"
 #include "text/stringList.h"
 
@@ -32,9 +37,12 @@ struct DisplayState {
 };
 
 struct Toolkit {
-  explicit Toolkit(platform::Machine& m) : machine(m) {}
+  explicit Toolkit(platform::Machine& m) : machine(m), terminal(m.UserTerminal()), heap(m.heap), clock(m.clock) {}
 
   platform::Machine& machine;
+  platform::Terminal terminal;
+  platform::HeapBudget& heap;
+  std::unique_ptr<platform::Clock>& clock;  // as the machine holds it: none in some tests
   DisplayState display;
   bool mousePresent = false;
   text::StringList list;

@@ -52,7 +52,7 @@ struct MarkTest : testing_support::ToolkitTest {
     dialogue.dataFileName = "C:\\RUN";
     dialogue.enterDataDirectory = [this] { (void)test.machine.files.ChangeDirectory("C:\\"); };
     dialogue.viewRunOutput = [this] { ++viewed; };
-    exports::MarkSelections(tk, dialogue);
+    exports::MarkSelections(tk, test.machine.files, dialogue);
     EXPECT_TRUE(input->Exhausted()) << "keys left over: the dialogue ended early";
   }
   bool ListDeleted() const { return !fs::exists(Host("RUN.tai")); }

@@ -36,7 +36,7 @@ struct OptionsMenuTest : testing_support::ToolkitTest {
     ASSERT_TRUE(test.machine.files.ChangeDirectory("C:\\QEL"));
   }
   bool Change() {
-    return ChangeOptions(tk, environment, options,
+    return ChangeOptions(tk, test.machine.files, environment, options,
                          {dataDirectory, copyDefaultData, [this] {
                             ++programDirectoryEntered;
                             (void)test.machine.files.ChangeDirectory("C:\\QEL");

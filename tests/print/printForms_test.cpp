@@ -69,7 +69,7 @@ struct FormsTest : PrintTest {
   print::PrintSettings settings;
   void Dialogue(std::string_view keys) {
     input->Type(keys);
-    print::SelectPrintOptions(*ctx, "C:\\DATA\\RUN1", "C:\\DATA", settings);
+    print::SelectPrintOptions(*ctx, *test.machine.printer, "C:\\DATA\\RUN1", "C:\\DATA", settings);
   }
 };
 
@@ -173,7 +173,7 @@ TEST_F(FormsTest, EscStopsFormsAndGivesThePositionBack) {
   first.currentPage = 1;
   // Screen 1 is printed whole; Esc arrives while screen 2's rows are copied.
   input->Type("FY").Idle(22 + 5).Key(27);
-  print::SelectPrintOptions(*ctx, "C:\\DATA\\RUN1", "C:\\DATA", settings);
+  print::SelectPrintOptions(*ctx, *test.machine.printer, "C:\\DATA\\RUN1", "C:\\DATA", settings);
   ASSERT_EQ(printer->printouts.size(), 1u);
   const auto lines = SplitLines(printer->printouts[0]);
   const Forms f = Cut(lines);
@@ -221,7 +221,7 @@ TEST_F(FormsTest, FieldHelpBrowsedWithHomeAndPgDnOverAndOver) {
   shows("NOTE", 2);
   input->Extended(scan::kPgDn), shows("FILE", 1);  // past the last: the first again
   input->Key(27);
-  print::SelectPrintOptions(*ctx, "C:\\DATA\\RUN1", "C:\\DATA", settings);
+  print::SelectPrintOptions(*ctx, *test.machine.printer, "C:\\DATA\\RUN1", "C:\\DATA", settings);
   EXPECT_EQ(input->StepsLeft(), 0u);
   EXPECT_EQ(Printed(), "");
 }

@@ -38,7 +38,7 @@ struct ChooseFileTest : ToolkitTest {
     request.legend = "F3-select file  Esc-cancel";
     request.prompt = "Choose the data file";
   }
-  void Choose() { ui::ChooseFile(tk, cancelled, fileName, directory, request); }
+  void Choose() { ui::ChooseFile(tk, test.machine.files, cancelled, fileName, directory, request); }
   // The entry text on a list row, without the blanks around it.
   std::string Row(int row) const {
     std::string t = Text(row, 2, 79);
@@ -246,7 +246,7 @@ TEST(ChooseFileAliases, LongAndMixedCaseHostNamesShowAsDosNamesAndOpenTheRightFi
   request.extension = "DAT";
   request.title = "DATA FILES";
   request.exitKeys = ui::KeySet{key::kF3, key::kEsc};
-  ui::ChooseFile(tk, cancelled, fileName, directory, request);
+  ui::ChooseFile(tk, test.machine.files, cancelled, fileName, directory, request);
 
   EXPECT_NE(top.find(dirAlias), std::string::npos) << top;
   const std::string longName = fileAliases[0].substr(0, fileAliases[0].size() - 4);

@@ -1,10 +1,12 @@
 // vaduvoz [PROGRAM [DATAFILE [DATADIR]]]: the root program. Keeps the shared
 // root memory, starts the input system, runs the command it hands back and
 // starts it again, until it ends without a command; then removes the memory
-// and ends with the input system's exit code.
+// and ends with the input system's exit code. vaduvoz --report is what the
+// calculation programs it runs report back with.
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "root/handBackArea.h"
@@ -17,6 +19,7 @@
 #include "vaduvoz/heapTunables.h"
 #include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
+#include "vaduvoz/reportCommand.h"
 #include "vaduvoz/terminalModes.h"
 
 namespace {
@@ -72,6 +75,7 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
 }
 
 constexpr const char* kUsage = R"(usage: vaduvoz [PROGRAM [DATAFILE [DATADIR]]]
+       vaduvoz --report [--line LINE [--field FIELD]] [--run-again] MESSAGE
        vaduvoz --help | --version
 
 The root program: keeps the memory the input system shares across its
@@ -87,11 +91,22 @@ until it ends without one; then ends with its exit code.
 Run it in the program folder, the directory holding the descriptions, their
 member and help files and the calculation programs; QEL_DRIVES maps it (and
 others) to drive letters.
+
+A calculation program that vaduvoz runs reports back with vaduvoz --report:
+  MESSAGE      the result, shown to the user (up to 80 characters); one
+               holding NO ERRORS ends the input system after the run
+  --line LINE  open the editor at the value that produced this line of the
+               input data file (from 1), without the pause after the run
+  --field FIELD  the value on that line, from 1 for the first after the
+               card identifier (default 1)
+  --run-again  save and run again as soon as the input system starts
 )";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == vaduvoz::kReportOption)
+    return vaduvoz::RunReportCommand(std::vector<std::string>(argv + 2, argv + argc));
   if (const auto answered = platform::AnswerHelpOrVersion(argc, argv, "vaduvoz", kUsage)) return *answered;
   vaduvoz::InstallSignalForwarding();
   vaduvoz::TerminalModes terminal;

@@ -29,7 +29,7 @@ int main() {
     for (int i = 1; i <= 40; ++i) {
       char entry[16];
       std::snprintf(entry, sizeof entry, "ENTRY %02d", i);
-      text::AddToList(tk.list, tk.machine.heap, entry);
+      text::AddToList(tk.list, tk.heap, entry);
     }
     ui::KeyCode key = 0;
     const int chosen = ui::ChooseFromList(tk, key, "FORTY ENTRIES", "CHOOSE AN ENTRY", 17, 20, 2, 60,
