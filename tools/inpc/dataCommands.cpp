@@ -174,7 +174,20 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
                               : request.format == "lines" ? ExportFormat::kLines
                                                           : ExportFormat::kJson;
   const std::string name = std::filesystem::path(request.names[0]).stem().string();
-  return Emit(request.output, ExportValues(program->description, name, *values, format), out, err);
+  // Written as it is made; an export is made again from its data file, so it
+  // is not forced to the disk as a data file is.
+  if (request.output.empty() || request.output == "-") {
+    ExportValues(program->description, name, *values, format,
+                 [&](std::string_view chunk) { out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())); });
+    return Emit("", "", out, err);
+  }
+  StreamedOutput output(request.output);
+  ExportValues(program->description, name, *values, format, [&](std::string_view chunk) { output.Write(chunk); });
+  if (const std::string error = output.Finish(false); !error.empty()) {
+    err << "inpc: " << error << "\n";
+    return kCheckFaults;
+  }
+  return kCheckPassed;
 }
 
 int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {

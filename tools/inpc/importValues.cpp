@@ -78,6 +78,25 @@ std::string_view CardBreaker(char c) {
   }
 }
 
+// The code page 437 bytes of a UTF-8 value into `bytes`; false, and the
+// problem told, for a character the code page lacks. Most values are ASCII,
+// which stands as it is.
+template <typename Problem>
+bool ToCp437(const std::string& value, std::string& bytes, Problem problem) {
+  if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    bytes = value;
+    return true;
+  }
+  std::string bad;
+  auto converted = Utf8ToCp437(value, &bad);
+  if (!converted) {
+    problem("\"" + bad + "\" has no place in code page 437");
+    return false;
+  }
+  bytes = std::move(*converted);
+  return true;
+}
+
 // The values gathered into pages, each checked against the description.
 class Assembler {
  public:
@@ -110,31 +129,32 @@ class Assembler {
     if (page == nullptr) return;
     const int field = FieldOf(screen, raw);
     if (field <= 0) return;
-    const std::string place = PagePlace(screen, raw.alternative, raw.page) + ", " +
-                              Named("field", field, std::string(Def(screen).fields[static_cast<size_t>(field - 1)].name.View())) + ": ";
+    // Where the value stands, in the words of inpc check: made only for a problem.
+    auto problem = [&](const std::string& what) {
+      Problem(raw.line, PagePlace(screen, raw.alternative, raw.page) + ", " +
+                            Named("field", field, std::string(Def(screen).fields[static_cast<size_t>(field - 1)].name.View())) +
+                            ": " + what);
+    };
     const size_t i = static_cast<size_t>(field - 1);
     if (page->givenOn[i] != 0) {
-      Problem(raw.line, place + "given twice (also on line " + std::to_string(page->givenOn[i]) + ")");
+      problem("given twice (also on line " + std::to_string(page->givenOn[i]) + ")");
       return;
     }
     page->givenOn[i] = raw.line;
-    std::string bad;
-    auto bytes = Utf8ToCp437(raw.value, &bad);
-    if (!bytes) {
-      Problem(raw.line, place + "\"" + bad + "\" has no place in code page 437");
-      return;
-    }
-    for (const char c : *bytes) {
+    std::string& bytes = page->values.values[i];
+    if (!ToCp437(raw.value, bytes, problem)) return;
+    for (const char c : bytes) {
       if (const std::string_view breaker = CardBreaker(c); !breaker.empty()) {
-        Problem(raw.line, place + "the value holds " + std::string(breaker) + ", which cannot stand in a card");
+        problem("the value holds " + std::string(breaker) + ", which cannot stand in a card");
+        bytes.clear();
         return;
       }
     }
-    if (bytes->size() > data::kValueCapacity) {
-      Problem(raw.line, place + "the value is longer than " + std::to_string(data::kValueCapacity) + " characters");
+    if (bytes.size() > data::kValueCapacity) {
+      problem("the value is longer than " + std::to_string(data::kValueCapacity) + " characters");
+      bytes.clear();
       return;
     }
-    page->values.values[i] = std::move(*bytes);
     page->values.cards.push_back({field, raw.line});
   }
 
@@ -188,8 +208,14 @@ class Assembler {
   // when the screen holds no such alternative or page.
   Page* PageOf(int screen, int alternative, int page, int line) {
     if (alternative == kInvalid || page == kInvalid) return nullptr;
-    const auto found = pages_.find({screen, alternative, page});
-    if (found != pages_.end()) return &found->second;
+    // Values come page by page: the page of the one before, mostly.
+    const std::tuple key{screen, alternative, page};
+    if (last_ != nullptr && lastKey_ == key) return last_;
+    const auto found = pages_.find(key);
+    if (found != pages_.end()) {
+      lastKey_ = key;
+      return last_ = &found->second;
+    }
     const auto& def = Def(screen);
     const ScreenWords words = WordsOf(def);
     const int maxAlternatives = screen == 1 ? 1 : std::max<int>(1, def.maxAlternatives);
@@ -214,7 +240,8 @@ class Assembler {
     made.values.values.resize(fields);
     made.values.cards.push_back({1, line});
     made.givenOn.assign(fields, 0);
-    return &pages_.emplace(std::tuple{screen, alternative, page}, std::move(made)).first->second;
+    lastKey_ = key;
+    return last_ = &pages_.emplace(key, std::move(made)).first->second;
   }
 
   int FieldOf(int screen, const RawValue& raw) {
@@ -254,6 +281,8 @@ class Assembler {
   std::vector<ScreenNames> names_;
   bool metric_ = false;
   std::map<std::tuple<int, int, int>, Page> pages_;
+  std::tuple<int, int, int> lastKey_{};
+  Page* last_ = nullptr;
   std::map<int, std::unordered_map<std::string, std::vector<int>>> fieldsByName_;
   std::set<std::tuple<int, int, int>> told_;  // what was already found beyond the description
   std::vector<ImportProblem> problems_;
