@@ -5,8 +5,8 @@
 #include "programOptionsMenu.h"
 #include "scheduleCommands.h"
 #include "selectionCommands.h"
-#include "data/prefixDataDirectory.h"
-#include "data/saveDataFile.h"
+#include "data/dataFileName.h"
+#include "fileDialogues/saveDataFile.h"
 #include "editor/checkAllInput.h"
 #include "options/optionsFile.h"
 #include "optionsMenu/optionsMenu.h"
@@ -26,11 +26,13 @@ namespace {
 
 // The data file name with the default data directory when it has none,
 // kept so in the root's block.
-std::string PrefixedDataFileName(Program& program) {
+data::DataFileName PrefixedDataFileName(Program& program) {
   RootBlock& root = program.Root();
-  const text::Text name = data::PrefixDataDirectory(root.Get(RootBlock::dataFileName), root.Get(RootBlock::dataDirectory));
-  root.Set(RootBlock::dataFileName, name);
-  return root.Get(RootBlock::dataFileName).Str();
+  const std::string_view extension = program.description.dataExtension.View();
+  root.Set(RootBlock::dataFileName, data::DataFileName::InDirectory(root.Get(RootBlock::dataFileName).View(),
+                                                                    root.Get(RootBlock::dataDirectory).View(), extension)
+                                        .Path());
+  return data::DataFileName::AsGiven(root.Get(RootBlock::dataFileName).View(), extension);
 }
 
 [[noreturn]] void HandBackAtCurrentPage(Program& program) {
@@ -64,7 +66,7 @@ void EditDataFileInEditor(Program& program) {
     ui::MessageWaitEsc(program.toolkit, editor + " NOT FOUND");
     return;
   }
-  program.pendingCommand = runs::EditArgument(program.description, PrefixedDataFileName(program));
+  program.pendingCommand = runs::EditArgument(PrefixedDataFileName(program));
   program.Root().Set(RootBlock::editorRunMarker, root::kMarkerSet);
   program.commandProgram = editor;
   HandBackAtCurrentPage(program);
@@ -72,7 +74,7 @@ void EditDataFileInEditor(Program& program) {
 
 bool Commands::LoadDataFile() { return LoadChosenDataFile(program_); }
 
-bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, program_.Root()); }
+bool Commands::SaveDataFile() { return fileDialogues::SaveDataFile(program_.toolkit, program_.machine.files, *program_.data); }
 
 editor::EditorContext Commands::Context() {
   return {program_.toolkit, *program_.data, program_.Root(), program_.reader, program_.machine.files};

@@ -4,7 +4,7 @@
 #include "commandLine.h"
 #include "handBack.h"
 #include "startMenu.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 #include "description/descriptionHeader.h"
 #include "description/dosDescriptionFile.h"
 #include "description/screenDefinitions.h"
@@ -81,8 +81,10 @@ void LoadDescription(Program& program) {
   // directory, not the program directory that is current here.
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty() &&
-      !ui::FileExists(program.machine.files, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)).Str() + "." +
-                              program.description.dataExtension.Str()))
+      !ui::FileExists(program.machine.files,
+                      data::DataFileName::InDirectory(dataFileName.View(), root.Get(RootBlock::dataDirectory).View(),
+                                                      program.description.dataExtension.View())
+                          .File()))
     root.Set(RootBlock::dataFileName, "");
   if (root.Get(RootBlock::dataFileName).Empty()) StartMenu(program);
   tk.shiftDisplayOn = true;

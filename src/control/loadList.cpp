@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/loadDataFile.h"
-#include "data/prefixDataDirectory.h"
+#include "fileDialogues/loadDataFile.h"
+#include "data/dataFileName.h"
 #include "editor/commandKeys.h"
 #include "platform/dosFileSystem.h"
 #include "platform/dosTextFile.h"
@@ -35,7 +35,7 @@ std::string DescribedEntry(platform::DosFileSystem& files, std::string_view entr
   const std::string name = NameOfEntry(entry);
   std::string described = name;
   described.resize(std::max(described.size(), kNamePadding), ' ');
-  auto file = platform::DosTextFile::OpenRead(files, name + "." + std::string(extension));
+  auto file = platform::DosTextFile::OpenRead(files, data::DataFileName::AsGiven(name, extension).File());
   if (file) (void)file->ReadLine(255);
   for (size_t i = 0; i < kDescribedLines; ++i) {
     std::string line;
@@ -66,6 +66,8 @@ void DescribeDataFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::str
   // The list only grows at its end: it is made again in the same order.
   text::ClearList(tk.list);
   for (const std::string& entry : entries) text::AddToList(tk.list, tk.heap, entry);
+  // The list comes back without a prompt of its own to cover the line.
+  ui::ClearLine(tk, ui::kMessageLine);
 }
 
 void DeleteDataFiles(ui::Toolkit& tk, platform::DosFileSystem& files, int entry) {
@@ -84,7 +86,7 @@ void DeleteDataFiles(ui::Toolkit& tk, platform::DosFileSystem& files, int entry)
 }
 
 void LoadNamedDataFile(Program& program) {
-  data::LoadDataFile(program.toolkit, *program.data, program.Root());
+  fileDialogues::LoadDataFile(program.toolkit, program.machine.files, *program.data, program.Root());
   // A position asked for by the calculation program names the field too.
   program.data->currentField = program.Root().Get(RootBlock::currentField);
 }
@@ -114,7 +116,7 @@ bool LoadChosenDataFile(Program& program) {
   root.Set(RootBlock::dataDirectory, directory);
   if (cancelled) return false;
 
-  root.Set(RootBlock::dataFileName, data::PrefixDataDirectory(fileName, directory));
+  root.Set(RootBlock::dataFileName, data::DataFileName::InDirectory(fileName.View(), directory.View(), extension).Path());
   LoadNamedDataFile(program);
   program.data->currentScreen = 1;
   program.data->currentField = 1;

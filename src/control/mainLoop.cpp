@@ -5,7 +5,7 @@
 #include "loadList.h"
 #include "startMenu.h"
 #include "data/pagesAndAlternatives.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 #include "data/sections.h"
 #include "editor/editingPass.h"
 #include "editor/resumeEditing.h"
@@ -42,9 +42,14 @@ void RunMainLoop(Program& program) {
 
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   if (!dataFileName.Empty()) {
-    root.Set(RootBlock::dataFileName, data::PrefixDataDirectory(dataFileName, root.Get(RootBlock::dataDirectory)));
-    const auto prefixed = root.Get(RootBlock::dataFileName);
-    if (ui::FileExists(program.machine.files, prefixed.Str() + "." + program.description.dataExtension.Str())) LoadNamedDataFile(program);
+    const std::string_view extension = program.description.dataExtension.View();
+    root.Set(RootBlock::dataFileName,
+             data::DataFileName::InDirectory(dataFileName.View(), root.Get(RootBlock::dataDirectory).View(), extension)
+                 .Path());
+    // The name as the block keeps it is the one the load opens.
+    const auto kept = root.Get(RootBlock::dataFileName);
+    if (ui::FileExists(program.machine.files, data::DataFileName::AsGiven(kept.View(), extension).File()))
+      LoadNamedDataFile(program);
   }
 
   editor::ResumeEditing(ctx, *program.hooks, program.loadAtStart, program.exitRequested);

@@ -2,7 +2,7 @@
 
 #include "loadDescription.h"
 #include "programOptionsMenu.h"
-#include "data/screenTexts.h"
+#include "editor/screenTexts.h"
 #include "description/screenDefinitions.h"
 #include "optionsMenu/optionsMenu.h"
 #include "ui/boxes.h"
@@ -15,7 +15,7 @@ namespace control {
 
 void ShowFirstScreenTexts(Program& program) {
   if (const description::ScreenDef* first = description::ScreenAt(program.description, 1))
-    data::ShowScreenTexts(program.toolkit, *first);
+    editor::ShowScreenTexts(program.toolkit, *first);
 }
 
 void StartMenu(Program& program) {

@@ -5,7 +5,7 @@
 #include "generalHelp.h"
 #include "screenMenu.h"
 #include "statusLine.h"
-#include "data/pageMoves.h"
+#include "editor/pageMoves.h"
 #include "data/sections.h"
 #include "root/rootDirectories.h"
 #include "ui/keyCodes.h"
@@ -63,9 +63,9 @@ void ToFirstPageOfAlternative(EditorContext& ctx) {
 void MovePage(EditorContext& ctx, bool forward, bool toFirstField) {
   if (auto* alternative = ShownAlternative(ctx)) {
     if (forward)
-      data::NextPage(ctx.tk, ctx.data, ctx.data.currentScreen, *alternative);
+      editor::NextPage(ctx.tk, ctx.data, ctx.data.currentScreen, *alternative);
     else
-      data::PreviousPage(*alternative);
+      editor::PreviousPage(*alternative);
   }
   RedrawCurrentData(ctx);
   if (toFirstField) ctx.data.currentField = kFirstField;
@@ -109,11 +109,11 @@ void Carry(EditorContext& ctx, CommandHooks& hooks, ui::KeyCode key, bool& exitR
       if (HasDataFileName(ctx)) hooks.SaveDataFile();
       break;
     case k::kF5:
-      data::PreviousAlternative(data, data.currentScreen);
+      editor::PreviousAlternative(data, data.currentScreen);
       ToFirstPageOfAlternative(ctx);
       break;
     case k::kF6:
-      data::NextAlternative(ctx.tk, data, data.currentScreen);
+      editor::NextAlternative(ctx.tk, data, data.currentScreen);
       ToFirstPageOfAlternative(ctx);
       break;
     case k::kF7: GoToScreen(ctx, PreviousScreenNumber(ctx, data.currentScreen)); break;

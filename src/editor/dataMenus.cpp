@@ -7,7 +7,7 @@
 
 #include "data/dataCopies.h"
 #include "data/dataDeletions.h"
-#include "data/pageMoves.h"
+#include "editor/pageMoves.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
 #include "commandKeys.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commandKeys.h"
+#include "data/dataFileName.h"
 #include "data/sections.h"
 #include "ui/keyCodes.h"
 #include "ui/quietFiles.h"
@@ -46,7 +47,9 @@ void ResumeEditing(EditorContext& ctx, CommandHooks& hooks, bool& loadAtStart, b
   }
 
   if (ctx.root.IsSet(RootBlock::autoPrint)) {
-    const std::string report = ctx.root.Get(RootBlock::dataFileName).Str() + std::string(kReportExtension);
+    const std::string report =
+        data::DataFileName::AsGiven(ctx.root.Get(RootBlock::dataFileName).View(), ctx.Description().dataExtension.View())
+            .WithExtension(kReportExtension);
     if (ui::FileExists(ctx.files, report))
       hooks.PrintTextFile(report, kReportPageLength, ctx.Options().postScriptPrinter != 0);
   }

@@ -6,7 +6,9 @@
 
 #include "data/pagePacking.h"
 #include "data/sections.h"
-#include "data/screenTexts.h"
+#include "editor/screenTexts.h"
+#include "text/numberText.h"
+#include "text/textRoutines.h"
 #include "ui/askYesNo.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
@@ -107,7 +109,7 @@ void ShowScreenData(EditorContext& ctx, int screenNumber, const data::Alternativ
   data::UnpackPage(page, ctx.data.values);
   ShowScreenHeader(ctx, screenNumber, alternative);
   const auto& screen = data::ScreenOf(ctx.data, screenNumber);
-  data::ShowScreenTexts(ctx.tk, screen);
+  editor::ShowScreenTexts(ctx.tk, screen);
   const int shown = ShownFieldCount(ctx, screen);
   for (int i = 1; i <= shown; ++i) ShowFieldValue(ctx, screen.fields[static_cast<size_t>(i - 1)], i);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "check/validateField.h"
 #include "description/screenDefinitions.h"
 #include "fieldHelp.h"
 #include "memberList.h"
@@ -13,7 +14,6 @@
 #include "ui/keyCodes.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "validateField.h"
 
 namespace editor {
 namespace {
@@ -55,7 +55,7 @@ void ShowNumericBox(EditorContext& ctx, const FieldDef& field) {
   const int left = field.column <= 40 ? 47 : 1;
   const int top = field.row <= 11 ? 1 : 10;
   ui::DrawBox(tk, left, top, left + 33, top + 7, "NUMERIC INPUT IS VALID", tk.display.reverseAttr);
-  const bool metric = UsesMetricLimits(ctx.Description(), ctx.root);
+  const bool metric = check::UsesMetricLimits(ctx.Description(), ctx.root.Get(root::RootBlock::metricUnits) != 0);
   const uint8_t attr = tk.display.brightAttr;
   ui::WriteAt(tk, "HIGH LIMIT : " + BoxNumber(metric ? field.highLimitMetric : field.highLimit), left + 5, top + 1,
               attr);

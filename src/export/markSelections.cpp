@@ -86,7 +86,7 @@ ui::KeyCode RunList(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
 }  // namespace
 
 void MarkSelections(ui::Toolkit& tk, platform::DosFileSystem& files, const SelectionDialogue& dialogue) {
-  const std::string listPath = dialogue.dataFileName + ".tai";
+  const std::string& listPath = dialogue.listFile;
   if (!ui::FileExists(files, listPath)) return;
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
   if (!saved) return;

@@ -12,8 +12,8 @@
 namespace exports {
 
 struct SelectionDialogue {
-  // The list is this name + ".tai".
-  std::string dataFileName;
+  // The list file: the data file's name with the extension "tai".
+  std::string listFile;
   // Makes the default data directory current: the export files go there.
   std::function<void()> enterDataDirectory;
   // F9: the run's report (nothing when not given).

@@ -4,8 +4,8 @@
 
 #include "printerLines.h"
 #include "data/inputData.h"
-#include "data/screenTexts.h"
 #include "data/sections.h"
+#include "editor/screenTexts.h"
 #include "editor/statusLine.h"
 #include "ui/console.h"
 #include "ui/screenOutput.h"
@@ -59,7 +59,7 @@ void PrintBlankForms(editor::EditorContext& ctx, platform::PrinterDevice& printe
     editor::ShowFieldLabels(ctx, screen);
     if (const data::Alternative* first = data::AlternativeAt(ctx.data, screenNumber, 1))
       editor::ShowScreenHeader(ctx, screenNumber, *first);
-    data::ShowScreenTexts(tk, screen);
+    editor::ShowScreenTexts(tk, screen);
     PrintScreenRows(tk, printer, 1, kFormRows, printout.cancel);
     if (!printout.cancel) WriteSeparator(printer, printout);
   }

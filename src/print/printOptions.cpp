@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "data/dataFileName.h"
+#include "editor/resumeEditing.h"
 #include "helpLines.h"
 #include "printFieldHelp.h"
 #include "printForms.h"
 #include "printTextFile.h"
 #include "printerLines.h"
 #include "viewTextFile.h"
-#include "data/prefixDataDirectory.h"
 #include "text/countedString.h"
 #include "text/numberText.h"
 #include "ui/boxes.h"
@@ -77,11 +78,10 @@ std::optional<std::string> RunDialogue(editor::EditorContext& ctx, platform::Pri
     switch (choice) {
       case k::kEsc: return std::nullopt;
       case 'I':
-        fileName.Append(".");
-        fileName.Append(ctx.Description().dataExtension.View());
+        fileName = Name(data::DataFileName::AsGiven(given.View(), ctx.Description().dataExtension.View()).File());
         break;
-      case 'O': fileName.Append(".PRN"); break;
-      case 'E': fileName = data::PrefixDataDirectory("ERRORS.PRN", dataDirectory).View(); break;
+      case 'O': fileName = Name(data::DataFileName::AsGiven(given.View(), "").WithExtension(editor::kReportExtension)); break;
+      case 'E': fileName = Name(data::DataFileName::InDirectory("ERRORS", dataDirectory, "PRN").File()); break;
       case 'H': return PrintFieldHelp(ctx, printer);
       case 'F': return PrintForms(ctx, printer);
       default: break;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "printTextFile.h"
+#include "data/dataFileName.h"
+#include "editor/resumeEditing.h"
 #include "platform/dosTextFile.h"
 #include "platform/heapBudget.h"
 #include "text/numberText.h"
@@ -171,7 +173,7 @@ void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_v
 
 void ViewRunOutput(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view dataFileName) {
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
-  const std::string report = std::string(dataFileName) + ".PRN";
+  const std::string report = data::DataFileName::AsGiven(dataFileName, "").WithExtension(editor::kReportExtension);
   if (ui::FileExists(files, report)) ViewTextFile(tk, files, report);
   ui::RestoreScreen(tk, saved);
 }

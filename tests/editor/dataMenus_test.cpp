@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/saveDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 #include "data/sections.h"
 #include "editor/statusLine.h"
 #include "editorScreens.h"
@@ -92,7 +92,7 @@ struct MenusTest : ScreenTest {
   }
   // The saved file's lines (CR LF each, then the end-of-file byte).
   std::vector<std::string> Saved() {
-    EXPECT_TRUE(data::SaveDataFile(tk, *data, root));
+    EXPECT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, *data));
     std::ifstream in(drive.Path() + "/DATA/JOB.DAT", std::ios::binary);
     std::string bytes(std::istreambuf_iterator<char>(in), {});
     std::vector<std::string> lines;

@@ -49,7 +49,7 @@ struct MarkTest : testing_support::ToolkitTest {
   void WriteList(const std::vector<Selection>& selections) { WriteList(ListLines(selections)); }
   void Run() {
     exports::SelectionDialogue dialogue;
-    dialogue.dataFileName = "C:\\RUN";
+    dialogue.listFile = "C:\\RUN.tai";
     dialogue.enterDataDirectory = [this] { (void)test.machine.files.ChangeDirectory("C:\\"); };
     dialogue.viewRunOutput = [this] { ++viewed; };
     exports::MarkSelections(tk, test.machine.files, dialogue);

@@ -9,19 +9,16 @@
 #include <sstream>
 
 #include "data/inputData.h"
-#include "data/loadDataFile.h"
 #include "data/pagesAndAlternatives.h"
-#include "data/saveDataFile.h"
+#include "data/readDataFile.h"
 #include "data/sections.h"
 #include "description/descriptionFile.h"
 #include "description/screenDefinitions.h"
 #include "inpc/dataCommands.h"
 #include "inpc/inpcCommands.h"
 #include "inpcTestFiles.h"
+#include "fileDialogues/saveDataFile.h"
 #include "platform/machine.h"
-#include "platform/dosFile.h"
-#include "platform/dosTextFile.h"
-#include "platform/memoryStream.h"
 #include "support/temporaryDirectory.h"
 #include "ui/screenOutput.h"
 #include "ui/toolkit.h"
@@ -208,11 +205,11 @@ std::string SavedByTheEditor(const std::vector<uint8_t>& descriptionBytes, const
   data::InputData data(description, machine.heap, options, root);
   data::AddAlternative(data, description.copyDefaultData != 0, false);
   data::MarkSectionInUse(data, 1);
-  data::LoadRecord record;
-  platform::DosTextFile file(platform::DosFile(std::make_unique<platform::MemoryStream>(dataBytes), platform::DosAccess::kRead),
-                             platform::DosTextFile::Mode::kRead);
-  data::LoadDataFile(tk, data, root, std::move(file), "SAVED." + extension, &record);
-  EXPECT_TRUE(data::SaveDataFile(tk, data, root));
+  data::ReadRequest request;
+  request.fileName = "SAVED";
+  const data::DataFileRead read = data::ReadDataFile(data, dataBytes, request);
+  root.Set(root::RootBlock::metricUnits, read.metricUnits ? 1 : 0);
+  EXPECT_TRUE(fileDialogues::SaveDataFile(tk, machine.files, data));
   const std::string saved = ReadAll(folder + "/SAVED." + extension);
   fs::remove(folder + "/SAVED." + extension);
   return saved;

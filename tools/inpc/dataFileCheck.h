@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "data/inputData.h"
 #include "description/descriptionError.h"
 #include "description/programDescription.h"
+#include "check/inputCheck.h"
 #include "platform/heapBudget.h"
 
 namespace inpc {
@@ -66,6 +68,10 @@ struct ScreenWords {
   std::string title, alternativeLabel, pageLabel;
 };
 ScreenWords WordsOf(const description::ScreenDef& screen);
+
+// A fault the check of all input found in `data`, in the description's
+// words; its line is 0.
+DataFault DescribeInputFault(const data::InputData& data, const check::InputFault& found);
 
 struct FileCheck {
   std::string problem;  // not empty when the file cannot be read: why

@@ -9,39 +9,33 @@
 
 #include "data/cardLines.h"
 #include "data/inputData.h"
-#include "data/loadDataFile.h"
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
+#include "data/readDataFile.h"
+#include "data/writeDataFile.h"
 #include "options/programOptions.h"
-#include "platform/dosFile.h"
-#include "platform/dosTextFile.h"
-#include "platform/machine.h"
-#include "platform/memoryStream.h"
+#include "platform/heapBudget.h"
+#include "platform/rootMemory.h"
 #include "root/rootBlock.h"
-#include "ui/screenOutput.h"
-#include "ui/toolkit.h"
 
 namespace inpc {
 namespace {
 
 using root::RootBlock;
 
-// A machine of its own for one file, whose heap holds the description as the
-// input system's heap would, and the data on it.
+// A heap of its own for one file, which holds the description as the input
+// system's heap would, a root block of its own, and the data on them.
 struct Session {
-  platform::Machine machine;
-  ui::Toolkit tk{machine};
-  RootBlock root = RootBlock::Name(machine.rootMemory);
+  platform::HeapBudget heap;
+  platform::RootMemory rootMemory;
+  RootBlock root = RootBlock::Name(rootMemory);
   options::ProgramOptions options;
   platform::HeapBlock descriptionShare;
   data::InputData data;
 
   explicit Session(const CheckedProgram& program)
-      : descriptionShare(machine.heap, program.heap.TotalBytes() - program.heap.TotalFree()),
-        data(program.description, machine.heap, options, root) {
-    machine.video.SetMode(3);
-    ui::InitToolkit(tk);
-  }
+      : descriptionShare(heap, program.heap.TotalBytes() - program.heap.TotalFree()),
+        data(program.description, heap, options, root) {}
 };
 
 // The lines of screen 1's values (fields 2 on, one a line after the
@@ -84,9 +78,9 @@ std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount, da
 // What the save writes, as values: screen 1's first page, then per screen
 // the alternatives in use that the file holds, without the empty pages that
 // write no line.
-DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::LoadRecord::PageSource>& sources,
+DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::PageSource>& sources,
                     std::vector<CardLine> screenOne) {
-  std::map<std::tuple<int, int, int>, std::vector<data::LoadRecord::Card>*> cards;
+  std::map<std::tuple<int, int, int>, std::vector<data::CardSource>*> cards;
   for (auto& page : sources) cards[{page.screen, page.alternative, page.page}] = &page.cards;
   DataValues values;
   values.metric = metric;
@@ -157,26 +151,6 @@ bool Build(data::InputData& data, const DataValues& values) {
   return true;
 }
 
-class StringSink final : public data::CardLineSink {
- public:
-  StringSink() : CardLineSink(kBlockBytes) {}
-  std::string Finish() {
-    block += '\x1A';
-    BlockFull();
-    return std::move(bytes_);
-  }
-
- protected:
-  void BlockFull() override {
-    bytes_.append(block);
-    block.clear();
-  }
-
- private:
-  static constexpr size_t kBlockBytes = 256 * 1024;
-  std::string bytes_;
-};
-
 }  // namespace
 
 int LineOfField(const PageValues& page, int field) {
@@ -191,26 +165,22 @@ LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, st
   Session session(program);
   std::vector<CardLine> screenOne;
   if (!program.description.screens.empty()) screenOne = ScreenOneLines(bytes, program.description.screens.front());
-  const std::string name(fileName);
-  session.root.Set(RootBlock::dataFileName, std::filesystem::path(name).stem().string());
-  data::LoadRecord record;
-  platform::DosTextFile file(platform::DosFile(std::make_unique<platform::MemoryStream>(std::move(bytes)), platform::DosAccess::kRead),
-                             platform::DosTextFile::Mode::kRead);
-  data::LoadDataFile(session.tk, session.data, session.root, std::move(file), name, &record);
+  const std::string stem = std::filesystem::path(std::string(fileName)).stem().string();
+  session.root.Set(RootBlock::dataFileName, stem);
+  data::ReadRequest request;
+  request.fileName = stem;
+  request.recordCards = true;
+  data::DataFileRead read = data::ReadDataFile(session.data, std::move(bytes), request);
   LoadedValues loaded;
-  for (const auto& stray : record.strayLines) {
+  for (const data::DataFileFault& found : read.faults) {
     DataFault& fault = loaded.faults.emplace_back();
-    fault.kind = DataFault::Kind::kStrayLine;
-    fault.line = stray.line;
-    fault.message = stray.text;
+    fault.kind = found.kind == data::DataFileFault::Kind::kStrayLine ? DataFault::Kind::kStrayLine
+                                                                      : DataFault::Kind::kMemory;
+    fault.line = found.line;
+    fault.message = found.text;
   }
-  if (record.ranLow) {
-    DataFault& fault = loaded.faults.emplace_back();
-    fault.kind = DataFault::Kind::kMemory;
-    fault.message = "NOT ENOUGH MEMORY TO LOAD FILE";
-    return loaded;
-  }
-  loaded.values = ValuesOf(session.data, session.root.Get(RootBlock::metricUnits) != 0, record.pages, std::move(screenOne));
+  if (read.RanLow()) return loaded;
+  loaded.values = ValuesOf(session.data, read.metricUnits, read.pages, std::move(screenOne));
   return loaded;
 }
 
@@ -221,9 +191,7 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
     saved.ranLow = true;
     return saved;
   }
-  StringSink sink;
-  data::WriteCardLines(session.data, values.metric ? 1 : 0, sink);
-  saved.bytes = sink.Finish();
+  saved.bytes = data::DataFileBytes(session.data, values.metric);
   return saved;
 }
 

@@ -1,5 +1,5 @@
 // A screen's fixed texts in the reverse attribute, placed or centred.
-#include "data/screenTexts.h"
+#include "editor/screenTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST_F(ToolkitTest, ScreenTextsArePlacedOrCentredInReverse) {
   description::ScreenDef screen;
   screen.texts.push_back({description::LineText("LOADS"), 5, 2});
   screen.texts.push_back({description::LineText("12345678901"), 0, 4});  // starts at column 35
-  data::ShowScreenTexts(tk, screen);
+  editor::ShowScreenTexts(tk, screen);
   EXPECT_EQ(Text(2, 4, 10), " LOADS ");
   EXPECT_EQ(Attrs(2, 5, 9), "RRRRR");
   EXPECT_EQ(Text(4, 34, 46), " 12345678901 ");

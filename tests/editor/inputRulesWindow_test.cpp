@@ -1,11 +1,12 @@
-// The input rules over marks and page values, and their window.
-#include "editor/inputRules.h"
+// The window of an unmet group of input rules.
+#include "editor/inputRulesWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "check/ruleFixture.h"
 #include "editorFixture.h"
 #include "text/textRoutines.h"
 #include "ui/keyCodes.h"
@@ -13,93 +14,9 @@
 namespace editor_test {
 namespace {
 
-using editor::RuleGroup;
-using editor::RuleMark;
-
-// Sets the pair of field n: 2 required, 1 excluded, 3 both.
-void Mark(description::InputRule& rule, int n, int pair) {
-  rule.ruleBytes[static_cast<size_t>((n - 1) / 4)] |= static_cast<uint8_t>(pair << (6 - 2 * ((n - 1) % 4)));
-}
-
-description::InputRule Rule(std::vector<int> required, std::vector<int> excluded = {}) {
-  description::InputRule rule;
-  for (int n : required) Mark(rule, n, 2);
-  for (int n : excluded) Mark(rule, n, 1);
-  return rule;
-}
-const description::InputRule kSeparator{};
-
-description::ScreenDef ScreenOf(int fields, std::vector<description::InputRule> rules) {
-  description::ScreenDef screen;
-  for (int n = 1; n <= fields; ++n) screen.fields.push_back(Field("FIELD " + std::to_string(n), 5, 20, 5));
-  screen.fieldCount = static_cast<uint8_t>(fields);
-  screen.rules = std::move(rules);
-  screen.ruleCount = static_cast<uint8_t>(screen.rules.size());
-  return screen;
-}
-
-data::ValueBuffer Filled(std::vector<int> fields) {
-  data::ValueBuffer values;
-  for (int n : fields) values[static_cast<size_t>(n)] = "X";
-  return values;
-}
-
-TEST(FieldMarkTest, PairsByFieldWithRequiredWinning) {
-  description::InputRule rule;
-  rule.ruleBytes[0] = 0b10'01'11'00;  // fields 1 required, 2 excluded, 3 both, 4 none
-  rule.ruleBytes[19] = 0b00'00'00'10;  // field 80 required
-  EXPECT_EQ(editor::FieldMark(rule, 1), RuleMark::kRequired);
-  EXPECT_EQ(editor::FieldMark(rule, 2), RuleMark::kExcluded);
-  EXPECT_EQ(editor::FieldMark(rule, 3), RuleMark::kRequired);
-  EXPECT_EQ(editor::FieldMark(rule, 4), RuleMark::kNone);
-  EXPECT_EQ(editor::FieldMark(rule, 80), RuleMark::kRequired);
-  description::InputRule all;
-  all.ruleBytes.fill(0xFF);
-  for (int n : {0, 81, 84, 125}) EXPECT_EQ(editor::FieldMark(all, n), RuleMark::kNone) << n;
-}
-
-TEST(InputRulesTest, GroupsAreMetWhenOneOfTheirRulesIs) {
-  // A | separator | B C, on five fields.
-  const auto a = Rule({1}, {2});
-  const auto b = Rule({3});
-  const auto c = Rule({4}, {5});
-  const auto abc = ScreenOf(5, {a, kSeparator, b, c});
-  struct Row {
-    const char* what;
-    description::ScreenDef screen;
-    std::vector<int> filled;
-    std::vector<RuleGroup> unmet;
-  };
-  const Row rows[] = {
-      {"A and B", abc, {1, 3}, {}},
-      {"A and C", abc, {1, 4}, {}},
-      {"A alone", abc, {1}, {{3, 4}}},
-      {"C broken by 5", abc, {1, 4, 5}, {{3, 4}}},
-      {"B without A", abc, {3}, {{1, 1}}},
-      {"nothing", abc, {}, {{1, 1}, {3, 4}}},
-      {"no rules", ScreenOf(5, {}), {}, {}},
-      // Marks beyond the field count make a separator.
-      {"beyond fieldCount", ScreenOf(2, {Rule({1}), Rule({3, 4}), Rule({2})}), {1}, {{3, 3}}},
-      {"both bits require", ScreenOf(2, {[] { description::InputRule r; Mark(r, 2, 3); return r; }()}), {}, {{1, 1}}},
-      // Groups without rules have nothing to meet.
-      {"leading and double separators", ScreenOf(2, {kSeparator, Rule({1}), kSeparator, kSeparator}), {1}, {}},
-  };
-  for (const Row& row : rows) {
-    EXPECT_EQ(editor::UnmetRuleGroups(row.screen, Filled(row.filled)), row.unmet) << row.what;
-    EXPECT_EQ(editor::FirstUnmetRuleGroup(row.screen, Filled(row.filled)).has_value(), !row.unmet.empty()) << row.what;
-  }
-}
-
-TEST(InputRulesTest, FieldsPastEightyAreNeverMarked) {
-  // Every bit set: fields 1 to 80 required; 81 to 125 are not the rule's.
-  description::InputRule all;
-  all.ruleBytes.fill(0xFF);
-  const auto screen = ScreenOf(125, {all});
-  std::vector<int> first80;
-  for (int n = 1; n <= 80; ++n) first80.push_back(n);
-  EXPECT_TRUE(editor::UnmetRuleGroups(screen, Filled(first80)).empty());
-  EXPECT_TRUE(editor::IsSeparator(screen, kSeparator));
-}
+using rules_test::Filled;
+using rules_test::Rule;
+using rules_test::ScreenOf;
 
 struct RulesWindowTest : EditorTest {
   int currentField = 9;

@@ -1,12 +1,12 @@
 // The walk of the check of all input.
-#include "inputCheck.h"
+#include "check/inputCheck.h"
 
 #include <algorithm>
 
 #include "data/pagePacking.h"
-#include "validateField.h"
+#include "check/validateField.h"
 
-namespace editor {
+namespace check {
 
 bool LimitChecksOff(const data::InputData& data) {
   const data::Alternative* first = data::AlternativeAt(data, 1, 1);
@@ -17,8 +17,9 @@ bool LimitChecksOff(const data::InputData& data) {
   return values[6].View() == kLimitOverrideCode;
 }
 
-int CheckEveryPage(ui::Toolkit& tk, const data::InputData& data, root::RootBlock& root, const InputCheckHandlers& handlers) {
-  const FieldCheck bulk{.fieldNumber = 1, .interactive = false, .checkLimits = !LimitChecksOff(data)};
+int CheckEveryPage(const data::InputData& data, bool metricUnits, const InputCheckHandlers& handlers) {
+  const FieldCheck bulk{
+      .fieldNumber = 1, .interactive = false, .checkLimits = !LimitChecksOff(data), .metricUnits = metricUnits};
   int faults = 0;
   auto report = [&](const InputFault& fault) {
     ++faults;
@@ -38,13 +39,14 @@ int CheckEveryPage(ui::Toolkit& tk, const data::InputData& data, root::RootBlock
         data::UnpackPage(pages[static_cast<size_t>(p - 1)], values);
         bool fieldFailed = false;
         for (int f = 1; f <= fields; ++f) {
-          FieldCheck check = bulk;
-          check.fieldNumber = f;
-          if (!ValidateField(tk, data.description, root, screen.fields[static_cast<size_t>(f - 1)],
-                             values[static_cast<size_t>(f)].View(), check))
-            continue;
+          FieldCheck fieldCheck = bulk;
+          fieldCheck.fieldNumber = f;
+          FieldVerdict verdict = ValidateValue(data.description, screen.fields[static_cast<size_t>(f - 1)],
+                                               values[static_cast<size_t>(f)].View(), fieldCheck);
+          if (!verdict.Failed()) continue;
           fieldFailed = true;
-          if (!report({.screen = s, .alternative = a, .page = p, .field = f, .message = root.Get(root::RootBlock::message).Str(), .rules = std::nullopt}))
+          if (!report({.screen = s, .alternative = a, .page = p, .field = f, .message = std::move(*verdict.fault),
+                       .rules = std::nullopt}))
             return faults;
         }
         if (fieldFailed) continue;
@@ -56,10 +58,10 @@ int CheckEveryPage(ui::Toolkit& tk, const data::InputData& data, root::RootBlock
   return faults;
 }
 
-std::optional<InputFault> FirstInputFault(ui::Toolkit& tk, const data::InputData& data, root::RootBlock& root,
+std::optional<InputFault> FirstInputFault(const data::InputData& data, bool metricUnits,
                                           const std::function<void(int page)>& onPage) {
   std::optional<InputFault> first;
-  CheckEveryPage(tk, data, root, {.onFault = [&first](const InputFault& fault) {
+  CheckEveryPage(data, metricUnits, {.onFault = [&first](const InputFault& fault) {
                                     first = fault;
                                     return false;
                                   },
@@ -67,4 +69,4 @@ std::optional<InputFault> FirstInputFault(ui::Toolkit& tk, const data::InputData
   return first;
 }
 
-}  // namespace editor
+}  // namespace check

@@ -1,7 +1,6 @@
 // The input rules of a screen: each rule marks fields that must be filled in
 // and fields that must stay empty; separators divide the rules into groups,
-// and a page passes when every group has at least one rule it meets. Also
-// the "INPUT RULES" window that shows an unmet group.
+// and a page passes when every group has at least one rule it meets.
 #pragma once
 
 #include <optional>
@@ -10,9 +9,8 @@
 
 #include "data/inputData.h"
 #include "description/programDescription.h"
-#include "ui/toolkit.h"
 
-namespace editor {
+namespace check {
 
 // A rule's 20 bytes hold two bits for each of fields 1 to 80.
 inline constexpr int kRuleFieldLimit = 80;
@@ -54,13 +52,4 @@ struct RuleGroup {
 std::vector<RuleGroup> UnmetRuleGroups(const description::ScreenDef& screen, const data::ValueBuffer& values);
 std::optional<RuleGroup> FirstUnmetRuleGroup(const description::ScreenDef& screen, const data::ValueBuffer& values);
 
-// The window over the whole screen for one group: the fields a rule
-// requires on the left, those it excludes on the right, filled ones bright
-// and empty ones dim (at most 15 a column), one rule at a time with PgUp and
-// PgDn going round the group, until Esc. currentField becomes the first
-// field other than field 1 that the last rule shown marks, or 1. Nothing is
-// shown (and currentField is left) when the screen cannot be saved.
-void ShowInputRules(ui::Toolkit& tk, const description::ScreenDef& screen, const data::ValueBuffer& values,
-                    RuleGroup group, int& currentField);
-
-}  // namespace editor
+}  // namespace check

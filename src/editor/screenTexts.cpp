@@ -1,9 +1,9 @@
 // A screen's fixed texts on the screen.
-#include "data/screenTexts.h"
+#include "editor/screenTexts.h"
 
 #include "ui/screenOutput.h"
 
-namespace data {
+namespace editor {
 
 void ShowScreenTexts(ui::Toolkit& tk, const description::ScreenDef& screen) {
   for (const auto& text : screen.texts) {
@@ -15,4 +15,4 @@ void ShowScreenTexts(ui::Toolkit& tk, const description::ScreenDef& screen) {
   }
 }
 
-}  // namespace data
+}  // namespace editor

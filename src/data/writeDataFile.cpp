@@ -1,17 +1,33 @@
 // Saving the input data file without ever leaving a partial one in its place.
-#include "data/saveDataFile.h"
+#include "data/writeDataFile.h"
 
 #include <string>
 
 #include "data/cardLines.h"
 #include "data/dataFileCommit.h"
 #include "platform/dosFile.h"
-#include "platform/stop.h"
-#include "ui/messages.h"
-#include "ui/screenOutput.h"
 
 namespace data {
 namespace {
+
+// The lines gathered into one string, a block at a time.
+class CardBytes final : public CardLineSink {
+ public:
+  CardBytes() : CardLineSink(64 * 1024) {}
+  std::string bytes;
+
+  std::string Finish() {
+    block += static_cast<char>(0x1A);
+    BlockFull();
+    return std::move(bytes);
+  }
+
+ protected:
+  void BlockFull() override {
+    bytes += block;
+    block.clear();
+  }
+};
 
 // Lines are gathered into blocks of 32 KiB so that a large file is not
 // written a line at a time; every failed write, commit or close counts one
@@ -53,45 +69,37 @@ class CardFileWriter final : public CardLineSink {
 
 }  // namespace
 
-void EnterDataDirectory(platform::DosFileSystem& files, const root::RootBlock& root) {
-  const auto directory = root.Get(root::RootBlock::dataDirectory);
-  if (directory.Empty()) return;
-  const platform::DosStatus changed = files.ChangeDirectory(directory.View());
-  if (!changed) platform::RuntimeErrorStop(static_cast<int>(changed.Error()));
+std::string DataFileBytes(InputData& data, bool metricUnits) {
+  CardBytes sink;
+  WriteCardLines(data, metricUnits ? 1 : 0, sink);
+  return sink.Finish();
 }
 
-bool SaveDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
-  platform::DosFileSystem& files = tk.machine.files;
-  EnterDataDirectory(files, data.root);
-
+DataFileName SavedFileName(const InputData& data) {
   const Alternative* first = AlternativeAt(data, 1, 1);
   const Page* page = first != nullptr ? PageAt(*first, 1) : nullptr;
-  // F: entry 1 of screen 1's first page, as the value buffer holds it.
-  const std::string base = page != nullptr ? Value(page->Text().substr(0, page->Text().find('/'))).Str() : "";
-  const std::string name = base + "." + std::string(data.description.dataExtension.View());
-  const std::string backup = base + ".BAK";
-  const std::string temporary = base + ".$$$";
+  // Entry 1 of screen 1's first page, as the value buffer holds it.
+  const Value base = page != nullptr ? Value(page->Text().substr(0, page->Text().find('/'))) : Value();
+  return DataFileName::AsGiven(base.View(), data.description.dataExtension.View());
+}
 
-  ui::ShowPrompt(tk, "Saving file : " + name);
+bool WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits, const DataFileName& fileName) {
+  const std::string name = fileName.File();
+  const std::string backup = fileName.WithExtension("BAK");
+  const std::string temporary = fileName.WithExtension("$$$");
   // A read-only data file is not replaced, as creating it anew would fail.
   const auto attributes = files.Attributes(name);
-  if (attributes && (attributes.Value() & platform::dosAttribute::kReadOnly) != 0) {
-    ui::ReportDiskFull(tk);
-    return false;
-  }
+  if (attributes && (attributes.Value() & platform::dosAttribute::kReadOnly) != 0) return false;
   DataFileCommit commit(files, name, backup, temporary);
   CardFileWriter writer(commit.CreateTemporary());
-  WriteCardLines(data, root.Get(root::RootBlock::metricUnits), writer);
+  WriteCardLines(data, metricUnits ? 1 : 0, writer);
   uint32_t errors = writer.Finish();
   if (errors == 0) {
     if (!commit.PutInPlace()) ++errors;
   } else {
     commit.Abandon();
   }
-  if (errors > 0) {
-    ui::ReportDiskFull(tk);
-    return false;
-  }
+  if (errors > 0) return false;
   data.dataChanged = false;
   return true;
 }

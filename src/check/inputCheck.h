@@ -11,11 +11,9 @@
 #include <string_view>
 
 #include "data/inputData.h"
-#include "inputRules.h"
-#include "root/rootBlock.h"
-#include "ui/toolkit.h"
+#include "check/inputRules.h"
 
-namespace editor {
+namespace check {
 
 // Field 6 of the first page of the first alternative of screen 1 holding
 // exactly this code turns the limit checks off.
@@ -27,7 +25,7 @@ struct InputFault {
   int alternative = 0;  // alternative and page of that screen, from 1
   int page = 0;
   int field = 0;        // the failing field; 0 for an unmet rule group
-  std::string message;  // the field's message, as the field editor shows it
+  std::string message;  // the field's message, as the field editor shows it; empty for rules
   std::optional<RuleGroup> rules;  // the unmet group
 
   friend bool operator==(const InputFault&, const InputFault&) = default;
@@ -42,13 +40,12 @@ struct InputCheckHandlers {
 
 // Walks the input. The fields of a page are checked in order and each
 // failure is a fault; the page's rules are checked only when all its fields
-// passed (each unmet group a fault). Validation leaves its message in the
-// root's block, as in the field editor. Returns the number of faults
-// reported.
-int CheckEveryPage(ui::Toolkit& tk, const data::InputData& data, root::RootBlock& root, const InputCheckHandlers& handlers);
+// passed (each unmet group a fault). The limits are those of the units the
+// user works in (metricUnits). Returns the number of faults reported.
+int CheckEveryPage(const data::InputData& data, bool metricUnits, const InputCheckHandlers& handlers);
 
 // The first fault, or nothing when all input passes.
-std::optional<InputFault> FirstInputFault(ui::Toolkit& tk, const data::InputData& data, root::RootBlock& root,
+std::optional<InputFault> FirstInputFault(const data::InputData& data, bool metricUnits,
                                           const std::function<void(int page)>& onPage = {});
 
-}  // namespace editor
+}  // namespace check

@@ -4,10 +4,10 @@
 #include "description/programDescription.h"
 #include "ui/toolkit.h"
 
-namespace data {
+namespace editor {
 
 // Each text in the reverse attribute at its column and row, or centred on
 // its row when its column is 0.
 void ShowScreenTexts(ui::Toolkit& tk, const description::ScreenDef& screen);
 
-}  // namespace data
+}  // namespace editor

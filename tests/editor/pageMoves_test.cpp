@@ -1,12 +1,12 @@
 // Moving among pages and alternatives: the limits, the questions answered
 // through scripted keys, automatic adding, and what a new page or
 // alternative starts with.
-#include "data/pageMoves.h"
+#include "editor/pageMoves.h"
 
 #include <gtest/gtest.h>
 
 #include "data/pagePacking.h"
-#include "dataFixture.h"
+#include "data/dataFixture.h"
 
 namespace data_test {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(MovesTest, NextPageStopsAtTheLimitsAndAsksOnTheLastPage) {
     Alt(1, 1).currentPage = c.current;
     FreshScript();
     Answer(c.key);
-    data::NextPage(tk, *data, 1, Alt(1, 1));
+    editor::NextPage(tk, *data, 1, Alt(1, 1));
     EXPECT_EQ(Alt(1, 1).PageCount(), c.wantPages);
     EXPECT_EQ(Alt(1, 1).currentPage, c.wantCurrent);
     EXPECT_EQ(Asked(), c.wantAsked) << question;
@@ -78,7 +78,7 @@ TEST_F(MovesTest, TheQuestionNamesThePageLabel) {
   WithPages(3, 1);
   description.screens[0].pageLabel = "zone  ";
   Answer('y');
-  data::NextPage(tk, *data, 1, Alt(1, 1));
+  editor::NextPage(tk, *data, 1, Alt(1, 1));
   EXPECT_NE(question.find("ADD A NEW ZONE"), std::string::npos) << question;
 }
 
@@ -99,7 +99,7 @@ TEST_F(MovesTest, ANewPageStartsWithDefaultsOrThePreviousValues) {
     WithPages(5, 2);
     description.copyDefaultData = c.copyDefaultData ? 1 : 0;
     Alt(1, 1).currentPage = 2;
-    data::NextPage(tk, *data, 1, Alt(1, 1));
+    editor::NextPage(tk, *data, 1, Alt(1, 1));
     EXPECT_EQ(Texts(1, 1), (Texts_{"1", "2", c.want})) << c.copyDefaultData << c.copyPreviousData;
     EXPECT_EQ(Alt(1, 1).currentPage, 3);
   }
@@ -111,7 +111,7 @@ TEST_F(MovesTest, NextPageWithLowMemoryStaysAndCopiesNothing) {
   WithPages(5, 2);
   Alt(1, 1).currentPage = 2;
   platform::HeapBlock hog(test.machine.heap, test.machine.heap.TotalFree() - 100);
-  data::NextPage(tk, *data, 1, Alt(1, 1));
+  editor::NextPage(tk, *data, 1, Alt(1, 1));
   EXPECT_EQ(Texts(1, 1), (Texts_{"1", "2"}));
   EXPECT_EQ(Alt(1, 1).currentPage, 2);
 }
@@ -119,23 +119,23 @@ TEST_F(MovesTest, NextPageWithLowMemoryStaysAndCopiesNothing) {
 TEST_F(MovesTest, PreviousPageStopsAtPageOne) {
   WithPages(5, 3);
   Alt(1, 1).currentPage = 2;
-  data::PreviousPage(Alt(1, 1));
+  editor::PreviousPage(Alt(1, 1));
   EXPECT_EQ(Alt(1, 1).currentPage, 1);
-  data::PreviousPage(Alt(1, 1));
+  editor::PreviousPage(Alt(1, 1));
   EXPECT_EQ(Alt(1, 1).currentPage, 1);
 }
 
 TEST_F(MovesTest, NextAlternativeMovesOrAsksToAdd) {
   Start({Shape(1, 3, {"a"}), Shape(1, 1, {"b"})});
   Answer('n');
-  data::NextAlternative(tk, *data, 1);
+  editor::NextAlternative(tk, *data, 1);
   EXPECT_TRUE(Asked());
   EXPECT_EQ(data->alternativeCount, 1);
   EXPECT_EQ(data->currentAlternative, 1);
 
   question.clear();
   Answer('y');
-  data::NextAlternative(tk, *data, 1);
+  editor::NextAlternative(tk, *data, 1);
   EXPECT_NE(question.find("ADD A NEW ALT"), std::string::npos) << question;
   EXPECT_EQ(AlternativeCounts(), (std::vector<int>{2, 1}));
   EXPECT_EQ(data->currentAlternative, 2);
@@ -143,7 +143,7 @@ TEST_F(MovesTest, NextAlternativeMovesOrAsksToAdd) {
   // Screen 2 takes part in one alternative only: nothing to move to or add.
   question.clear();
   Answer('y');
-  data::NextAlternative(tk, *data, 2);
+  editor::NextAlternative(tk, *data, 2);
   EXPECT_FALSE(Asked());
   EXPECT_EQ(data->currentAlternative, 2);
   EXPECT_EQ(AlternativeCounts(), (std::vector<int>{2, 1}));
@@ -151,7 +151,7 @@ TEST_F(MovesTest, NextAlternativeMovesOrAsksToAdd) {
 
   // Back on alternative 1, the next one exists: no question.
   data->currentAlternative = 1;
-  data::NextAlternative(tk, *data, 1);
+  editor::NextAlternative(tk, *data, 1);
   EXPECT_EQ(data->currentAlternative, 2);
   EXPECT_FALSE(Asked());
 }
@@ -166,7 +166,7 @@ TEST_F(MovesTest, AnAddedAlternativeCopiesThePreviousOneWithinTheSection) {
   ASSERT_TRUE(data::AddPage(*data, 2, Alt(2, 1), last, false, false));
   Fill(2, 1, 2, {"A2"});
   Fill(3, 1, 1, {"B1"});
-  data::NextAlternative(tk, *data, 2);
+  editor::NextAlternative(tk, *data, 2);
   EXPECT_EQ(data->currentAlternative, 2);
   EXPECT_EQ(Texts(2, 2), (Texts_{"A1", "A2"}));
   EXPECT_EQ(Texts(3, 2), Texts_{"b"});  // another section: its defaults only
@@ -179,7 +179,7 @@ TEST_F(MovesTest, NextAlternativeWithLowMemoryStays) {
   options.autoAddPages = 1;
   Start({Shape(1, 3, {"a"})});
   platform::HeapBlock hog(test.machine.heap, test.machine.heap.TotalFree() - 100);
-  data::NextAlternative(tk, *data, 1);
+  editor::NextAlternative(tk, *data, 1);
   EXPECT_EQ(data->currentAlternative, 1);
   EXPECT_EQ(data->alternativeCount, 1);
 }
@@ -195,7 +195,7 @@ TEST_F(MovesTest, PreviousAlternativeOnlyWhereTheScreenTakesPart) {
     ASSERT_TRUE(data::AddAlternative(*data, false, false));
     ASSERT_TRUE(data::AddAlternative(*data, false, false));
     data->currentAlternative = c.current;
-    data::PreviousAlternative(*data, c.screen);
+    editor::PreviousAlternative(*data, c.screen);
     EXPECT_EQ(data->currentAlternative, c.want) << "from " << c.current << " on screen " << c.screen;
   }
 }

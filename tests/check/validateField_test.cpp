@@ -1,19 +1,18 @@
-#include "editor/validateField.h"
+#include "check/validateField.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-#include "editorFixture.h"
+#include "editor/editorFixture.h"
 
 namespace editor_test {
 namespace {
 
 using root::RootBlock;
 
-using editor::FieldCheck;
-using editor::ValidateField;
+using check::FieldCheck;
 
 struct ValidateTest : EditorTest {
   description::ProgramDescription d = TwoScreens();
@@ -24,13 +23,19 @@ struct ValidateTest : EditorTest {
     d.screens[1].fieldCount = 1;
     return d.screens[1].fields[0];
   }
-  // The message, or "passed".
+  // The message, or "passed", as the field editor checks the field; an
+  // accepted name becomes the data file name, as the field editor keeps it.
+  // The check of all input (no file names) must agree on other fields.
   std::string Outcome(const description::FieldDef& field, const std::string& text, FieldCheck check = {}) {
-    root.Set(RootBlock::message, "");
-    const bool failed = ValidateField(tk, d, root, field, text, check);
-    const std::string message = root.Get(RootBlock::message).Str();
-    if (!failed) return message.empty() ? "passed" : "passed with " + message;
-    return message;
+    check.metricUnits = root.Get(RootBlock::metricUnits) != 0;
+    const auto current = root.Get(RootBlock::dataFileName);
+    const check::FieldVerdict verdict =
+        check::ValidateField(d, field, text, check, {test.machine.files, current.View()});
+    if (verdict.acceptedName) root.Set(RootBlock::dataFileName, verdict.acceptedName->View());
+    if (!check::IsFileNameField(d, field)) {
+      EXPECT_EQ(check::ValidateValue(d, field, text, check), verdict) << text;
+    }
+    return verdict.Failed() ? *verdict.fault : "passed";
   }
 };
 
@@ -154,6 +159,11 @@ TEST_F(ValidateTest, ChoicesRequiredAndTheLetterM) {
     if (c.limits) size.lowLimit = R(1.5), size.highLimit = R(100);
     EXPECT_EQ(Outcome(Second(size), ""), c.outcome) << c.choices << c.limits << c.required;
   }
+  auto longName = Field(std::string(60, 'N'), 5, 20, 5);
+  longName.widthAndRequired = 5 | 0x80;
+  longName.lowLimit = R(1.5), longName.highLimit = R(100);
+  EXPECT_EQ(Outcome(Second(longName), ""), (std::string(60, 'N') + " IS REQUIRED.  ENTER : 1.5").substr(0, 80));
+
   auto& file = d.screens[0].fields[0];
   file.widthAndRequired |= 0x80;
   EXPECT_EQ(Outcome(file, ""), "FILE IS REQUIRED.  PRESS 'F3' FOR CHOICES.");

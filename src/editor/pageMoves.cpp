@@ -1,5 +1,5 @@
 // Moving among pages and alternatives.
-#include "data/pageMoves.h"
+#include "editor/pageMoves.h"
 
 #include <string>
 
@@ -9,18 +9,18 @@
 #include "text/textRoutines.h"
 #include "ui/askYesNo.h"
 
-namespace data {
+namespace editor {
 namespace {
 
 // A new page or alternative is added without a question with autoAddPages.
-bool MayAdd(ui::Toolkit& tk, const InputData& data, std::string_view label) {
+bool MayAdd(ui::Toolkit& tk, const data::InputData& data, std::string_view label) {
   if (data.options.autoAddPages != 0) return true;
   return ui::AskYesNo(tk, std::string("ADD A NEW ") + std::string(text::UpperCase(label).View()));
 }
 
 }  // namespace
 
-void NextPage(ui::Toolkit& tk, InputData& data, int screenNumber, Alternative& alternative) {
+void NextPage(ui::Toolkit& tk, data::InputData& data, int screenNumber, data::Alternative& alternative) {
   const auto& screen = ScreenOf(data, screenNumber);
   if (alternative.currentPage >= screen.maxPages) return;
   if (alternative.currentPage < alternative.PageCount()) {
@@ -34,11 +34,11 @@ void NextPage(ui::Toolkit& tk, InputData& data, int screenNumber, Alternative& a
   if (data.options.copyPreviousData != 0) CopyPreviousPageData(data, alternative, page);
 }
 
-void PreviousPage(Alternative& alternative) {
+void PreviousPage(data::Alternative& alternative) {
   if (alternative.currentPage >= 2) --alternative.currentPage;
 }
 
-void NextAlternative(ui::Toolkit& tk, InputData& data, int screenNumber) {
+void NextAlternative(ui::Toolkit& tk, data::InputData& data, int screenNumber) {
   // The alternative shown has a next one exactly when currentAlternative is
   // below the number the screen holds.
   if (data.currentAlternative < ScreenDataOf(data, screenNumber).AlternativeCount()) {
@@ -55,10 +55,10 @@ void NextAlternative(ui::Toolkit& tk, InputData& data, int screenNumber) {
   }
 }
 
-void PreviousAlternative(InputData& data, int screenNumber) {
+void PreviousAlternative(data::InputData& data, int screenNumber) {
   if (data.currentAlternative >= 2 && ScreenOf(data, screenNumber).maxAlternatives >= data.currentAlternative) {
     --data.currentAlternative;
   }
 }
 
-}  // namespace data
+}  // namespace editor

@@ -1,22 +1,17 @@
 // Reading the input data file back, card by card.
-#include "data/loadDataFile.h"
+#include "data/readDataFile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "data/cardLines.h"
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
-#include "data/saveDataFile.h"
 #include "data/sections.h"
-#include "platform/dosTextFile.h"
-#include "ui/getKey.h"
-#include "ui/keyCodes.h"
-#include "ui/messages.h"
-#include "ui/savedScreen.h"
-#include "ui/screenOutput.h"
+#include "platform/memoryStream.h"
 
 namespace data {
 namespace {
@@ -73,8 +68,8 @@ class CardReader {
   std::string pageText;     // the values of the page just read, joined by "/"
   int pageLineNumber = 0;   // the number of the page's first line
   int fieldOffset = 0;      // fields of the page before the card on positionLine
-  // When a caller keeps a record: the cards of the page just read.
-  std::vector<LoadRecord::Card>* cards = nullptr;
+  // When the request records them: the cards of the page just read.
+  std::vector<CardSource>* cards = nullptr;
 
   bool Holds() const noexcept { return held_; }
   void Drop() noexcept { held_ = false; }
@@ -261,57 +256,30 @@ Page& PageToFill(InputData& data, int s) {
   return alternative.pages.back();
 }
 
-void ShowLoadError(ui::Toolkit& tk, std::string_view fileName, std::string_view errorLine) {
-  std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
-  if (!saved) return;
-  const auto& display = tk.display;
-  ui::ClearArea(tk, 1, 1, 80, 25);
-  ui::WriteAt(tk, "An error was detected in the data file...", 1, 1, display.dimAttr);
-  ui::WriteAt(tk, fileName, 3, 2, display.brightAttr);
-  ui::WriteAt(tk, "The error was most likely an invalid card number on the following line:", 1, 4,
-              display.dimAttr);
-  ui::WriteAt(tk, errorLine.substr(0, 78), 3, 6, display.brightAttr);
-  ui::WriteAt(tk, "Check for possible data loss!", 1, 8, display.dimAttr);
-  ui::ClearLine(tk, 24);
-  ui::ClearLine(tk, 25);
-  ui::ShowEscMark(tk);
-  while (ui::GetKey(tk) != ui::key::kEsc) {
-  }
-  ui::RestoreScreen(tk, saved);
-}
-
 }  // namespace
 
-void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root) {
-  platform::DosFileSystem& files = tk.machine.files;
-  EnterDataDirectory(files, data.root);
-  const std::string fileName = data.root.Get(root::RootBlock::dataFileName).Str() + "." +
-                               std::string(data.description.dataExtension.View());
-  auto opened = platform::DosTextFile::OpenRead(files, fileName);
-  LoadDataFile(tk, data, root, opened ? std::move(opened).Value() : platform::DosTextFile(), fileName, nullptr);
+DataFileRead ReadDataFile(InputData& data, std::string bytes, const ReadRequest& request) {
+  platform::DosTextFile file(
+      platform::DosFile(std::make_unique<platform::MemoryStream>(std::move(bytes)), platform::DosAccess::kRead),
+      platform::DosTextFile::Mode::kRead);
+  return ReadDataFile(data, std::move(file), request);
 }
 
-void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root, platform::DosTextFile file,
-                  std::string_view fileName, LoadRecord* record) {
-  using root::RootBlock;
-  bool positionWanted = root.IsSet(RootBlock::positionRequest);
-  if (positionWanted) root.SetHandBackPosition(1, 1, 1);
+DataFileRead ReadDataFile(InputData& data, platform::DosTextFile file, const ReadRequest& request) {
+  DataFileRead result;
+  std::optional<PositionRequest> wanted = request.position;
   data.currentSection = 1;
   ResetAllData(data, false);
 
-  const auto dataFileName = data.root.Get(RootBlock::dataFileName);
-  ui::ShowPrompt(tk, "Loading file : " + std::string(fileName));
-  CardReader reader(data, std::move(file), positionWanted ? root.Get(RootBlock::positionLine) : 0);
-  std::vector<LoadRecord::Card> cards;
-  if (record) reader.cards = &cards;
+  CardReader reader(data, std::move(file), wanted ? static_cast<uint16_t>(wanted->line) : 0);
+  std::vector<CardSource> cards;
+  if (request.recordCards) reader.cards = &cards;
 
   // Where the requested line is once it has been read.
   auto notePosition = [&](int screen, int alternative, int page, int field) {
-    if (!positionWanted || root.Get(RootBlock::positionLine) > reader.LinesConsumed()) return;
-    root.SetHandBackPosition(screen, alternative, page);
-    root.Set(RootBlock::currentField, static_cast<uint16_t>(field));
-    root.Set(RootBlock::positionRequest, 0);
-    positionWanted = false;
+    if (!wanted || wanted->line > reader.LinesConsumed()) return;
+    result.position = EntryPosition{screen, alternative, page, field};
+    wanted.reset();
   };
 
   int s = reader.ReadPage();
@@ -320,7 +288,7 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root, platf
   // Screen 1: one value to a line, after the file name.
   ValueBuffer& values = data.values;
   for (auto& entry : values) entry = Value();
-  values[1] = Value(dataFileName.View());
+  values[1] = Value(request.fileName);
   int n = 1;
   while (s == 1) {
     ++n;
@@ -336,13 +304,11 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root, platf
   }
   const std::string third(values[3].View());
   const size_t metric = third.find("/S");
-  root.Set(RootBlock::metricUnits, metric != std::string::npos ? 1 : 0);
+  result.metricUnits = metric != std::string::npos;
   const std::string unitsLeftOut = metric != std::string::npos ? third.substr(0, metric) + third.substr(metric + 2) : third;
   values[3] = Value(unitsLeftOut.substr(0, unitsLeftOut.find('/')));
   PackPage(data, ScreenOf(data, 1).fieldCount, ScreenDataOf(data, 1).alternatives.front().pages.front(), values);
 
-  std::string errorLine;
-  bool errorSeen = false;
   bool ranLow = false;
   for (bool firstPass = true;; firstPass = false) {
     // The page read last for screen 1 is handled first, even at the end.
@@ -354,11 +320,8 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root, platf
     if (!firstPass) s = reader.ReadPage();
     if (s == 0 || s == 1) {
       if (s == 0 && !reader.Holds()) continue;  // only comments or headers were left
-      if (!errorSeen) {
-        errorLine = reader.PageLine();
-        errorSeen = true;
-      }
-      if (record) record->strayLines.push_back({reader.pageLineNumber, std::string(reader.PageLine())});
+      result.faults.push_back(
+          {DataFileFault::Kind::kStrayLine, reader.pageLineNumber, std::string(reader.PageLine())});
       if (s == 0) reader.Drop();
       continue;
     }
@@ -372,32 +335,23 @@ void LoadDataFile(ui::Toolkit& tk, InputData& data, root::RootBlock& root, platf
       UnpackPage(page, values);
       PackPage(data, ScreenOf(data, s).fieldCount, page, values);
     }
-    notePosition(s, data.currentAlternative, ScreenDataOf(data, s).alternatives.back().PageCount(),
-                 root.Get(RootBlock::currentField) + reader.fieldOffset);
-    if (record) {
+    const int pageNumber = ScreenDataOf(data, s).alternatives.back().PageCount();
+    if (wanted) notePosition(s, data.currentAlternative, pageNumber, wanted->field + reader.fieldOffset);
+    if (request.recordCards) {
       const auto& alternatives = ScreenDataOf(data, s).alternatives;
-      record->pages.push_back({s, static_cast<int>(alternatives.size()), alternatives.back().PageCount(), cards});
+      result.pages.push_back({s, static_cast<int>(alternatives.size()), pageNumber, cards});
     }
   }
-  const platform::DosError closed = reader.Close();
+  result.readError = reader.Close();
 
-  if (record) {
-    record->ranLow = ranLow;
-    record->readError = closed;
-    if (ranLow) {
-      root.Set(RootBlock::dataFileName, "");
-      ResetAllData(data, data.description.copyDefaultData != 0);
-    }
-  } else if (ranLow) {
-    ui::MessageWaitEsc(tk, "NOT ENOUGH MEMORY TO LOAD FILE");
-    root.Set(RootBlock::dataFileName, "");
+  if (ranLow) {
+    result.faults.push_back({DataFileFault::Kind::kLowMemory, 0, std::string(kLowMemoryLoadMessage)});
     ResetAllData(data, data.description.copyDefaultData != 0);
-  } else if (errorSeen) {
-    ShowLoadError(tk, fileName, errorLine);
   }
   data.dataChanged = false;
   data.currentSection = 1;
   data.currentAlternative = 1;
+  return result;
 }
 
 }  // namespace data
