@@ -382,8 +382,14 @@ TEST_F(DataCommandsTest, ImportByNameAndNumberInBothForms) {
       "K,Name,2,1,1\r\n"
       "5,Area,2,,\n"
       "A,Kind,2,1,1\r\n";
+  // The numbers after what they number, the values of one page in two places.
+  const std::string reversed = R"({"screens": [
+    {"alternatives": [{"pages": [{"values": [{"value": "K", "field": 1}], "page": 1}], "alternative": 1}], "screen": 2},
+    {"screen": 2, "alternatives": [{"alternative": 1, "pages": [{"page": 1, "values": [{"value": "5", "field": 2}]}]}]},
+    {"screen": 2, "alternatives": [{"pages": [{"page": 1, "values": [{"value": "A", "field": 3}]}], "alternative": 1}]}],
+    "units": "SI Metric"})";
   const std::string expected = "JOB - 1\r\nJ/\r\nJ//S\r\nJ/\r\nJ/\r\nJ/\r\nROOMS - 1\r\nR1/K/5\r\nR2/A\r\n\x1A";
-  for (const std::string& text : {json, csv}) {
+  for (const std::string& text : {json, csv, reversed}) {
     SCOPED_TRACE(text);
     Put(dir / "IN.TXT", text);
     const CommandRun run = Call(inpc::RunImportCommand, {description, dir / "IN.TXT"});

@@ -336,58 +336,70 @@ class JsonImport {
     return true;
   }
 
+  // Where the values being read stand, as far as the members read so far say.
+  struct Known {
+    int line = 0;  // the screen object's
+    int screen = kNotGiven;
+    int alternative = kNotGiven;
+  };
+
   bool Screen() {
-    const int line = json_.Line();
+    Known known;
+    known.line = json_.Line();
     if (!json_.BeginObject()) return false;
     Raw raw;
-    int screen = kNotGiven;
     std::string key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "screen") {
-        read = Number(key, screen);
+        read = Number(key, known.screen);
       } else if (key == "alternatives") {
         int previous = 0;
-        read = Array([&] { return Alternative(raw, previous); });
+        read = Array([&] { return Alternative(raw, known, previous); });
       } else {
         read = json_.Skip();
       }
       if (!read) return false;
     }
     if (json_.Failed()) return false;
-    out_.Screen(screen, line, raw);
+    out_.Screen(known.screen, known.line, raw);
     return true;
   }
 
-  bool Alternative(Raw& raw, int& previous) {
+  bool Alternative(Raw& raw, Known& known, int& previous) {
     const int line = json_.Line();
     if (!json_.BeginObject()) return false;
     const size_t pages = raw.pages.size(), values = raw.values.size();
     int alternative = kNotGiven;
+    int pagesRead = 0;
+    known.alternative = kNotGiven;
     std::string key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "alternative") {
         read = Number(key, alternative);
+        known.alternative = alternative;
       } else if (key == "pages") {
         int previousPage = 0;
-        read = Array([&] { return Page(raw, previousPage); });
+        read = Array([&] { return ++pagesRead, Page(raw, known, previousPage); });
       } else {
         read = json_.Skip();
       }
       if (!read) return false;
     }
     if (json_.Failed()) return false;
+    known.alternative = kNotGiven;
     if (alternative == kNotGiven) alternative = previous + 1;
     if (alternative != kInvalid) previous = alternative;
     // An alternative without pages stands for its first page, empty.
-    if (raw.pages.size() == pages) raw.pages.push_back({line, 1, 1});
-    for (size_t i = pages; i < raw.pages.size(); ++i) raw.pages[i].alternative = alternative;
-    for (size_t i = values; i < raw.values.size(); ++i) raw.values[i].alternative = alternative;
+    if (pagesRead == 0) raw.pages.push_back({line, 1, 1});
+    // What was not handed on at its page's end (below) is this alternative's.
+    for (size_t i = std::min(pages, raw.pages.size()); i < raw.pages.size(); ++i) raw.pages[i].alternative = alternative;
+    for (size_t i = std::min(values, raw.values.size()); i < raw.values.size(); ++i) raw.values[i].alternative = alternative;
     return true;
   }
 
-  bool Page(Raw& raw, int& previous) {
+  bool Page(Raw& raw, const Known& known, int& previous) {
     const int line = json_.Line();
     if (!json_.BeginObject()) return false;
     const size_t values = raw.values.size();
@@ -409,6 +421,15 @@ class JsonImport {
     if (page != kInvalid) previous = page;
     raw.pages.push_back({line, 1, page});
     for (size_t i = values; i < raw.values.size(); ++i) raw.values[i].page = page;
+    // With the screen and the alternative named before their pages, as
+    // export writes them, the page is handed on now and not held.
+    if (known.screen != kNotGiven && known.alternative != kNotGiven) {
+      raw.pages.back().alternative = known.alternative;
+      for (size_t i = values; i < raw.values.size(); ++i) raw.values[i].alternative = known.alternative;
+      out_.Screen(known.screen, known.line, raw);
+      raw.pages.clear();
+      raw.values.clear();
+    }
     return true;
   }
 
