@@ -50,11 +50,13 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string Trim(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
 
 // A whole number from 0 to 99999, or kInvalid.
 int WholeNumber(std::string_view text) {
@@ -493,34 +495,40 @@ void ReadCsv(std::string_view text, Assembler& out) {
                        std::string(kCsvHeader));
     return;
   }
+  RawValue value;
   for (;;) {
     const int rowLine = line + 1;
     if (!NextCsvRecord(text, at, line, fields, error)) break;
-    if (fields.size() == 1 && Trim(fields[0]).empty()) continue;
-    auto cell = [&](size_t i) { return i < fields.size() ? Trim(fields[i]) : std::string(); };
+    if (fields.size() == 1 && Trimmed(fields[0]).empty()) continue;
+    auto cell = [&](size_t i) { return i < fields.size() ? Trimmed(fields[i]) : std::string_view(); };
     auto number = [&](size_t i, const char* what, bool optional) {
-      const std::string text = cell(i);
+      const std::string_view text = cell(i);
       if (optional && text.empty()) return 1;
       const int n = WholeNumber(text);
-      if (n == kInvalid) out.Problem(rowLine, std::string("the ") + what + " \"" + text + "\" is not a whole number");
+      if (n == kInvalid) out.Problem(rowLine, std::string("the ") + what + " \"" + std::string(text) + "\" is not a whole number");
       return n;
     };
     const int screen = number(screenColumn, "screen", false);
     if (screen == 0 && Lower(cell(nameColumn)) == kUnitSystemRowName) {
-      out.Units(rowLine, cell(valueColumn));
+      out.Units(rowLine, std::string(cell(valueColumn)));
       continue;
     }
-    RawValue value;
     value.line = rowLine;
     value.alternative = number(alternativeColumn, "alternative", true);
     value.page = number(pageColumn, "page", true);
-    if (fieldColumn != std::string::npos && !cell(fieldColumn).empty()) {
+    value.field = kNotGiven;
+    if (!cell(fieldColumn).empty()) {
       value.field = number(fieldColumn, "field", false);
       if (value.field == kNotGiven) value.field = kInvalid;
     }
-    value.named = nameColumn != std::string::npos && !cell(nameColumn).empty();
-    if (value.named) value.name = cell(nameColumn);
-    value.value = valueColumn < fields.size() ? fields[valueColumn] : std::string();
+    // The name only matters where no number is given.
+    value.named = value.field == kNotGiven && !cell(nameColumn).empty();
+    value.name = value.named ? cell(nameColumn) : std::string_view();
+    if (valueColumn < fields.size()) {
+      value.value.swap(fields[valueColumn]);
+    } else {
+      value.value.clear();
+    }
     if (screen != kInvalid && out.ScreenOk(screen, rowLine)) out.Value(screen, value);
   }
   if (!error.empty()) out.Problem(line, error);
