@@ -9,14 +9,10 @@
 //
 // --small runs the same on a small file (for the tests, so that the
 // benchmark keeps building and working).
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,8 +22,7 @@
 
 #include "description/descriptionWriter.h"
 #include "largeFiles.h"
-
-extern char** environ;
+#include "timedProcess.h"
 
 namespace {
 
@@ -38,23 +33,8 @@ namespace fs = std::filesystem;
 // named (cat into /dev/null reads nothing at all: it hands the file to the
 // kernel, which knows the bytes are thrown away), else it is thrown away.
 double Run(const std::vector<std::string>& arguments, const std::string& directory, const std::string& output = "") {
-  std::vector<char*> argv;
-  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  for (const int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
-  if (!output.empty()) posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+  const bench::ProcessRun run = bench::RunProcess(arguments, {directory, {}, output});
+  return run.exitCode == 0 ? run.seconds : -1;
 }
 
 double Median(std::vector<double> v) {

@@ -12,15 +12,11 @@
 // (for the tests, so that the benchmark keeps building and working).
 // --files-only writes the files into BIN_DIR's place instead (a folder to
 // profile in) and runs nothing.
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,45 +29,11 @@
 
 #include "description/descriptionWriter.h"
 #include "largeFiles.h"
+#include "timedProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  double seconds = 0;
-  int exitCode = -1;
-  double peakMegabytes = 0;  // the process and the children it waited for
-};
-
-Outcome Run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            const std::string& directory) {
-  std::vector<char*> argv;
-  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  // Spawned, not forked: a fork would copy this process's page tables (it
-  // holds the files it wrote) into the time of every command.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  for (const int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment.empty() ? environ : envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) pid = -1;
-  Outcome outcome;
-  int status = 0;
-  rusage usage{};
-  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return outcome;
-  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  return outcome;
-}
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -189,11 +151,11 @@ int main(int argc, char** argv) {
   for (int round = 0; round < rounds; ++round) {
     for (auto& row : rows) {
       double reference = 0;
-      for (const auto& command : row.reference) reference += Run(command, {}, dir).seconds;
+      for (const auto& command : row.reference) reference += bench::RunProcess(command, {dir, {}, ""}).seconds;
       double ours = 0;
       for (const auto& command : row.ours) {
         fs::remove(dump);
-        const Outcome o = Run(command, environment(row.keys), dir);
+        const bench::ProcessRun o = bench::RunProcess(command, {dir, environment(row.keys), ""});
         ours += o.seconds;
         row.peakMegabytes = std::max(row.peakMegabytes, o.peakMegabytes);
         // The key script ends at the first editing screen (exit 162).
