@@ -102,6 +102,18 @@ DataFault DescribeInputFault(const data::InputData& data, const check::InputFaul
   return fault;
 }
 
+std::vector<DataFault> ReadFaults(const data::DataFileRead& read) {
+  std::vector<DataFault> faults;
+  for (const data::DataFileFault& found : read.faults) {
+    DataFault& fault = faults.emplace_back();
+    fault.kind = found.kind == data::DataFileFault::Kind::kStrayLine ? DataFault::Kind::kStrayLine
+                                                                      : DataFault::Kind::kMemory;
+    fault.line = found.line;
+    fault.message = found.text;
+  }
+  return faults;
+}
+
 description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgram(const std::string& bytes,
                                                                                      const std::string& fileName) {
   auto program = std::make_unique<CheckedProgram>();
@@ -142,13 +154,7 @@ FileCheck CheckDataBytes(const CheckedProgram& program, std::string bytes, const
     result.problem = path + ": read failed";
     return result;
   }
-  for (const data::DataFileFault& found : read.faults) {
-    DataFault& fault = result.faults.emplace_back();
-    fault.kind = found.kind == data::DataFileFault::Kind::kStrayLine ? DataFault::Kind::kStrayLine
-                                                                      : DataFault::Kind::kMemory;
-    fault.line = found.line;
-    fault.message = found.text;
-  }
+  result.faults = ReadFaults(read);
   if (read.RanLow()) return result;
   const bool metricUnits = units == CheckUnits::kAsFile ? read.metricUnits : units == CheckUnits::kMetric;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/inputData.h"
+#include "data/readDataFile.h"
 #include "description/descriptionError.h"
 #include "description/programDescription.h"
 #include "check/inputCheck.h"
@@ -72,6 +73,10 @@ ScreenWords WordsOf(const description::ScreenDef& screen);
 // A fault the check of all input found in `data`, in the description's
 // words; its line is 0.
 DataFault DescribeInputFault(const data::InputData& data, const check::InputFault& found);
+
+// The lines that fit no screen and a read stopped for lack of memory, as
+// faults.
+std::vector<DataFault> ReadFaults(const data::DataFileRead& read);
 
 struct FileCheck {
   std::string problem;  // not empty when the file cannot be read: why
