@@ -218,9 +218,7 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     // its value (or else its page) was given on.
     FileCheck check = CheckDataFileBytes(*program, saved.bytes, request.output.empty() ? input : request.output);
     for (DataFault& fault : check.faults) fault.line = InputLine(program->description, imported.values, fault);
-    std::stable_sort(check.faults.begin(), check.faults.end(), [](const DataFault& a, const DataFault& b) {
-      return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
-    });
+    PutInReportOrder(check.faults);
     for (const DataFault& fault : check.faults) err << FaultLines(input, fault);
     if (!check.faults.empty()) return kCheckFaults;
   }

@@ -134,8 +134,7 @@ class Assembler {
     // Where the value stands, in the words of inpc check: made only for a problem.
     auto problem = [&](const std::string& what) {
       Problem(raw.line, PagePlace(screen, raw.alternative, raw.page) + ", " +
-                            Named("field", field, std::string(Def(screen).fields[static_cast<size_t>(field - 1)].name.View())) +
-                            ": " + what);
+                            Named("field", field, Def(screen).fields[static_cast<size_t>(field - 1)].name) + ": " + what);
     };
     const size_t i = static_cast<size_t>(field - 1);
     if (page->givenOn[i] != 0) {

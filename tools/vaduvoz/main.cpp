@@ -16,7 +16,6 @@
 #include "platform/rootMemory.h"
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
-#include "vaduvoz/heapTunables.h"
 #include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
 #include "vaduvoz/reportCommand.h"
@@ -35,13 +34,10 @@ constexpr int kCannotStart = 127;  // as a shell says of a program it cannot run
 int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std::vector<std::string>& parameters,
                    const vaduvoz::TerminalModes& terminal) {
   const std::vector<std::string> environment = vaduvoz::EnvironmentWith(platform::kRootMemoryVariable, memory.Path());
-  // Only the input system's heap is put on huge pages; the programs it hands
-  // back run with the environment as the user set it.
-  const std::vector<std::string> inputEnvironment = vaduvoz::WithHugePageHeap(environment);
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
   while (vaduvoz::EndSignal() == 0) {
-    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, inputEnvironment, {}});
+    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, environment, {}});
     // Killed, the input system left the terminal raw in its own screen.
     if (run.killedBySignal) terminal.Restore();
     if (!run.exitCode) {
