@@ -347,6 +347,13 @@ TEST_F(DataCommandsTest, ExportFormsOfASmallFile) {
     const CommandRun lines = Call(inpc::RunExportCommand, {description, file, "--format", "lines"});
     EXPECT_EQ(lines.out, expectedLines);
   }
+
+  // The output never takes the input's place.
+  const std::string before = ReadAll(path);
+  const CommandRun over = Call(inpc::RunExportCommand, {description, path, "-o", path});
+  EXPECT_EQ(over.exitCode, 1);
+  EXPECT_EQ(over.err, "inpc: " + path + ": cannot write it: it is the input file\n");
+  EXPECT_EQ(ReadAll(path), before);
 }
 
 // A value changed in the JSON changes its card and nothing else.

@@ -142,7 +142,9 @@ int InputLine(const description::ProgramDescription& description, const DataValu
   return 0;
 }
 
-int Emit(const std::string& output, const std::string& bytes, std::ostream& out, std::ostream& err) {
+// `source` is the input, which the output may not replace.
+int Emit(const std::string& output, const std::string& bytes, const std::string& source, std::ostream& out,
+         std::ostream& err) {
   if (output.empty() || output == "-") {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
@@ -152,7 +154,7 @@ int Emit(const std::string& output, const std::string& bytes, std::ostream& out,
     }
     return kCheckPassed;
   }
-  const std::string error = WriteWholeFile(output, bytes);
+  const std::string error = WriteWholeFile(output, bytes, source);
   if (!error.empty()) {
     err << "inpc: " << error << "\n";
     return kCheckFaults;
@@ -179,9 +181,9 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   if (request.output.empty() || request.output == "-") {
     ExportValues(program->description, name, *values, format,
                  [&](std::string_view chunk) { out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())); });
-    return Emit("", "", out, err);
+    return Emit("", "", "", out, err);
   }
-  StreamedOutput output(request.output);
+  StreamedOutput output(request.output, request.names[1]);
   ExportValues(program->description, name, *values, format, [&](std::string_view chunk) { output.Write(chunk); });
   if (const std::string error = output.Finish(false); !error.empty()) {
     err << "inpc: " << error << "\n";
@@ -222,7 +224,7 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     for (const DataFault& fault : check.faults) err << FaultLines(input, fault);
     if (!check.faults.empty()) return kCheckFaults;
   }
-  return Emit(request.output, saved.bytes, out, err);
+  return Emit(request.output, saved.bytes, input, out, err);
 }
 
 int RunDiffCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {

@@ -1,6 +1,8 @@
 #include "../outputFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,7 +17,31 @@
 
 namespace inpc {
 
-StreamedOutput::StreamedOutput(std::string path) : path_(std::move(path)), temp_(path_ + ".XXXXXX") {
+namespace {
+
+// Empty when the output may go to path, else why not.
+std::string RefusedTarget(const std::string& path, const std::string& source) {
+  struct stat target {};
+  if (::lstat(path.c_str(), &target) != 0) {
+    if (errno == ENOENT) return {};
+    return path + ": cannot write it: " + std::strerror(errno);
+  }
+  // The rename would put a plain file in place of a device or a FIFO (as
+  // root, the machine's own) or in place of a link.
+  if (!S_ISREG(target.st_mode)) return path + ": cannot write it: it is not a regular file";
+  struct stat input {};
+  if (!source.empty() && ::stat(source.c_str(), &input) == 0 && input.st_dev == target.st_dev &&
+      input.st_ino == target.st_ino)
+    return path + ": cannot write it: it is the input file";
+  return {};
+}
+
+}  // namespace
+
+StreamedOutput::StreamedOutput(std::string path, std::string source)
+    : path_(std::move(path)), source_(std::move(source)), temp_(path_ + ".XXXXXX") {
+  error_ = RefusedTarget(path_, source_);
+  if (!error_.empty()) return;
   handle_ = mkstemp(temp_.data());
   if (handle_ < 0) error_ = path_ + ": cannot create a temporary file beside it: " + std::strerror(errno);
 }
@@ -52,6 +78,11 @@ std::string StreamedOutput::Finish(bool durable) {
     ::unlink(temp_.c_str());
     return path_ + ": write failed: " + why;
   }
+  // Once more: the name may have changed while the file was written.
+  if (std::string refused = RefusedTarget(path_, source_); !refused.empty()) {
+    ::unlink(temp_.c_str());
+    return refused;
+  }
   if (std::rename(temp_.c_str(), path_.c_str()) != 0) {
     const std::string why = std::strerror(errno);
     ::unlink(temp_.c_str());
@@ -60,8 +91,8 @@ std::string StreamedOutput::Finish(bool durable) {
   return {};
 }
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
-  StreamedOutput output(path);
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
+  StreamedOutput output(path, source);
   output.Write(bytes);
   return output.Finish(true);
 }
@@ -106,6 +137,45 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     return false;
   }
   return true;
+}
+
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& error) {
+  // Without waiting: a FIFO with no writer would hang the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = path + ": cannot open it: " + std::strerror(errno);
+    return FileRead::kRefused;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = path + (S_ISDIR(info.st_mode) ? ": cannot read it: it is a directory" : ": cannot read it: it is not a regular file");
+    return FileRead::kRefused;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return FileRead::kTooLarge;
+  }
+  // One byte more than the bound, to see a file that grew since.
+  bytes.assign(static_cast<size_t>(info.st_size) + 1, '\0');
+  size_t done = 0;
+  bool failed = false;
+  while (done <= maxBytes) {
+    if (done == bytes.size()) bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (failed) {
+    error = path + ": read failed";
+    return FileRead::kRefused;
+  }
+  if (done > maxBytes) return FileRead::kTooLarge;
+  bytes.resize(done);
+  return FileRead::kRead;
 }
 
 }  // namespace inpc
