@@ -471,6 +471,8 @@ TEST_F(DataCommandsTest, WhatImportRefusesWritesNothing) {
        "@:2: screen 2 ROOMS, case 1, room 1: One of the possible input rules has not been met.\n"
        "@:2:   rule 1 of 2: needs filled: field 3 Kind (empty)\n"
        "@:2:   rule 2 of 2: needs filled: field 4 Height (empty)\n"},
+      {"CSV screen 0", "screen,field,value\r\n0,3,SI Metric\r\n", {},
+       "@:2: screen 0 holds only the unit system, named \"unit system\"\n"},
       {"CSV number", "screen,alternative,page,field,value\r\n2,1,one,1,K\r\n", {},
        "@:2: the page \"one\" is not a whole number\n"},
       {"metric file", "screen,name,value\r\n0,unit system,SI Metric\r\n2,Name,K\r\n2,Area,50\r\n2,Kind,A\r\n", {},

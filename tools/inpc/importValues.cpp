@@ -508,8 +508,12 @@ void ReadCsv(std::string_view text, Assembler& out) {
       return n;
     };
     const int screen = number(screenColumn, "screen", false);
-    if (screen == 0 && Lower(cell(nameColumn)) == kUnitSystemRowName) {
-      out.Units(rowLine, std::string(cell(valueColumn)));
+    if (screen == 0) {
+      if (Lower(cell(nameColumn)) == kUnitSystemRowName) {
+        out.Units(rowLine, std::string(cell(valueColumn)));
+      } else {
+        out.Problem(rowLine, "screen 0 holds only the unit system, named \"" + std::string(kUnitSystemRowName) + "\"");
+      }
       continue;
     }
     value.line = rowLine;
