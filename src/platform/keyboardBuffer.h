@@ -3,6 +3,7 @@
 // (right Shift 1, left Shift 2, Ctrl 4, Alt 8). Input sources fill it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
