@@ -46,7 +46,8 @@ bool WindowInput::Take(const SDL_Event& event, KeyboardBuffer& keyboard, MouseDr
   switch (event.type) {
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
-      const bool flagsChanged = SetModifiers(key.mod, keyboard);
+      modifiers_ = key.mod;
+      const bool flagsChanged = SetHeld(key.scancode, true, keyboard);
       const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
       if (enter && (key.mod & KMOD_ALT) && !(key.mod & (KMOD_CTRL | KMOD_SHIFT))) {
         if (!event.key.repeat) session_.ToggleFullScreen();
@@ -55,7 +56,9 @@ bool WindowInput::Take(const SDL_Event& event, KeyboardBuffer& keyboard, MouseDr
       if (const auto bios = BiosKeyOfPress(key)) Push(*bios, keyboard);
       return flagsChanged;
     }
-    case SDL_KEYUP: return SetModifiers(event.key.keysym.mod, keyboard);
+    case SDL_KEYUP:
+      modifiers_ = event.key.keysym.mod;
+      return SetHeld(event.key.keysym.scancode, false, keyboard);
     case SDL_TEXTINPUT:
       if (TextTaken(modifiers_)) TakeText(event.text.text, keyboard);
       return false;
@@ -78,7 +81,7 @@ bool WindowInput::Take(const SDL_Event& event, KeyboardBuffer& keyboard, MouseDr
         case SDL_WINDOWEVENT_FOCUS_LOST:
           session_.SetKeyboardGrab(false);
           // Keys let go elsewhere never come back here as released.
-          return SetModifiers(0, keyboard);
+          return SetHeld(SDL_SCANCODE_UNKNOWN, false, keyboard);
         case SDL_WINDOWEVENT_CLOSE: keyboard.PushCharacter(kEsc); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -101,9 +104,15 @@ void WindowInput::TakeText(const char* utf8, KeyboardBuffer& keyboard) {
   }
 }
 
-bool WindowInput::SetModifiers(uint16_t sdlModifiers, KeyboardBuffer& keyboard) noexcept {
-  modifiers_ = sdlModifiers;
-  const uint8_t flags = ShiftFlagsOf(sdlModifiers);
+bool WindowInput::SetHeld(SDL_Scancode scancode, bool down, KeyboardBuffer& keyboard) noexcept {
+  if (scancode == SDL_SCANCODE_UNKNOWN) {
+    held_ = 0;
+  } else {
+    const uint8_t bit = HeldBitOf(scancode);
+    if (bit == 0) return false;
+    held_ = down ? static_cast<uint8_t>(held_ | bit) : static_cast<uint8_t>(held_ & ~bit);
+  }
+  const uint8_t flags = ShiftFlagsOfHeld(held_);
   if (flags == keyboard.ShiftFlags()) return false;
   keyboard.SetShiftFlags(flags);
   return true;

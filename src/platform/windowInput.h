@@ -24,11 +24,15 @@ class WindowInput final : public InputSource {
   // events wait for the next poll and every state of the flags is seen once.
   bool Take(const SDL_Event& event, KeyboardBuffer& keyboard, MouseDriver& mouse);
   void TakeText(const char* utf8, KeyboardBuffer& keyboard);
-  bool SetModifiers(uint16_t sdlModifiers, KeyboardBuffer& keyboard) noexcept;
+  // Notes a modifier key pressed or let go (all let go: `scancode` unknown);
+  // true when the shift flags changed.
+  bool SetHeld(SDL_Scancode scancode, bool down, KeyboardBuffer& keyboard) noexcept;
   void ReportMouse(int x, int y, MouseDriver& mouse) noexcept;
 
   WindowSession& session_;
   uint16_t modifiers_ = 0;  // SDL's modifier state with the last key event
+  // The modifier keys held, one bit each: left and right Shift, Ctrl, Alt.
+  uint8_t held_ = 0;
   uint16_t buttons_ = 0;    // the mouse driver's bits: left 1, right 2, middle 4
   CellPosition pointer_{};
   bool pointerKnown_ = false;

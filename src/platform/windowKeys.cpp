@@ -4,12 +4,24 @@
 
 namespace platform {
 
-uint8_t ShiftFlagsOf(uint16_t mods) noexcept {
+uint8_t HeldBitOf(SDL_Scancode scancode) noexcept {
+  switch (scancode) {
+    case SDL_SCANCODE_RSHIFT: return held::kRightShift;
+    case SDL_SCANCODE_LSHIFT: return held::kLeftShift;
+    case SDL_SCANCODE_LCTRL: return held::kLeftCtrl;
+    case SDL_SCANCODE_RCTRL: return held::kRightCtrl;
+    case SDL_SCANCODE_LALT: return held::kLeftAlt;
+    case SDL_SCANCODE_RALT: return held::kRightAlt;
+    default: return 0;
+  }
+}
+
+uint8_t ShiftFlagsOfHeld(uint8_t keys) noexcept {
   uint8_t flags = 0;
-  if (mods & KMOD_RSHIFT) flags |= shift::kRightShift;
-  if (mods & KMOD_LSHIFT) flags |= shift::kLeftShift;
-  if (mods & KMOD_CTRL) flags |= shift::kCtrl;
-  if (mods & KMOD_ALT) flags |= shift::kAlt;
+  if (keys & held::kRightShift) flags |= shift::kRightShift;
+  if (keys & held::kLeftShift) flags |= shift::kLeftShift;
+  if (keys & (held::kLeftCtrl | held::kRightCtrl)) flags |= shift::kCtrl;
+  if (keys & (held::kLeftAlt | held::kRightAlt)) flags |= shift::kAlt;
   return flags;
 }
 

@@ -14,9 +14,24 @@
 
 namespace platform {
 
-// The BIOS shift flags (right Shift 1, left Shift 2, Ctrl 4, Alt 8) of SDL's
-// modifier state.
-uint8_t ShiftFlagsOf(uint16_t sdlModifiers) noexcept;
+// The modifier keys held, one bit a key. The shift flags follow these keys
+// rather than SDL's modifier state, which on X can report both Shift keys
+// for one.
+namespace held {
+inline constexpr uint8_t kRightShift = 1;
+inline constexpr uint8_t kLeftShift = 2;
+inline constexpr uint8_t kLeftCtrl = 4;
+inline constexpr uint8_t kRightCtrl = 8;
+inline constexpr uint8_t kLeftAlt = 16;
+inline constexpr uint8_t kRightAlt = 32;
+}  // namespace held
+
+// The bit of a modifier key, by its place; 0 for any other key.
+uint8_t HeldBitOf(SDL_Scancode scancode) noexcept;
+
+// The BIOS shift flags (right Shift 1, left Shift 2, Ctrl 4, Alt 8) of the
+// keys held: Ctrl and Alt while either of the two is.
+uint8_t ShiftFlagsOfHeld(uint8_t heldKeys) noexcept;
 
 // The xterm-numbered modifiers (biosKeys.h) of SDL's modifier state.
 uint8_t ModifiersOf(uint16_t sdlModifiers) noexcept;
