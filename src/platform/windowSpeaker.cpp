@@ -1,5 +1,6 @@
 #include "windowSpeaker.h"
 
+#include <algorithm>
 #include <span>
 
 namespace platform {
@@ -10,7 +11,7 @@ WindowSpeaker::WindowSpeaker() {
   wanted.freq = kSampleRateHz;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 1;
-  wanted.samples = 512;  // about 12 ms: short tones keep their length
+  wanted.samples = kBufferSamples;
   wanted.callback = &WindowSpeaker::Callback;
   wanted.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
@@ -27,12 +28,20 @@ void WindowSpeaker::Callback(void* self, Uint8* stream, int bytes) noexcept {
 }
 
 void WindowSpeaker::Tone(int frequencyHz, int durationMs) {
-  if (device_ != 0) {
-    SDL_LockAudioDevice(device_);
-    tones_.Add(frequencyHz, durationMs);
-    SDL_UnlockAudioDevice(device_);
+  if (device_ == 0) {
+    clock_.Delay(durationMs);
+    return;
   }
-  clock_.Delay(durationMs);
+  SDL_LockAudioDevice(device_);
+  tones_.Add(frequencyHz, durationMs);
+  SDL_UnlockAudioDevice(device_);
+  using namespace std::chrono;
+  const auto now = steady_clock::now();
+  queueEnd_ = std::max(queueEnd_, now) + milliseconds(durationMs);
+  // The callback fills a buffer ahead of the one playing: two buffers early.
+  const auto lead = microseconds(2'000'000LL * kBufferSamples / kSampleRateHz);
+  const auto wait = duration_cast<milliseconds>(queueEnd_ - lead - now).count();
+  if (wait > 0) clock_.Delay(static_cast<int>(wait));
 }
 
 void WindowSpeaker::Drain() noexcept {

@@ -1,10 +1,13 @@
 // The speaker of the window: each tone queued as a square wave for SDL's
 // audio callback, then its duration waited, as the PC speaker holds the
-// program for a beep. Without an audio device the tones are silent and only
-// waited.
+// program for a beep; the wait ends two callback buffers early, so that the
+// next tone is queued before this one ends and tones follow without a gap.
+// Without an audio device the tones are silent and only waited.
 #pragma once
 
 #include <SDL.h>
+
+#include <chrono>
 
 #include "hostServices.h"
 #include "speaker.h"
@@ -16,6 +19,7 @@ namespace platform {
 class WindowSpeaker final : public Speaker {
  public:
   static constexpr int kSampleRateHz = 44100;
+  static constexpr int kBufferSamples = 512;  // about 12 ms: short tones keep their length
 
   WindowSpeaker();
   ~WindowSpeaker() override;
@@ -34,6 +38,8 @@ class WindowSpeaker final : public Speaker {
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   ToneQueue tones_{kSampleRateHz};  // touched by the callback under the device lock
   SDL_AudioDeviceID device_ = 0;
+  // When the last tone queued ends.
+  std::chrono::steady_clock::time_point queueEnd_{};
 };
 
 }  // namespace platform
