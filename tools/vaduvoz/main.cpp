@@ -5,8 +5,10 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "root/handBackArea.h"
@@ -73,6 +75,7 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
 }
 
 constexpr const char* kUsage = R"(usage: vaduvoz [PROGRAM [DATAFILE [DATADIR]]]
+       vaduvoz --window [PROGRAM [DATAFILE [DATADIR]]]
        vaduvoz --help | --version
 
 The root program: keeps the memory the input system shares across its
@@ -84,6 +87,9 @@ until it ends without one; then ends with its exit code.
             (without it, the descriptions in the current directory are listed)
   DATAFILE  an input data file to load, without extension
   DATADIR   the directory of the data files
+  --window  show the input system in a window of its own (SDL2) instead of
+            the terminal: the text screen in its own font and colours,
+            tones on the sound card, every key (QEL_DISPLAY=window)
 
 Run it in the program folder, the directory holding the descriptions, their
 member and help files and the calculation programs; QEL_DRIVES maps it (and
@@ -98,7 +104,14 @@ int main(int argc, char** argv) {
   vaduvoz::TerminalModes terminal;
   terminal.Save();
   std::vector<std::string> parameters;
-  for (int i = 1; i < argc && i <= kMaxParameters; ++i) parameters.emplace_back(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    // The input system shows in a window of its own: it reads QEL_DISPLAY.
+    if (std::string_view(argv[i]) == "--window") {
+      ::setenv("QEL_DISPLAY", "window", 1);
+      continue;
+    }
+    if (parameters.size() < kMaxParameters) parameters.emplace_back(argv[i]);
+  }
 
   const auto inputSystem = vaduvoz::FindInputSystemFromEnvironment();
   if (!inputSystem) {
