@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "data/inputData.h"
-#include "data/loadDataFile.h"
+#include "fileDialogues/loadDataFile.h"
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
-#include "data/saveDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 #include "data/sections.h"
 #include "platform/machine.h"
 #include "root/rootBlock.h"
@@ -109,7 +109,7 @@ struct Setup {
         }
       }
     }
-    data::SaveDataFile(tk, *data, root);
+    fileDialogues::SaveDataFile(tk, machine.files, *data);
   }
   ~Setup() { std::filesystem::remove_all(directory); }
   std::string File() const { return directory + "/BIG.DAT"; }
@@ -131,13 +131,13 @@ void Report(benchmark::State& state) {
 
 void BM_SaveDataFile(benchmark::State& state) {
   Setup& s = Shared();
-  for (auto _ : state) benchmark::DoNotOptimize(data::SaveDataFile(s.tk, *s.data, s.root));
+  for (auto _ : state) benchmark::DoNotOptimize(fileDialogues::SaveDataFile(s.tk, s.machine.files, *s.data));
   Report(state);
 }
 
 void BM_LoadDataFile(benchmark::State& state) {
   Setup& s = Shared();
-  for (auto _ : state) data::LoadDataFile(s.tk, *s.data, s.root);
+  for (auto _ : state) fileDialogues::LoadDataFile(s.tk, s.machine.files, *s.data, s.root);
   Report(state);
 }
 

@@ -79,7 +79,7 @@ void BM_ViewToFirstScreen(benchmark::State& state) {
   const auto esc = platform::ParseKeyScript("Esc").steps;
   for (auto _ : state) {
     s.machine.input = std::make_unique<platform::ScriptInput>(esc);
-    print::ViewTextFile(s.tk, "C:\\REPORT.PRN");
+    print::ViewTextFile(s.tk, s.machine.files, "C:\\REPORT.PRN");
   }
   Report(state);
 }
@@ -93,7 +93,7 @@ void BM_PrintToFile(benchmark::State& state) {
     s.machine.input = std::make_unique<platform::ScriptInput>(std::vector<platform::ScriptStep>{});
     s.machine.printer = std::make_unique<platform::FilePrinter>(out);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(print::PrintTextFile(s.tk, "C:\\REPORT.PRN", 66, false));
+    benchmark::DoNotOptimize(print::PrintTextFile(s.tk, s.machine.files, *s.machine.printer, "C:\\REPORT.PRN", 66, false));
   }
   Report(state);
 }

@@ -1,7 +1,9 @@
 # cmake --install: the four programs in bin/, the sample program family as a
 # program folder to copy (share/zerudaro/samples, with democalc beside the
-# descriptions, where the root looks for a run program), the documents and
-# the manual pages.
+# descriptions, where the root looks for a run program, and the sources), the ROOMCALC sample
+# with its calculation program in Python as another (share/zerudaro/roomcalc),
+# the header for calculation programs in C++ with its pkg-config file, the
+# documents and the manual pages.
 include(GNUInstallDirs)
 
 set(zerudaroShare "${CMAKE_INSTALL_DATADIR}/zerudaro")
@@ -18,7 +20,27 @@ endforeach()
 install(FILES ${sampleFiles} DESTINATION "${zerudaroShare}/samples")
 install(PROGRAMS ${samplePrograms} DESTINATION "${zerudaroShare}/samples")
 install(TARGETS democalc RUNTIME DESTINATION "${zerudaroShare}/samples")
+# The sources of the descriptions and member files beside what they compile
+# to, to read and to start a description of one's own from.
+file(GLOB sampleSources examples/*.toml examples/members/*.toml)
+install(FILES ${sampleSources} DESTINATION "${zerudaroShare}/samples")
 
-install(FILES README.md docs/description-format.md docs/keys.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+get_property(roomcalcFiles GLOBAL PROPERTY ZERUDARO_ROOMCALC_FILES)
+install(FILES ${roomcalcFiles} examples/roomcalc/ROOMCALC.toml examples/roomcalc/README.md
+        DESTINATION "${zerudaroShare}/roomcalc")
+install(PROGRAMS examples/roomcalc/roomcalc.py DESTINATION "${zerudaroShare}/roomcalc")
+
+# Header only, so the pkg-config file is the same on every architecture; its
+# prefix follows from where it lies, so the tree may be moved.
+install(FILES tools/include/zerudaro/calcRoot.h DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/zerudaro")
+file(STRINGS src/platform/programManners.h versionLine REGEX "kSystemVersion = ")
+string(REGEX REPLACE ".*\"([^\"]*)\".*" "\\1" zerudaroVersion "${versionLine}")
+file(RELATIVE_PATH pkgconfigToPrefix "/${CMAKE_INSTALL_DATADIR}/pkgconfig" "/")
+string(REGEX REPLACE "/$" "" pkgconfigToPrefix "${pkgconfigToPrefix}")
+file(RELATIVE_PATH prefixToInclude "/" "/${CMAKE_INSTALL_INCLUDEDIR}")
+configure_file(cmake/zerudaro-calc.pc.in zerudaro-calc.pc @ONLY)
+install(FILES "${CMAKE_BINARY_DIR}/zerudaro-calc.pc" DESTINATION "${CMAKE_INSTALL_DATADIR}/pkgconfig")
+
+install(FILES README.md docs/description-format.md docs/keys.md docs/root-memory.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 install(FILES docs/man/zerudaro.1 docs/man/vaduvoz.1 docs/man/inpc.1 docs/man/democalc.1
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

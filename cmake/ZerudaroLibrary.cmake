@@ -1,11 +1,12 @@
 # zerudaro_library(NAME name DIR src/folder [DEPS lib...] [PACKAGES target...])
 #
-# A static library of every .cpp file in DIR. Its headers are reached as
+# A static library of every .cpp file in DIR and in its folder for the host
+# (DIR/posix or DIR/windows, when there is one). Its headers are reached as
 # "<name>/header.h" through a private include root that holds only a link to
 # DIR, so a library can include only itself and the libraries it depends on.
 function(zerudaro_library)
   cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS;PACKAGES" ${ARGN})
-  file(GLOB sources "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  file(GLOB sources "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp" "${CMAKE_SOURCE_DIR}/${ARG_DIR}/${ZERUDARO_HOST}/*.cpp")
   set(includeRoot "${CMAKE_BINARY_DIR}/include/${ARG_NAME}")
   file(MAKE_DIRECTORY "${includeRoot}")
   if(NOT EXISTS "${includeRoot}/${ARG_NAME}")

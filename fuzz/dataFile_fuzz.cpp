@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "data/loadDataFile.h"
+#include "fileDialogues/loadDataFile.h"
 #include "data/pagesAndAlternatives.h"
-#include "data/saveDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 #include "data/sections.h"
 #include "description/descriptionFile.h"
 #include "description/screenDefinitions.h"
@@ -90,9 +90,9 @@ struct Session {
     data::InputData data(description, machine.heap, options, root);
     data::AddAlternative(data, description.copyDefaultData != 0, false);
     data::MarkSectionInUse(data, 1);
-    data::LoadDataFile(tk, data, root);
+    fileDialogues::LoadDataFile(tk, machine.files, data, root);
     if (root.Get(root::RootBlock::dataFileName).Empty()) return {};  // too large for the heap
-    if (!data::SaveDataFile(tk, data, root)) {
+    if (!fileDialogues::SaveDataFile(tk, machine.files, data)) {
       std::string row;
       for (int column = 1; column <= 80; ++column) row += static_cast<char>(machine.video.CharAt(column, 23));
       std::fprintf(stderr, "the save failed: %s\n", row.c_str());

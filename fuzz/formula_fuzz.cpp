@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/evaluateFormula.h"
-#include "ui/numberText.h"
+#include "text/numberText.h"
 
 namespace {
 
@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!result) return 0;
   Check(result->View() == again->View());
   Check(!result->Empty() && result->Length() <= 60);
-  Check(!(ui::TextToNumber(result->View()) == ui::InvalidNumber) || result->View() == "-3.1415926536");
+  Check(!(text::TextToNumber(result->View()) == text::InvalidNumber) || result->View() == "-3.1415926536");
   return 0;
 }

@@ -18,11 +18,11 @@ FieldImage Field(int n, bool current, bool metric, bool warning) {
   FieldImage f;
   f.name = Packed("Field " + std::to_string(n));
   f.widthAndRequired = static_cast<uint8_t>(8 | (n == 1 ? 0x80 : 0));
-  f.highLimit = ui::Real6::Of(100);
-  f.lowLimit = ui::Real6::Of(-1.5);
-  if (metric) f.highLimitMetric = ui::Real6::Of(30);
-  if (warning) f.warningHigh = ui::Real6::Of(90);
-  if (metric && warning) f.warningLowMetric = ui::Real6::Of(2);
+  f.highLimit = text::Real6::Of(100);
+  f.lowLimit = text::Real6::Of(-1.5);
+  if (metric) f.highLimitMetric = text::Real6::Of(30);
+  if (warning) f.warningHigh = text::Real6::Of(90);
+  if (metric && warning) f.warningLowMetric = text::Real6::Of(2);
   if (current) f.unitsName = "ft";
   f.defaultValue = "1";
   if (n % 2 == 0) f.choices = {ChoiceImage{"A", Packed("First choice")}, ChoiceImage{"[MATS]", ""}};

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "platform/machine.h"
-#include "schedule/scheduleGraph.h"
 #include "schedule/scheduleText.h"
+#include "scheduleGraph/scheduleGraph.h"
 #include "ui/screenOutput.h"
 #include "ui/toolkit.h"
 

@@ -16,9 +16,9 @@
 #include "export/exportFiles.h"
 #include "export/selectionList.h"
 #include "platform/machine.h"
+#include "text/stringList.h"
 #include "ui/fileNameCheck.h"
 #include "ui/screenOutput.h"
-#include "ui/stringList.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -73,18 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(fs::path(f.directory) / "RUN.tai", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-  ui::ClearList(f.tk.list);
+  text::ClearList(f.tk.list);
   exports::ExportSlots slots;
   exports::SelectionListHeader header;
-  const bool complete = exports::LoadSelectionList(f.tk, "C:\\RUN.tai", slots, header);
-  Check(f.tk.list.Count() <= ui::StringList::kMaxEntries);
+  const bool complete = exports::LoadSelectionList(f.tk, f.machine.files, "C:\\RUN.tai", slots, header);
+  Check(f.tk.list.Count() <= text::StringList::kMaxEntries);
   for (int i = 1; i <= f.tk.list.Count(); ++i) Check(f.tk.list.Entry(i).size() <= exports::kListLineChars);
   for (const auto& slot : slots) Check(slot.Free() || ValidName(slot.fileName.View()));
 
   if (complete && f.tk.list.Count() > 0) {
     f.tk.list.ResetOrder();
     for (int p = 1; p <= f.tk.list.Count(); ++p) f.tk.list.Order(p) = static_cast<int16_t>(-p);
-    exports::WriteExportFiles(f.tk, "C:\\RUN.tai", slots);
+    exports::WriteExportFiles(f.tk, f.machine.files, "C:\\RUN.tai", slots);
   }
   for (const auto& entry : fs::directory_iterator(f.directory)) {
     const std::string name = entry.path().filename().string();
@@ -92,6 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(entry.is_regular_file() && name.size() > 4 && name.ends_with(".TAV") &&
           ValidName(name.substr(0, name.size() - 4)));
   }
-  ui::ClearList(f.tk.list);
+  text::ClearList(f.tk.list);
   return 0;
 }

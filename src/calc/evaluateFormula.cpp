@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "ui/numberText.h"
-#include "ui/real6.h"
+#include "text/numberText.h"
+#include "text/real6.h"
 
 namespace calc {
 namespace {
@@ -32,7 +32,7 @@ class Evaluator {
 
   // Every value under calculation has to be a six-byte real.
   double Checked(double value) {
-    if (!ui::Real6::FromDouble(value)) invalid_ = true;
+    if (!text::Real6::FromDouble(value)) invalid_ = true;
     return invalid_ ? 0.0 : value;
   }
 
@@ -129,12 +129,12 @@ std::optional<double> EvaluateFormulaValue(std::string_view formula) {
   return Evaluator(std::move(text)).Run();
 }
 
-std::optional<ui::Text> EvaluateFormula(std::string_view formula) {
+std::optional<text::Text> EvaluateFormula(std::string_view formula) {
   const auto value = EvaluateFormulaValue(formula);
   if (!value) return std::nullopt;
-  const auto real = ui::Real6::FromDouble(*value);
+  const auto real = text::Real6::FromDouble(*value);
   if (!real) return std::nullopt;
-  return ui::FormatNumber(*real, 20, 10);
+  return text::FormatNumber(*real, 20, 10);
 }
 
 }  // namespace calc

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/countedString.h"
+#include "text/countedString.h"
 
 namespace calc {
 
@@ -17,6 +17,6 @@ std::optional<double> EvaluateFormulaValue(std::string_view formula);
 
 // The result as the field receives it: FormatNumber with width 20 and 10
 // decimals ("2.5", "100", "0.3333333333"); nothing for an invalid formula.
-std::optional<ui::Text> EvaluateFormula(std::string_view formula);
+std::optional<text::Text> EvaluateFormula(std::string_view formula);
 
 }  // namespace calc

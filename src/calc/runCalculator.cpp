@@ -16,9 +16,9 @@ constexpr int kEntryWidth = 74;
 
 }  // namespace
 
-void RunCalculator(ui::Toolkit& tk, ui::CountedString<80>& value) {
+void RunCalculator(ui::Toolkit& tk, text::CountedString<80>& value) {
   tk.shiftDisplayOn = false;
-  const ui::CountedString<80> before = value;
+  const text::CountedString<80> before = value;
   auto saved = ui::SaveScreen(tk);
   if (!saved) {
     tk.shiftDisplayOn = true;

@@ -2,7 +2,7 @@
 // bottom of the screen, its result put into the field's text.
 #pragma once
 
-#include "ui/countedString.h"
+#include "text/countedString.h"
 #include "ui/toolkit.h"
 
 namespace calc {
@@ -12,6 +12,6 @@ namespace calc {
 // for correction, and Esc on an invalid formula leaves the formula itself.
 // Esc on an entry still empty gives the value back as it came, and so does a
 // screen that cannot be saved (no calculator is shown).
-void RunCalculator(ui::Toolkit& tk, ui::CountedString<80>& value);
+void RunCalculator(ui::Toolkit& tk, text::CountedString<80>& value);
 
 }  // namespace calc

@@ -13,7 +13,7 @@
 #include "ui/directoryList.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
-#include "ui/textRoutines.h"
+#include "text/textRoutines.h"
 
 namespace control {
 
@@ -33,7 +33,7 @@ void CheckDirectoryFits(Program& program, const std::string& directory) {
   EndProgram(program, 3);
 }
 
-std::string EntryName(std::string_view entry) { return ui::TrimRight(entry.substr(0, 8), ' ').Str(); }
+std::string EntryName(std::string_view entry) { return text::TrimRight(entry.substr(0, 8), ' ').Str(); }
 
 // The entry with the program's title in place of the file details.
 std::string TitledEntry(Program& program, std::string_view entry) {
@@ -60,13 +60,13 @@ void ReadCommandLine(Program& program) {
     SelectProgram(program);
     return;
   }
-  root.Set(RootBlock::programName, ui::UpperCase(p[0]));
+  root.Set(RootBlock::programName, text::UpperCase(p[0]));
   if (p.size() >= 2) {
-    root.Set(RootBlock::dataFileName, ui::UpperCase(p[1]));
+    root.Set(RootBlock::dataFileName, text::UpperCase(p[1]));
     program.dataFileFromCommandLine = true;
   }
   if (p.size() >= 3) {
-    const std::string directory = ui::UpperCase(p[2]).Str();
+    const std::string directory = text::UpperCase(p[2]).Str();
     CheckDirectoryFits(program, directory);
     root.Set(RootBlock::dataDirectory, directory);
   }
@@ -95,8 +95,8 @@ void CheckCommandLineDataFile(Program& program) {
 void SelectProgram(Program& program) {
   ui::Toolkit& tk = program.toolkit;
   EnterProgramDirectory(program);
-  ui::ClearList(tk.list);
-  ui::ListDirectory(tk, "INP", ui::ListingMode::kFiles);
+  text::ClearList(tk.list);
+  ui::ListDirectory(tk, program.machine.files, "INP", ui::ListingMode::kFiles);
 
   if (tk.list.Count() == 0) {
     ui::ConsoleWriteLine(tk, "No program specified.");
@@ -111,8 +111,8 @@ void SelectProgram(Program& program) {
   if (tk.list.Count() > 1) {
     std::vector<std::string> entries;
     for (int i = 1; i <= tk.list.Count(); ++i) entries.push_back(TitledEntry(program, tk.list.Entry(i)));
-    ui::ClearList(tk.list);
-    for (const std::string& entry : entries) ui::AddToList(tk.list, program.machine.heap, entry);
+    text::ClearList(tk.list);
+    for (const std::string& entry : entries) text::AddToList(tk.list, program.machine.heap, entry);
 
     ui::ClearScreen(tk);
     ui::KeyCode key = 0;
@@ -122,7 +122,7 @@ void SelectProgram(Program& program) {
   }
 
   program.Root().Set(RootBlock::programName, EntryName(tk.list.Entry(chosen)));
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
 }
 
 }  // namespace control

@@ -5,14 +5,11 @@
 #include "programOptionsMenu.h"
 #include "scheduleCommands.h"
 #include "selectionCommands.h"
-#include "data/prefixDataDirectory.h"
-#include "data/saveDataFile.h"
+#include "data/dataFileName.h"
+#include "fileDialogues/saveDataFile.h"
 #include "editor/checkAllInput.h"
-#include "editor/dataMenus.h"
-#include "editor/generalHelp.h"
-#include "editor/screenMenu.h"
 #include "options/optionsFile.h"
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 #include "print/printTextFile.h"
 #include "runs/freeFormatFile.h"
 #include "runs/runCommands.h"
@@ -29,11 +26,13 @@ namespace {
 
 // The data file name with the default data directory when it has none,
 // kept so in the root's block.
-std::string PrefixedDataFileName(Program& program) {
+data::DataFileName PrefixedDataFileName(Program& program) {
   RootBlock& root = program.Root();
-  const ui::Text name = data::PrefixDataDirectory(root.Get(RootBlock::dataFileName), root.Get(RootBlock::dataDirectory));
-  root.Set(RootBlock::dataFileName, name);
-  return root.Get(RootBlock::dataFileName).Str();
+  const std::string_view extension = program.description.dataExtension.View();
+  root.Set(RootBlock::dataFileName, data::DataFileName::InDirectory(root.Get(RootBlock::dataFileName).View(),
+                                                                    root.Get(RootBlock::dataDirectory).View(), extension)
+                                        .Path());
+  return data::DataFileName::AsGiven(root.Get(RootBlock::dataFileName).View(), extension);
 }
 
 [[noreturn]] void HandBackAtCurrentPage(Program& program) {
@@ -63,11 +62,11 @@ void EditDataFileInEditor(Program& program) {
   EnterProgramDirectory(program);
   const std::string editor =
       runs::EditorPath(options::HomeDirectory(program.machine.files, program.optionsEnvironment));
-  if (!ui::FileExists(program.toolkit, editor)) {
+  if (!ui::FileExists(program.machine.files, editor)) {
     ui::MessageWaitEsc(program.toolkit, editor + " NOT FOUND");
     return;
   }
-  program.pendingCommand = runs::EditArgument(program.description, PrefixedDataFileName(program));
+  program.pendingCommand = runs::EditArgument(PrefixedDataFileName(program));
   program.Root().Set(RootBlock::editorRunMarker, root::kMarkerSet);
   program.commandProgram = editor;
   HandBackAtCurrentPage(program);
@@ -75,10 +74,10 @@ void EditDataFileInEditor(Program& program) {
 
 bool Commands::LoadDataFile() { return LoadChosenDataFile(program_); }
 
-bool Commands::SaveDataFile() { return data::SaveDataFile(program_.toolkit, *program_.data, program_.Root()); }
+bool Commands::SaveDataFile() { return fileDialogues::SaveDataFile(program_.toolkit, program_.machine.files, *program_.data); }
 
 editor::EditorContext Commands::Context() {
-  return {program_.toolkit, *program_.data, program_.Root(), program_.reader};
+  return {program_.toolkit, *program_.data, program_.Root(), program_.reader, program_.machine.files};
 }
 
 void Commands::SaveAndRun() {
@@ -89,29 +88,6 @@ void Commands::SaveAndRun() {
 }
 
 void Commands::EditDataFile() { EditDataFileInEditor(program_); }
-
-void Commands::ShowGeneralHelp() {
-  editor::ShowGeneralHelp(program_.toolkit, [this] { EnterProgramDirectory(program_); });
-}
-
-int Commands::ScreenMenu() { return editor::ScreenMenu(program_.toolkit, *program_.data); }
-
-void Commands::DeleteDataMenu() {
-  auto ctx = Context();
-  editor::DeleteDataMenu(ctx);
-}
-void Commands::CopyDataMenu() {
-  auto ctx = Context();
-  editor::CopyDataMenu(ctx);
-}
-void Commands::InsertDataMenu() {
-  auto ctx = Context();
-  editor::InsertDataMenu(ctx);
-}
-void Commands::SelectPageNumber() {
-  auto ctx = Context();
-  editor::SelectPageNumber(ctx);
-}
 
 bool Commands::ShowSchedule() { return ShowCurrentSchedule(program_); }
 
@@ -127,13 +103,14 @@ void Commands::MarkSelections() { MarkRunSelections(program_); }
 void Commands::SelectPrintOptions() {
   auto ctx = Context();
   RootBlock& root = program_.Root();
-  const auto problem = print::SelectPrintOptions(ctx, root.Get(RootBlock::dataFileName),
+  const auto problem = print::SelectPrintOptions(ctx, *program_.machine.printer, root.Get(RootBlock::dataFileName),
                                                  root.Get(RootBlock::dataDirectory), printSettings_);
   if (problem) program_.Root().Set(RootBlock::message, *problem);
 }
 
 void Commands::PrintTextFile(std::string_view fileName, int pageLength, bool postScript) {
-  const auto problem = print::PrintTextFile(program_.toolkit, fileName, pageLength, postScript);
+  const auto problem = print::PrintTextFile(program_.toolkit, program_.machine.files, *program_.machine.printer, fileName,
+                                             pageLength, postScript);
   if (problem) program_.Root().Set(RootBlock::message, *problem);
 }
 

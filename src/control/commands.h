@@ -19,12 +19,6 @@ class Commands final : public editor::CommandHooks {
   bool SaveDataFile() override;
   void SaveAndRun() override;
   void EditDataFile() override;
-  void ShowGeneralHelp() override;
-  int ScreenMenu() override;
-  void DeleteDataMenu() override;
-  void CopyDataMenu() override;
-  void InsertDataMenu() override;
-  void SelectPageNumber() override;
   bool ShowSchedule() override;
   void ChangeOptions() override;
   void MarkSelections() override;

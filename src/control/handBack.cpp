@@ -1,29 +1,19 @@
 #include "handBack.h"
 
 #include "root/handBackArea.h"
+#include "root/rootDirectories.h"
 #include "platform/residentPrograms.h"
 #include "platform/stop.h"
 #include "ui/console.h"
-#include "ui/timeText.h"
+#include "text/timeText.h"
 
 namespace control {
 
 using root::RootBlock;
 
-namespace {
+void EnterProgramDirectory(Program& program) { root::EnterProgramDirectory(program.machine.files, program.Root()); }
 
-void EnterDirectory(Program& program, std::string_view directory) {
-  const platform::DosStatus changed = program.machine.files.ChangeDirectory(directory);
-  if (!changed) platform::RuntimeErrorStop(static_cast<int>(changed.Error()));
-}
-
-}  // namespace
-
-void EnterProgramDirectory(Program& program) {
-  EnterDirectory(program, program.Root().Get(RootBlock::programDirectory));
-}
-
-void EnterDataDirectory(Program& program) { EnterDirectory(program, program.Root().Get(RootBlock::dataDirectory)); }
+void EnterDataDirectory(Program& program) { root::EnterDataDirectory(program.machine.files, program.Root()); }
 
 void EndProgram(Program& program, int exitCode) {
   program.machine.video.SetMode(program.toolkit.display.screenMode);
@@ -37,8 +27,8 @@ void HandBack(Program& program, int screenNumber, int pageNumber) {
     platform::WriteCompanionDataFileName(companion, root.Get(RootBlock::dataFileName));
 
   platform::Clock& clock = *program.machine.clock;
-  root.Set(RootBlock::handBackDate, ui::DateText(clock));
-  root.Set(RootBlock::handBackTime, ui::TimeText(clock));
+  root.Set(RootBlock::handBackDate, text::DateText(clock));
+  root.Set(RootBlock::handBackTime, text::TimeText(clock));
   root.Set(RootBlock::handBackScreen, static_cast<uint16_t>(screenNumber));
   root.Set(RootBlock::handBackPage, static_cast<uint16_t>(pageNumber));
   if (program.data) {

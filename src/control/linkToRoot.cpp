@@ -1,8 +1,8 @@
 #include "linkToRoot.h"
 
 #include "handBack.h"
+#include "text/textRoutines.h"
 #include "ui/console.h"
-#include "ui/textRoutines.h"
 
 namespace control {
 
@@ -18,7 +18,7 @@ void SetKeyLegends(ui::Toolkit& tk) {
 
 std::string StartDirectory(Program& program) {
   const auto current = program.machine.files.CurrentDirectory();
-  const std::string directory = current ? ui::UpperCase(current.Value()).Str() : std::string();
+  const std::string directory = current ? text::UpperCase(current.Value()).Str() : std::string();
   if (directory.size() > platform::kDosDirectoryCapacity) {
     program.farewell = "The current directory " + directory + " is longer than the " +
                        std::to_string(platform::kDosDirectoryCapacity) +

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/loadDataFile.h"
-#include "data/prefixDataDirectory.h"
+#include "fileDialogues/loadDataFile.h"
+#include "data/dataFileName.h"
 #include "editor/commandKeys.h"
 #include "platform/dosFileSystem.h"
 #include "platform/dosTextFile.h"
@@ -35,7 +35,7 @@ std::string DescribedEntry(platform::DosFileSystem& files, std::string_view entr
   const std::string name = NameOfEntry(entry);
   std::string described = name;
   described.resize(std::max(described.size(), kNamePadding), ' ');
-  auto file = platform::DosTextFile::OpenRead(files, name + "." + std::string(extension));
+  auto file = platform::DosTextFile::OpenRead(files, data::DataFileName::AsGiven(name, extension).File());
   if (file) (void)file->ReadLine(255);
   for (size_t i = 0; i < kDescribedLines; ++i) {
     std::string line;
@@ -55,38 +55,38 @@ bool NeverDeleted(const std::string& name) {
 
 }  // namespace
 
-void DescribeDataFiles(ui::Toolkit& tk, std::string_view dataExtension, ui::KeyCode& key) {
+void DescribeDataFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view dataExtension, ui::KeyCode& key) {
   key = ui::kShowListAgain;
   ui::ShowPrompt(tk, "please wait");
   std::vector<std::string> entries;
   for (int i = 1; i <= tk.list.Count(); ++i) {
     const std::string_view entry = tk.list.Entry(i);
-    entries.push_back(IsFileEntry(entry) ? DescribedEntry(tk.machine.files, entry, dataExtension)
-                                         : std::string(entry));
+    entries.push_back(IsFileEntry(entry) ? DescribedEntry(files, entry, dataExtension) : std::string(entry));
   }
   // The list only grows at its end: it is made again in the same order.
-  ui::ClearList(tk.list);
-  for (const std::string& entry : entries) ui::AddToList(tk.list, tk.machine.heap, entry);
+  text::ClearList(tk.list);
+  for (const std::string& entry : entries) text::AddToList(tk.list, tk.heap, entry);
+  // The list comes back without a prompt of its own to cover the line.
+  ui::ClearLine(tk, ui::kMessageLine);
 }
 
-void DeleteDataFiles(ui::Toolkit& tk, int entry) {
+void DeleteDataFiles(ui::Toolkit& tk, platform::DosFileSystem& files, int entry) {
   if (entry < 1 || entry > tk.list.Count() || !IsFileEntry(tk.list.Entry(entry))) return;
   std::string name(tk.list.Entry(entry).substr(0, 8));
   while (!name.empty() && name.back() == ' ') name.pop_back();
 
   std::vector<std::string> candidates;
   platform::DosSearch search;
-  for (platform::DosStatus found = tk.machine.files.FindFirst(name + ".*", 0, search); found;
-       found = tk.machine.files.FindNext(search))
+  for (platform::DosStatus found = files.FindFirst(name + ".*", 0, search); found; found = files.FindNext(search))
     candidates.push_back(search.found.name);
   for (const std::string& file : candidates) {
     if (NeverDeleted(file)) continue;
-    if (ui::AskYesNo(tk, "Delete " + file)) (void)tk.machine.files.Delete(file);
+    if (ui::AskYesNo(tk, "Delete " + file)) (void)files.Delete(file);
   }
 }
 
 void LoadNamedDataFile(Program& program) {
-  data::LoadDataFile(program.toolkit, *program.data, program.Root());
+  fileDialogues::LoadDataFile(program.toolkit, program.machine.files, *program.data, program.Root());
   // A position asked for by the calculation program names the field too.
   program.data->currentField = program.Root().Get(RootBlock::currentField);
 }
@@ -102,20 +102,21 @@ bool LoadChosenDataFile(Program& program) {
   request.title = "Select an Input Data File to Load";
   request.legend = "F1-descriptions  AltD-delete file(s)";
   request.exitKeys = ui::KeySet{ui::key::kEsc, ui::key::kAltD, ui::key::kF1, ui::key::kF3};
-  request.handler = [&tk, extension](ui::KeyCode& key, int entry) {
-    if (key == ui::key::kF1) DescribeDataFiles(tk, extension, key);
-    if (key == ui::key::kAltD) DeleteDataFiles(tk, entry);
+  platform::DosFileSystem& files = program.machine.files;
+  request.handler = [&tk, &files, extension](ui::KeyCode& key, int entry) {
+    if (key == ui::key::kF1) DescribeDataFiles(tk, files, extension, key);
+    if (key == ui::key::kAltD) DeleteDataFiles(tk, files, entry);
   };
 
   bool cancelled = false;
-  ui::Text fileName = root.Get(RootBlock::dataFileName);
-  ui::Text directory = root.Get(RootBlock::dataDirectory);
-  ui::ChooseFile(tk, cancelled, fileName, directory, request);
+  text::Text fileName = root.Get(RootBlock::dataFileName);
+  text::Text directory = root.Get(RootBlock::dataDirectory);
+  ui::ChooseFile(tk, files, cancelled, fileName, directory, request);
   // The directory the user ended in is the data directory, chosen or not.
   root.Set(RootBlock::dataDirectory, directory);
   if (cancelled) return false;
 
-  root.Set(RootBlock::dataFileName, data::PrefixDataDirectory(fileName, directory));
+  root.Set(RootBlock::dataFileName, data::DataFileName::InDirectory(fileName.View(), directory.View(), extension).Path());
   LoadNamedDataFile(program);
   program.data->currentScreen = 1;
   program.data->currentField = 1;

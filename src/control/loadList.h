@@ -18,7 +18,7 @@ bool LoadChosenDataFile(Program& program);
 void LoadNamedDataFile(Program& program);
 
 // The list's key handlers, with the key and the entry under the bar.
-void DescribeDataFiles(ui::Toolkit& tk, std::string_view dataExtension, ui::KeyCode& key);
-void DeleteDataFiles(ui::Toolkit& tk, int entry);
+void DescribeDataFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view dataExtension, ui::KeyCode& key);
+void DeleteDataFiles(ui::Toolkit& tk, platform::DosFileSystem& files, int entry);
 
 }  // namespace control

@@ -1,5 +1,5 @@
-// The main loop: the description loaded behind "please wait", the start
-// menu when there is no data file to go on with, then editing until the user
+// The main loop: the description loaded, the first screen with its legend,
+// the data file of the command line loaded, then editing until the user
 // leaves.
 #pragma once
 
@@ -8,8 +8,5 @@
 namespace control {
 
 void RunMainLoop(Program& program);
-void LoadDescription(Program& program);
-void StartMenu(Program& program);
-void ShowProgramDescription(Program& program);
 
 }  // namespace control

@@ -1,16 +1,16 @@
 #include "programOptionsMenu.h"
 
 #include "handBack.h"
-#include "options/optionsMenu.h"
+#include "optionsMenu/optionsMenu.h"
 
 namespace control {
 
 bool ChangeProgramOptions(Program& program) {
   root::RootBlock& block = program.Root();
-  ui::CountedString<64> dataDirectory = block.Get(root::RootBlock::dataDirectory);
+  text::CountedString<64> dataDirectory = block.Get(root::RootBlock::dataDirectory);
   const options::OptionsMenuPlace place{dataDirectory, program.description.copyDefaultData,
                                         [&program] { EnterProgramDirectory(program); }};
-  const bool written = options::ChangeOptions(program.toolkit, program.optionsEnvironment, program.options, place);
+  const bool written = options::ChangeOptions(program.toolkit, program.machine.files, program.optionsEnvironment, program.options, place);
   block.Set(root::RootBlock::dataDirectory, dataDirectory.View());
   return written;
 }

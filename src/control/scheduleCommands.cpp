@@ -3,15 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "schedule/scheduleGraph.h"
 #include "schedule/scheduleKind.h"
-#include "schedule/scheduleText.h"
+#include "schedule/schedulePages.h"
+#include "scheduleGraph/scheduleGraph.h"
 #include "ui/savedScreen.h"
 
 namespace control {
 namespace {
-
-constexpr int kScheduleScreen = 2;
 
 schedule::ScheduleKind KindOf(const Program& program) {
   return schedule::ScheduleKindOf(program.description.dataExtension.View());
@@ -38,17 +36,6 @@ bool ShowCurrentSchedule(Program& program) {
   return true;
 }
 
-void NormaliseSchedulePages(Program& program) { NormaliseSchedulePages(*program.data); }
-
-void NormaliseSchedulePages(data::InputData& data) {
-  if (schedule::ScheduleKindOf(data.description.dataExtension.View()) == schedule::ScheduleKind::kNone) return;
-  if (data.screens.size() < kScheduleScreen) return;
-  data::Alternative* alternative = data::AlternativeAt(data, kScheduleScreen, 1);
-  if (alternative == nullptr) return;
-  for (data::Page& page : alternative->pages) {
-    if (page.TextLength() == 0) continue;
-    page.SetText(schedule::NormaliseSchedule(data.heap, Slashed(page)));
-  }
-}
+void NormaliseSchedulePages(Program& program) { schedule::NormaliseSchedulePages(*program.data); }
 
 }  // namespace control

@@ -13,7 +13,5 @@ bool ShowCurrentSchedule(Program& program);
 // Every page with data of alternative 1 of screen 2, the schedule screen,
 // normalised. Nothing in a program that takes no schedules.
 void NormaliseSchedulePages(Program& program);
-// The same over data on its own (its description decides the kind).
-void NormaliseSchedulePages(data::InputData& data);
 
 }  // namespace control

@@ -1,5 +1,6 @@
 #include "selectionCommands.h"
 
+#include "data/dataFileName.h"
 #include "export/markSelections.h"
 #include "handBack.h"
 #include "print/viewTextFile.h"
@@ -7,11 +8,15 @@
 namespace control {
 
 void MarkRunSelections(Program& program) {
+  const std::string dataFileName = program.Root().Get(root::RootBlock::dataFileName).Str();
   exports::SelectionDialogue dialogue;
-  dialogue.dataFileName = program.Root().Get(root::RootBlock::dataFileName).Str();
+  dialogue.listFile =
+      data::DataFileName::AsGiven(dataFileName, program.description.dataExtension.View()).WithExtension("tai");
   dialogue.enterDataDirectory = [&program] { EnterDataDirectory(program); };
-  dialogue.viewRunOutput = [&program, name = dialogue.dataFileName] { print::ViewRunOutput(program.toolkit, name); };
-  exports::MarkSelections(program.toolkit, dialogue);
+  dialogue.viewRunOutput = [&program, dataFileName] {
+    print::ViewRunOutput(program.toolkit, program.machine.files, dataFileName);
+  };
+  exports::MarkSelections(program.toolkit, program.machine.files, dialogue);
 }
 
 }  // namespace control

@@ -20,14 +20,14 @@
 #include "options/programOptions.h"
 #include "platform/heapBudget.h"
 #include "root/rootBlock.h"
-#include "ui/countedString.h"
+#include "text/countedString.h"
 
 namespace data {
 
 // Entry n holds the value of field n; entry 0 is never used.
 inline constexpr size_t kValueEntries = 126;
 inline constexpr size_t kValueCapacity = 80;
-using Value = ui::CountedString<kValueCapacity>;
+using Value = text::CountedString<kValueCapacity>;
 using ValueBuffer = std::array<Value, kValueEntries>;
 
 // The heap the records take, as on the program's heap: a page is a link and

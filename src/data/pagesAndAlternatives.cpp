@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/pagePacking.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 
 namespace data {
 namespace {
@@ -70,9 +70,10 @@ void FillDefaults(InputData& data, int screenNumber, Page& page) {
   for (size_t i = 1; i <= fields; ++i) data.values[i] = Value(screen.fields[i - 1].defaultValue.View());
   if (screenNumber == 1) {
     const auto name = data.root.Get(root::RootBlock::dataFileName);
-    data.values[1] = name.Empty() ? Value(PrefixDataDirectory(data.values[1].View(),
-                                                              data.root.Get(root::RootBlock::dataDirectory).View())
-                                              .View())
+    data.values[1] = name.Empty() ? Value(DataFileName::InDirectory(data.values[1].View(),
+                                                                    data.root.Get(root::RootBlock::dataDirectory).View(),
+                                                                    data.description.dataExtension.View())
+                                              .Path())
                                   : Value(name.View());
   }
   PackPage(data, screen.fieldCount, page, data.values);

@@ -1,9 +1,9 @@
 #include "descriptionHeader.h"
 
-#include "ui/numberText.h"
 #include "descriptionRecords.h"
 #include "packedBlanks.h"
-#include "ui/textRoutines.h"
+#include "text/numberText.h"
+#include "text/textRoutines.h"
 
 namespace description {
 bool ProgramDescription::IsCurrentLayout() const noexcept {
@@ -20,8 +20,8 @@ DescriptionError ReadFailureError(const DescriptionReader& reader, const std::st
 
 ProgramDescription HeaderFromImage(const HeaderImage& h) {
   ProgramDescription d;
-  const ui::Text first = ExpandedText(h.firstText.View());
-  d.layoutNumber = ui::TextToNumber(first.View());
+  const text::Text first = ExpandedText(h.firstText.View());
+  d.layoutNumber = text::TextToNumber(first.View());
   const bool current = d.IsCurrentLayout();
   d.title.Assign(current ? ExpandedText(h.title.View()).View() : first.View());
   if (current) {
@@ -34,7 +34,7 @@ ProgramDescription HeaderFromImage(const HeaderImage& h) {
   d.hasWarningLimits = h.hasWarningLimits;
   d.firstFieldLetterM = h.firstFieldLetterM;
   d.writeEmptyCards = h.writeEmptyCards;
-  d.dataExtension.Assign(ui::UpperCase(ExpandedText(h.dataExtension.View()).View()).View());
+  d.dataExtension.Assign(text::UpperCase(ExpandedText(h.dataExtension.View()).View()).View());
   d.runProgram = ExpandedAs<kRunProgramCapacity>(h.runProgram.View());
   d.pauseAfterRun = h.pauseAfterRun;
   for (size_t i = 0; i < d.descriptionLines.size(); ++i) {

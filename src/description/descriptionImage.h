@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/countedString.h"
-#include "ui/real6.h"
+#include "text/countedString.h"
+#include "text/real6.h"
 
 namespace description {
 
-using StoredText = ui::Text;  // as in the file: packed blanks not expanded
+using StoredText = text::Text;  // as in the file: packed blanks not expanded
 using RuleBytes = std::array<uint8_t, 20>;
 
 // Capacities of the texts, in characters after expansion.
@@ -60,10 +60,10 @@ struct ChoiceImage {
 struct FieldImage {
   StoredText name;
   uint8_t widthAndRequired = 0;
-  ui::Real6 highLimit, lowLimit;
-  ui::Real6 highLimitMetric, lowLimitMetric;      // with hasMetricValues
-  ui::Real6 warningHigh, warningLow;              // with hasWarningLimits
-  ui::Real6 warningHighMetric, warningLowMetric;  // with both
+  text::Real6 highLimit, lowLimit;
+  text::Real6 highLimitMetric, lowLimitMetric;      // with hasMetricValues
+  text::Real6 warningHigh, warningLow;              // with hasWarningLimits
+  text::Real6 warningHighMetric, warningLowMetric;  // with both
   StoredText unitsName, unitsNameMetric;          // current layout
   StoredText defaultValue;
   std::vector<ChoiceImage> choices;

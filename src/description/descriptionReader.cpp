@@ -123,12 +123,12 @@ void DescriptionReader::ReadRaw(std::span<uint8_t> destination, int32_t position
   ReadBytes(destination.data(), n, position);
 }
 
-ui::Text DescriptionReader::ReadText(int32_t position) {
-  ui::Text text = ReadStoredText(position);
+text::Text DescriptionReader::ReadText(int32_t position) {
+  text::Text text = ReadStoredText(position);
   if (position != kAsStored) ExpandPackedBlanks(text);
   return text;
 }
 
-ui::Text DescriptionReader::ReadStoredText(int32_t position) { return ui::Text(ReadStoredView(position)); }
+text::Text DescriptionReader::ReadStoredText(int32_t position) { return text::Text(ReadStoredView(position)); }
 
 }  // namespace description

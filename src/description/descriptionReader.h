@@ -21,8 +21,8 @@
 
 #include "descriptionFile.h"
 #include "platform/dosError.h"
-#include "ui/countedString.h"
-#include "ui/real6.h"
+#include "text/countedString.h"
+#include "text/real6.h"
 
 namespace description {
 
@@ -65,16 +65,16 @@ class DescriptionReader {
     return static_cast<int32_t>(uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) |
                                 (uint32_t{b[3]} << 24));
   }
-  ui::Real6 ReadReal(int32_t position = kAtCurrent) {
+  text::Real6 ReadReal(int32_t position = kAtCurrent) {
     const uint8_t* b = Take(6, position);
-    return ui::Real6::FromBytes({b[0], b[1], b[2], b[3], b[4], b[5]});
+    return text::Real6::FromBytes({b[0], b[1], b[2], b[3], b[4], b[5]});
   }
   // A field of raw bytes (the kind whose code is its length).
   void ReadRaw(std::span<uint8_t> destination, int32_t position = kAtCurrent);
   // A counted string: packed blanks expanded unless the position is -1.
-  ui::Text ReadText(int32_t position = kAtCurrent);
+  text::Text ReadText(int32_t position = kAtCurrent);
   // A counted string as stored, at an absolute offset or the current position.
-  ui::Text ReadStoredText(int32_t position = kAtCurrent);
+  text::Text ReadStoredText(int32_t position = kAtCurrent);
   // The same without a copy: the characters as they stand in the file (zeros
   // where it has ended), valid until the reader is closed or opened again.
   std::string_view ReadStoredView(int32_t position = kAtCurrent) {
@@ -83,7 +83,7 @@ class DescriptionReader {
   }
   // Into a destination of capacity N: what does not fit is cut off.
   template <size_t N>
-  void ReadText(ui::CountedString<N>& destination, int32_t position = kAtCurrent) {
+  void ReadText(text::CountedString<N>& destination, int32_t position = kAtCurrent) {
     destination.Assign(ReadText(position).View());
   }
 

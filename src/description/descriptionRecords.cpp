@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "ui/numberText.h"
 #include "packedBlanks.h"
+#include "text/numberText.h"
 
 namespace description {
 
 bool IsCurrentLayout(const HeaderImage& header) {
-  return ui::TextToNumber(ExpandedText(header.firstText.View()).View()).ToDouble() >= kCurrentLayoutNumber;
+  return text::TextToNumber(ExpandedText(header.firstText.View()).View()).ToDouble() >= kCurrentLayoutNumber;
 }
 
 RecordLayout LayoutOf(const HeaderImage& header) {
@@ -135,7 +135,7 @@ std::vector<StoredText> ReadStoredChoiceDescriptions(DescriptionReader& reader, 
 
 std::optional<double> HelpReferenceNumber(const StoredText& sixthLine) {
   if (sixthLine.Empty() || sixthLine.At(0) != '_') return std::nullopt;
-  return std::trunc(ui::TextToNumber(sixthLine.View().substr(1)).ToDouble());
+  return std::trunc(text::TextToNumber(sixthLine.View().substr(1)).ToDouble());
 }
 
 int SharedHelpField(const StoredText& sixthLine, int fieldNumber) {

@@ -18,7 +18,7 @@ class ByteWriter {
   void Long(int32_t v) {
     for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<uint8_t>((static_cast<uint32_t>(v) >> shift) & 0xFF));
   }
-  void Real(const ui::Real6& r) { bytes.insert(bytes.end(), r.Raw().begin(), r.Raw().end()); }
+  void Real(const text::Real6& r) { bytes.insert(bytes.end(), r.Raw().begin(), r.Raw().end()); }
   void Text(const StoredText& t) {
     Byte(static_cast<uint8_t>(t.Length()));
     bytes.insert(bytes.end(), t.View().begin(), t.View().end());
@@ -221,7 +221,7 @@ void CheckField(ProblemList& p, const std::string& at, const FieldImage& f, cons
   for (size_t i = 0; i < f.help.size(); ++i) {
     p.Fits(at, "help line " + std::to_string(i + 1), f.help[i], kLineCapacity);
   }
-  const ui::Real6 zero;
+  const text::Real6 zero;
   const bool noMetric = f.highLimitMetric == zero && f.lowLimitMetric == zero;
   const bool noWarning = f.warningHigh == zero && f.warningLow == zero;
   const bool noWarningMetric = f.warningHighMetric == zero && f.warningLowMetric == zero;

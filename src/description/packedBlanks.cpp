@@ -47,19 +47,19 @@ size_t ExpandPackedBlanksInto(std::string_view stored, char* out) {
   return length;
 }
 
-void ExpandPackedBlanks(ui::Text& text) {
+void ExpandPackedBlanks(text::Text& text) {
   char expanded[kExpandedCapacity];
   text.Assign(std::string_view(expanded, ExpandPackedBlanksInto(text.View(), expanded)));
 }
 
-ui::Text ExpandedText(std::string_view stored) {
-  ui::Text text(stored);
+text::Text ExpandedText(std::string_view stored) {
+  text::Text text(stored);
   ExpandPackedBlanks(text);
   return text;
 }
 
-std::optional<ui::Text> StoreText(std::string_view text, bool pack) {
-  if (text.size() > ui::Text::kCapacity) return std::nullopt;
+std::optional<text::Text> StoreText(std::string_view text, bool pack) {
+  if (text.size() > text::Text::kCapacity) return std::nullopt;
   std::string out;
   for (size_t j = 0; j < text.size(); ++j) {
     const auto c = static_cast<uint8_t>(text[j]);
@@ -72,7 +72,7 @@ std::optional<ui::Text> StoreText(std::string_view text, bool pack) {
       out.push_back(static_cast<char>(c));
     }
   }
-  return ui::Text(out);
+  return text::Text(out);
 }
 
 }  // namespace description

@@ -6,25 +6,25 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/countedString.h"
+#include "text/countedString.h"
 
 namespace description {
 
 // The longest text a stored one expands to.
-inline constexpr size_t kExpandedCapacity = ui::Text::kCapacity;
+inline constexpr size_t kExpandedCapacity = text::Text::kCapacity;
 // Unpacks `stored` (at most 255 characters) into `out`, which has room for
 // kExpandedCapacity, and gives the length; a character pushed beyond 255 is lost.
 size_t ExpandPackedBlanksInto(std::string_view stored, char* out);
 // Whether unpacking changes the text: a character of 128 or more before the last.
 bool HasPackedBlanks(std::string_view stored) noexcept;
 // Unpacks in place.
-void ExpandPackedBlanks(ui::Text& text);
-ui::Text ExpandedText(std::string_view stored);
+void ExpandPackedBlanks(text::Text& text);
+text::Text ExpandedText(std::string_view stored);
 // Expanded into a text of capacity N, cut there.
 template <size_t N>
-ui::CountedString<N> ExpandedAs(std::string_view stored) {
+text::CountedString<N> ExpandedAs(std::string_view stored) {
   char expanded[kExpandedCapacity];
-  return ui::CountedString<N>(std::string_view(expanded, ExpandPackedBlanksInto(stored, expanded)));
+  return text::CountedString<N>(std::string_view(expanded, ExpandPackedBlanksInto(stored, expanded)));
 }
 
 // The stored form of a text as it shows: with pack, every character below
@@ -32,6 +32,6 @@ ui::CountedString<N> ExpandedAs(std::string_view stored) {
 // the last stored one, which is never unpacked); without, the text as it
 // stands. Nothing when no stored form gives the text back: a character of
 // 128 or more anywhere but at the end.
-std::optional<ui::Text> StoreText(std::string_view text, bool pack);
+std::optional<text::Text> StoreText(std::string_view text, bool pack);
 
 }  // namespace description

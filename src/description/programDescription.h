@@ -16,8 +16,8 @@
 #include "descriptionImage.h"
 #include "freeFormatKind.h"
 #include "platform/heapBudget.h"
-#include "ui/countedString.h"
-#include "ui/real6.h"
+#include "text/countedString.h"
+#include "text/real6.h"
 
 namespace description {
 
@@ -97,8 +97,8 @@ class FieldText {
 };
 
 using LongText = FieldText;
-using LineText = ui::CountedString<kLineCapacity>;
-using LabelText = ui::CountedString<kLabelCapacity>;
+using LineText = text::CountedString<kLineCapacity>;
+using LabelText = text::CountedString<kLabelCapacity>;
 
 struct ScreenText {
   LineText text;
@@ -116,7 +116,7 @@ struct InputRule {
 };
 
 struct FieldChoice {
-  ui::CountedString<kChoiceCodeCapacity> code;
+  text::CountedString<kChoiceCodeCapacity> code;
   friend bool operator==(const FieldChoice&, const FieldChoice&) = default;
 };
 
@@ -125,10 +125,10 @@ struct FieldDef {
   LongText name;
   LongText defaultValue;
   uint8_t widthAndRequired = 0;
-  ui::Real6 highLimit, lowLimit;
-  ui::Real6 highLimitMetric, lowLimitMetric;      // 0 when the description has none
-  ui::Real6 warningHigh, warningLow;              // 0 when the description has none
-  ui::Real6 warningHighMetric, warningLowMetric;  // 0 when the description has none
+  text::Real6 highLimit, lowLimit;
+  text::Real6 highLimitMetric, lowLimitMetric;      // 0 when the description has none
+  text::Real6 warningHigh, warningLow;              // 0 when the description has none
+  text::Real6 warningHighMetric, warningLowMetric;  // 0 when the description has none
   LabelText unitsName, unitsNameMetric;
   uint8_t choiceCount = 0;
   int32_t choicesOffset = 0;  // where ReadChoiceDescriptions starts (one byte before them)
@@ -153,7 +153,7 @@ struct ScreenDef {
   uint8_t screenNumber = 0;
   LabelText sectionName;
   uint8_t interleavePages = 0;
-  std::array<ui::CountedString<kCardIdCapacity>, 10> cardIds;
+  std::array<text::CountedString<kCardIdCapacity>, 10> cardIds;
   std::array<uint8_t, 10> cardFieldCounts{};
   LabelText alternativeLabel;  // small letters, always 6 characters
   LabelText pageLabel;         // small letters, always 6 characters
@@ -170,18 +170,18 @@ struct Section {
 };
 
 struct ProgramDescription {
-  ui::CountedString<kTitleCapacity> title;
-  ui::Real6 layoutNumber;
+  text::CountedString<kTitleCapacity> title;
+  text::Real6 layoutNumber;
   uint8_t screenCount = 0;
   int32_t offsetBase = 0;
-  ui::CountedString<kTitleCapacity> versionText;
+  text::CountedString<kTitleCapacity> versionText;
   uint8_t freeFormatKind = 0;
   uint8_t hasMetricValues = 0;
   uint8_t hasWarningLimits = 0;
   uint8_t firstFieldLetterM = 0;
   uint8_t writeEmptyCards = 0;
-  ui::CountedString<kExtensionCapacity> dataExtension;  // capitals
-  ui::CountedString<kRunProgramCapacity> runProgram;
+  text::CountedString<kExtensionCapacity> dataExtension;  // capitals
+  text::CountedString<kRunProgramCapacity> runProgram;
   uint8_t pauseAfterRun = 0;
   std::array<LineText, 6> descriptionLines;
   std::array<LabelText, 2> unitsNames{LabelText("English"), LabelText("SI Metric")};

@@ -4,7 +4,7 @@
 #include "descriptionHeader.h"
 #include "descriptionRecords.h"
 #include "packedBlanks.h"
-#include "ui/textRoutines.h"
+#include "text/textRoutines.h"
 
 namespace description {
 namespace {
@@ -17,7 +17,7 @@ constexpr size_t kInputRuleBytes = 24;
 constexpr size_t kFieldDefBytes = 122;
 constexpr size_t kFieldChoiceBytes = 15;
 
-size_t HeapCopyBytes(const ui::Text& expanded) { return expanded.Length() + 1; }
+size_t HeapCopyBytes(const text::Text& expanded) { return expanded.Length() + 1; }
 
 // Packed blanks expanded into one scratch line that each text overwrites; a
 // text without any (most of them) is given as it stands in the file.
@@ -95,7 +95,7 @@ ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNum
   heapBytes += kScreenDefBytes;
   for (const auto& slot : s.texts) {
     if (slot.text.Empty()) continue;
-    const ui::Text text = ExpandedText(slot.text.View());
+    const text::Text text = ExpandedText(slot.text.View());
     d.texts.push_back(ScreenText{LineText(text.View()), slot.column, slot.row});
     heapBytes += kScreenTextBytes + HeapCopyBytes(text);
   }
@@ -120,7 +120,7 @@ ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNum
 }  // namespace
 
 LabelText NormaliseLabel(std::string_view label, std::string_view whenEmpty) {
-  std::string text = ui::LowerCase(label.empty() ? whenEmpty : label).Str();
+  std::string text = text::LowerCase(label.empty() ? whenEmpty : label).Str();
   text.append(6, ' ');
   return LabelText(std::string_view(text).substr(0, 6));
 }
@@ -244,7 +244,7 @@ DescriptionResult<HelpLines> ReadFieldHelp(DescriptionReader& reader, const Fiel
   return lines;
 }
 
-DescriptionResult<std::vector<ui::Text>> ReadChoiceDescriptions(DescriptionReader& reader,
+DescriptionResult<std::vector<text::Text>> ReadChoiceDescriptions(DescriptionReader& reader,
                                                                 const ProgramDescription& description,
                                                                 const FieldDef& field) {
   reader.ClearFailure();

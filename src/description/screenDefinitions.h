@@ -34,7 +34,7 @@ using HelpLines = std::array<LineText, 6>;
 // The six help lines: the first at the field's helpOffset, the rest after it.
 DescriptionResult<HelpLines> ReadFieldHelp(DescriptionReader& reader, const FieldDef& field);
 // One description per choice, in the order of the choices.
-DescriptionResult<std::vector<ui::Text>> ReadChoiceDescriptions(DescriptionReader& reader,
+DescriptionResult<std::vector<text::Text>> ReadChoiceDescriptions(DescriptionReader& reader,
                                                                 const ProgramDescription& description,
                                                                 const FieldDef& field);
 

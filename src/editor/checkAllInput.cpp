@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "check/inputCheck.h"
 #include "data/pagePacking.h"
-#include "inputCheck.h"
+#include "inputRulesWindow.h"
 #include "statusLine.h"
 #include "ui/screenOutput.h"
 
@@ -13,7 +14,8 @@ namespace editor {
 bool CheckAllInput(EditorContext& ctx) {
   ui::Toolkit& tk = ctx.tk;
   ui::ShowPrompt(tk, "Editing...");
-  const auto fault = FirstInputFault(tk, ctx.data, ctx.root, [&tk](int page) {
+  const bool metricUnits = ctx.root.Get(root::RootBlock::metricUnits) != 0;
+  const auto fault = check::FirstInputFault(ctx.data, metricUnits, [&tk](int page) {
     ui::WriteAt(tk, std::string(1, static_cast<char>(page)), 45, ui::kMessageLine, tk.display.reverseAttr);
   });
   if (!fault) return false;
@@ -26,6 +28,8 @@ bool CheckAllInput(EditorContext& ctx) {
     data::UnpackPage(*data::PageAt(*failing, fault->page), data.values);
     ShowInputRules(tk, data::ScreenOf(data, fault->screen), data.values, *fault->rules, data.currentField);
   } else {
+    // Pending for the field editor, which shows it when it next runs.
+    ctx.root.Set(root::RootBlock::message, fault->message);
     data.currentField = fault->field;
   }
   data.currentScreen = fault->screen;

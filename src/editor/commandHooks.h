@@ -1,7 +1,8 @@
-// The commands of the editing keys that other parts of the input system carry
-// out: loading and saving data files, help, the menus, printing, schedules,
-// options and runs. Main control implements them over those parts; a command
-// whose part is not there does nothing, which is what the defaults do.
+// The commands of the editing keys that parts above the editor carry out:
+// loading and saving data files, printing, schedules, options, runs and the
+// selections a run left. Main control implements them over those parts; a
+// command whose part is not there does nothing, which is what the defaults do.
+// The editor's own menus and help are no hooks: the keys call them directly.
 #pragma once
 
 #include <string_view>
@@ -12,8 +13,6 @@ class CommandHooks {
  public:
   virtual ~CommandHooks() = default;
 
-  // F2: the general key help.
-  virtual void ShowGeneralHelp() {}
   // F3: the list of data files and the loading of the one chosen. True when a
   // file was loaded (the first screen is then shown from its first field);
   // false when the list was left without a choice or could not be opened.
@@ -29,14 +28,6 @@ class CommandHooks {
   // program. A failed check leaves its position current and its message
   // pending; the editor shows the position on its next pass.
   virtual void SaveAndRun() {}
-  // Alt-D, Alt-C, Alt-I: the delete, copy and insert menus.
-  virtual void DeleteDataMenu() {}
-  virtual void CopyDataMenu() {}
-  virtual void InsertDataMenu() {}
-  // Alt-P: the choice of a page number (only on screens of several pages).
-  virtual void SelectPageNumber() {}
-  // Alt-S: the screen menu; the number of the screen chosen, or 0.
-  virtual int ScreenMenu() { return 0; }
   // Alt-O: the options menu.
   virtual void ChangeOptions() {}
   // Alt-F4: the schedule graph of the current page. True when it was shown

@@ -1,9 +1,13 @@
 // The editing keys and what they do.
 #include "commandKeys.h"
 
-#include "data/pageMoves.h"
-#include "data/sections.h"
+#include "dataMenus.h"
+#include "generalHelp.h"
+#include "screenMenu.h"
 #include "statusLine.h"
+#include "editor/pageMoves.h"
+#include "data/sections.h"
+#include "root/rootDirectories.h"
 #include "ui/keyCodes.h"
 
 namespace editor {
@@ -59,9 +63,9 @@ void ToFirstPageOfAlternative(EditorContext& ctx) {
 void MovePage(EditorContext& ctx, bool forward, bool toFirstField) {
   if (auto* alternative = ShownAlternative(ctx)) {
     if (forward)
-      data::NextPage(ctx.tk, ctx.data, ctx.data.currentScreen, *alternative);
+      editor::NextPage(ctx.tk, ctx.data, ctx.data.currentScreen, *alternative);
     else
-      data::PreviousPage(*alternative);
+      editor::PreviousPage(*alternative);
   }
   RedrawCurrentData(ctx);
   if (toFirstField) ctx.data.currentField = kFirstField;
@@ -95,7 +99,9 @@ void Carry(EditorContext& ctx, CommandHooks& hooks, ui::KeyCode key, bool& exitR
       // count as No: the user could never leave.
       if (AskExit(ctx.tk) || data.lowMemory) exitRequested = true;
       break;
-    case k::kF2: hooks.ShowGeneralHelp(); break;
+    case k::kF2:
+      ShowGeneralHelp(ctx.tk, ctx.files, [&ctx] { root::EnterProgramDirectory(ctx.files, ctx.root); });
+      break;
     case k::kF3:
       if (hooks.LoadDataFile()) GoToScreen(ctx, 1);
       break;
@@ -103,11 +109,11 @@ void Carry(EditorContext& ctx, CommandHooks& hooks, ui::KeyCode key, bool& exitR
       if (HasDataFileName(ctx)) hooks.SaveDataFile();
       break;
     case k::kF5:
-      data::PreviousAlternative(data, data.currentScreen);
+      editor::PreviousAlternative(data, data.currentScreen);
       ToFirstPageOfAlternative(ctx);
       break;
     case k::kF6:
-      data::NextAlternative(ctx.tk, data, data.currentScreen);
+      editor::NextAlternative(ctx.tk, data, data.currentScreen);
       ToFirstPageOfAlternative(ctx);
       break;
     case k::kF7: GoToScreen(ctx, PreviousScreenNumber(ctx, data.currentScreen)); break;
@@ -124,23 +130,23 @@ void Carry(EditorContext& ctx, CommandHooks& hooks, ui::KeyCode key, bool& exitR
     case k::kEnd: JumpToPage(ctx, true); break;
     case k::kAltM: ToggleUnits(ctx); break;
     case k::kAltF9: ToggleAutoPrint(ctx); break;
-    case k::kAltD: hooks.DeleteDataMenu(); break;
+    case k::kAltD: DeleteDataMenu(ctx); break;
     case k::kAltC:
-      hooks.CopyDataMenu();
+      CopyDataMenu(ctx);
       RedrawCurrentData(ctx);
       break;
     case k::kAltI:
-      hooks.InsertDataMenu();
+      InsertDataMenu(ctx);
       RedrawCurrentData(ctx);
       break;
     case k::kAltP:
       if (screen.maxPages > 1) {
-        hooks.SelectPageNumber();
+        SelectPageNumber(ctx);
         GoToScreen(ctx, data.currentScreen);
       }
       break;
     case k::kAltS: {
-      const int chosen = hooks.ScreenMenu();
+      const int chosen = ScreenMenu(ctx.tk, data);
       if (chosen > 0 && chosen <= ScreenCount(ctx)) GoToScreen(ctx, chosen);
       break;
     }

@@ -1,7 +1,8 @@
 // The editing keys: what the key that ended a field's edit does. They move
 // among fields, pages, alternatives, screens and sections, toggle the units
-// and Auto Print, ask before the program ends, and hand the commands of
-// other parts (loading, saving, menus, printing, runs) to CommandHooks.
+// and Auto Print, ask before the program ends, open the editor's help and
+// menus, and hand the commands of other parts (loading, saving, printing,
+// options, schedules, runs) to CommandHooks.
 #pragma once
 
 #include "commandHooks.h"

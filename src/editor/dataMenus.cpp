@@ -7,7 +7,7 @@
 
 #include "data/dataCopies.h"
 #include "data/dataDeletions.h"
-#include "data/pageMoves.h"
+#include "editor/pageMoves.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
 #include "commandKeys.h"
@@ -17,10 +17,10 @@
 #include "ui/editLine.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
+#include "text/numberText.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "ui/textRoutines.h"
+#include "text/textRoutines.h"
 #include "ui/waitForKey.h"
 
 namespace editor {
@@ -192,13 +192,13 @@ void SelectPageNumber(EditorContext& ctx) {
   auto saved = ui::SaveScreen(tk);
   if (!saved) return;
   const auto& screen = CurrentScreen(ctx);
-  const std::string label = " " + ui::TrimRight(ui::Capitalise(screen.pageLabel.View()), ' ').Str() + " ";
-  const auto number = [](int n, int width) { return ui::FormatNumber(ui::Real6::Of(n), width, 0).Str(); };
+  const std::string label = " " + text::TrimRight(text::Capitalise(screen.pageLabel.View()), ' ').Str() + " ";
+  const auto number = [](int n, int width) { return text::FormatNumber(text::Real6::Of(n), width, 0).Str(); };
   ui::ShowPrompt(tk, "Select a new" + label + "number (1-" + number(alternative->PageCount(), 3) + ")");
   ui::ClearLine(tk, 24);
   ui::ClearLine(tk, 25);
   ui::ShowEscMark(tk);
-  ui::DrawBox(tk, 26, 10, 57, 14, "SELECT NEW" + ui::UpperCase(label).Str() + "NUMBER", tk.display.reverseAttr);
+  ui::DrawBox(tk, 26, 10, 57, 14, "SELECT NEW" + text::UpperCase(label).Str() + "NUMBER", tk.display.reverseAttr);
   ui::WriteAt(tk, label + "number : " + number(alternative->currentPage, 10), 38 - static_cast<int>(label.size()), 12,
               tk.display.brightAttr);
 
@@ -212,8 +212,8 @@ void SelectPageNumber(EditorContext& ctx) {
       ui::RestoreScreen(tk, saved);
       return;
     }
-    const ui::Real6 value = ui::TextToNumber(entered);
-    const double n = value == ui::InvalidNumber ? 0 : value.ToDouble();
+    const text::Real6 value = text::TextToNumber(entered);
+    const double n = value == text::InvalidNumber ? 0 : value.ToDouble();
     chosen = n >= 1 && n < alternative->PageCount() + 1 ? static_cast<int>(n) : 0;
   } while (chosen == 0);
   alternative->currentPage = chosen;

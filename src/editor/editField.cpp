@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "check/validateField.h"
 #include "data/pagePacking.h"
-#include "data/prefixDataDirectory.h"
+#include "data/dataFileName.h"
 #include "data/sections.h"
 #include "fieldHelp.h"
 #include "statusLine.h"
@@ -15,7 +16,6 @@
 #include "ui/keyCodes.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "validateField.h"
 
 namespace editor {
 
@@ -82,15 +82,15 @@ class HelpWindow {
 
 }  // namespace
 
-ui::Text BuildPrompt(const EditorContext& ctx, const FieldDef& field) {
+text::Text BuildPrompt(const EditorContext& ctx, const FieldDef& field) {
   if (!field.prompt.Empty()) return field.prompt.View();
   std::string prompt = "ENTER " + std::string(field.name.View()) + ".";
   if (field.choiceCount > 0) {
     prompt += "  PRESS <F3> FOR CHOICES.";
   } else {
-    const bool metric = UsesMetricLimits(ctx.Description(), ctx.root);
-    prompt += "  LIMITS ARE " + LimitText(metric ? field.lowLimitMetric : field.lowLimit) + " TO " +
-              LimitText(metric ? field.highLimitMetric : field.highLimit);
+    const bool metric = check::UsesMetricLimits(ctx.Description(), ctx.root.Get(RootBlock::metricUnits) != 0);
+    prompt += "  LIMITS ARE " + check::LimitText(metric ? field.lowLimitMetric : field.lowLimit) + " TO " +
+              check::LimitText(metric ? field.highLimitMetric : field.highLimit);
   }
   return prompt;
 }
@@ -102,7 +102,7 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
   const auto& description = ctx.Description();
   const int n = data.currentField;
   int savedField = n;
-  const bool fileNameField = IsFileNameField(description, field);
+  const bool fileNameField = check::IsFileNameField(description, field);
 
   if (const auto message = ctx.root.Get(RootBlock::message); !message.Empty()) {
     ui::ShowMessage(tk, message);
@@ -123,7 +123,9 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
 
   int position = 1;
   const auto completeFileName = [&] {
-    text = data::PrefixDataDirectory(text, ctx.root.Get(RootBlock::dataDirectory)).View();
+    text = data::Value(data::DataFileName::InDirectory(text.View(), ctx.root.Get(RootBlock::dataDirectory).View(),
+                                                       description.dataExtension.View())
+                           .Path());
     position = AfterLastSeparator(text);
   };
   if (fileNameField) completeFileName();
@@ -162,9 +164,15 @@ ui::KeyCode EditField(EditorContext& ctx, data::Alternative& alternative, data::
     // The name is completed before it is tried, so that the file looked for
     // and probed is the one that will be saved.
     if (fileNameField) completeFileName();
-    const bool failed = ValidateField(tk, description, ctx.root, field, text, {n, true, true});
+    const check::FieldVerdict verdict =
+        check::ValidateField(description, field, text.View(),
+                             {.fieldNumber = n, .metricUnits = ctx.root.Get(RootBlock::metricUnits) != 0},
+                             {ctx.files, ctx.root.Get(RootBlock::dataFileName).View()});
+    if (verdict.acceptedName) ctx.root.Set(RootBlock::dataFileName, verdict.acceptedName->View());
+    const bool failed = verdict.Failed();
     if (failed) {
-      ui::ShowMessage(tk, ctx.root.Get(RootBlock::message));
+      // Shown at once, so nothing is left pending for the next field.
+      ui::ShowMessage(tk, *verdict.fault);
       ctx.root.Set(RootBlock::message, "");
     }
     if (fileNameField) {

@@ -8,7 +8,7 @@
 #include "data/inputData.h"
 #include "description/programDescription.h"
 #include "editorContext.h"
-#include "ui/countedString.h"
+#include "text/countedString.h"
 #include "ui/keySet.h"
 
 namespace editor {
@@ -40,7 +40,7 @@ struct FieldActions {
 
 // "ENTER " and the name, then the choices hint or the limits of the units in
 // force; the field's own prompt when it has one.
-ui::Text BuildPrompt(const EditorContext& ctx, const description::FieldDef& field);
+text::Text BuildPrompt(const EditorContext& ctx, const description::FieldDef& field);
 
 // Edits field number data.currentField of screen data.currentScreen (the
 // field record given), shown with its alternative and page. Returns the key

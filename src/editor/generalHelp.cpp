@@ -1,11 +1,11 @@
 #include "generalHelp.h"
 
+#include "text/stringList.h"
 #include "ui/chooseFromList.h"
 #include "ui/keyCodes.h"
 #include "ui/messages.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "ui/stringList.h"
 
 namespace editor {
 namespace {
@@ -29,16 +29,16 @@ std::vector<std::string> ReadHelpLines(platform::DosTextFile& file) {
   return lines;
 }
 
-void ShowGeneralHelp(ui::Toolkit& tk, const std::function<void()>& enterProgramDirectory) {
-  ui::ClearList(tk.list);
+void ShowGeneralHelp(ui::Toolkit& tk, platform::DosFileSystem& files, const std::function<void()>& enterProgramDirectory) {
+  text::ClearList(tk.list);
   enterProgramDirectory();
-  auto opened = platform::DosTextFile::OpenRead(tk.machine.files, kGeneralHelpFile);
+  auto opened = platform::DosTextFile::OpenRead(files, kGeneralHelpFile);
   if (!opened) {
     ui::MessageWaitEsc(tk, std::string(kGeneralHelpFile) + " NOT FOUND");
     return;
   }
   platform::DosTextFile& file = opened.Value();
-  for (const std::string& line : ReadHelpLines(file)) ui::AddToList(tk.list, tk.machine.heap, line);
+  for (const std::string& line : ReadHelpLines(file)) text::AddToList(tk.list, tk.heap, line);
   file.Close();
   file.TakeStatus();
 

@@ -25,6 +25,6 @@ std::vector<std::string> ReadHelpLines(platform::DosTextFile& file);
 // The help in a list of 21 rows over the whole width; "ZERUDARO.HLP NOT
 // FOUND" when the file cannot be opened. Nothing is shown when the screen
 // cannot be saved; an empty file shows the empty list, which Esc leaves.
-void ShowGeneralHelp(ui::Toolkit& tk, const std::function<void()>& enterProgramDirectory);
+void ShowGeneralHelp(ui::Toolkit& tk, platform::DosFileSystem& files, const std::function<void()>& enterProgramDirectory);
 
 }  // namespace editor

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "memberFile.h"
+#include "text/stringList.h"
 #include "ui/chooseFromList.h"
 #include "ui/keyCodes.h"
 #include "ui/messages.h"
 #include "ui/quietFiles.h"
 #include "ui/screenOutput.h"
-#include "ui/stringList.h"
 
 namespace editor {
 namespace {
@@ -24,16 +24,16 @@ MemberDirectory ReadMemberFile(platform::DosFile& file) {
 
 }  // namespace
 
-std::optional<std::string> ChooseMember(ui::Toolkit& tk, std::string_view fileName,
+std::optional<std::string> ChooseMember(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view fileName,
                                         const std::function<void()>& enterProgramDirectory) {
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   enterProgramDirectory();
   const std::string name(fileName);
-  if (!ui::FileExists(tk, name)) {
+  if (!ui::FileExists(files, name)) {
     ui::MessageWaitEsc(tk, name + " NOT FOUND");
     return std::nullopt;
   }
-  auto opened = tk.machine.files.Open(name, platform::DosAccess::kRead);
+  auto opened = files.Open(name, platform::DosAccess::kRead);
   if (!opened) {
     ui::MessageWaitEsc(tk, name + " NOT FOUND");
     return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<std::string> ChooseMember(ui::Toolkit& tk, std::string_view fileNa
   const MemberDirectory directory = ReadMemberFile(file);
   ui::CloseQuietly(file);
 
-  for (const Member& member : directory.members) ui::AddToList(tk.list, tk.machine.heap, MemberListText(member));
+  for (const Member& member : directory.members) text::AddToList(tk.list, tk.heap, MemberListText(member));
   if (tk.list.Count() == 0) {
     ui::MessageWaitEsc(tk, name + " HAS NO MEMBERS");
     return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<std::string> ChooseMember(ui::Toolkit& tk, std::string_view fileNa
                                         ui::KeySet{ui::key::kF3}, true);
   std::optional<std::string> result;
   if (key != ui::key::kEsc && chosen > 0) result = std::string(tk.list.Entry(chosen).substr(0, 8));
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dosFileSystem.h"
 #include "ui/toolkit.h"
 
 namespace editor {
@@ -14,7 +15,7 @@ namespace editor {
 // members sorted, and returns the chosen member's name padded to 8
 // characters; nothing on Esc, and after " NOT FOUND" or " HAS NO MEMBERS"
 // on the message line. The string list is left empty.
-std::optional<std::string> ChooseMember(ui::Toolkit& tk, std::string_view fileName,
+std::optional<std::string> ChooseMember(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view fileName,
                                         const std::function<void()>& enterProgramDirectory);
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commandKeys.h"
+#include "data/dataFileName.h"
 #include "data/sections.h"
 #include "ui/keyCodes.h"
 #include "ui/quietFiles.h"
@@ -46,8 +47,10 @@ void ResumeEditing(EditorContext& ctx, CommandHooks& hooks, bool& loadAtStart, b
   }
 
   if (ctx.root.IsSet(RootBlock::autoPrint)) {
-    const std::string report = ctx.root.Get(RootBlock::dataFileName).Str() + std::string(kReportExtension);
-    if (ui::FileExists(ctx.tk, report))
+    const std::string report =
+        data::DataFileName::AsGiven(ctx.root.Get(RootBlock::dataFileName).View(), ctx.Description().dataExtension.View())
+            .WithExtension(kReportExtension);
+    if (ui::FileExists(ctx.files, report))
       hooks.PrintTextFile(report, kReportPageLength, ctx.Options().postScriptPrinter != 0);
   }
   hooks.MarkSelections();

@@ -9,8 +9,8 @@
 namespace editor {
 
 // The report's extension: the calculation program writes its report as the
-// data file name + ".PRN".
-inline constexpr std::string_view kReportExtension = ".PRN";
+// data file name with the extension "PRN".
+inline constexpr std::string_view kReportExtension = "PRN";
 inline constexpr int kReportPageLength = 66;
 
 // loadAtStart (the start menu's F3) is served and cleared; the commands it

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "text/numberText.h"
+#include "text/stringList.h"
 #include "ui/chooseFromList.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "ui/stringList.h"
 
 namespace editor {
 
 int ScreenMenu(ui::Toolkit& tk, const data::InputData& data) {
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   auto saved = ui::SaveScreen(tk);
   if (!saved) return 0;
   ui::ClearLine(tk, 24);
@@ -21,9 +21,9 @@ int ScreenMenu(ui::Toolkit& tk, const data::InputData& data) {
   std::vector<int> screenOfEntry;
   for (int n = 1; n <= static_cast<int>(data.screens.size()); ++n) {
     const auto& screen = data::ScreenOf(data, n);
-    std::string entry = ui::FormatNumberPadded(ui::Real6::Of(screen.screenNumber), 2, 0).Str() + ". ";
+    std::string entry = text::FormatNumberPadded(text::Real6::Of(screen.screenNumber), 2, 0).Str() + ". ";
     if (!screen.texts.empty()) entry += screen.texts.front().text.View();
-    ui::AddToList(tk.list, tk.machine.heap, entry);
+    text::AddToList(tk.list, tk.heap, entry);
     if (tk.list.Count() > static_cast<int>(screenOfEntry.size())) screenOfEntry.push_back(n);
   }
   ui::KeyCode key = 0;

@@ -6,13 +6,15 @@
 
 #include "data/pagePacking.h"
 #include "data/sections.h"
-#include "data/screenTexts.h"
+#include "editor/screenTexts.h"
+#include "text/numberText.h"
+#include "text/textRoutines.h"
 #include "ui/askYesNo.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
+#include "text/numberText.h"
 #include "ui/screenOutput.h"
-#include "ui/textRoutines.h"
+#include "text/textRoutines.h"
 
 namespace editor {
 
@@ -31,7 +33,7 @@ constexpr int kHeaderColumn = 62;
 constexpr int kHeaderWidth = 19;
 
 std::string Padded(int number, int width) {
-  return ui::FormatNumberPadded(ui::Real6::Of(number), width, 0).Str();
+  return text::FormatNumberPadded(text::Real6::Of(number), width, 0).Str();
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void ToggleUnits(EditorContext& ctx) {
 }
 
 void ShowCounter(ui::Toolkit& tk, std::string_view label, int number, int count, int row) {
-  const std::string name = ui::Capitalise(label.substr(0, 6)).Str();
+  const std::string name = text::Capitalise(label.substr(0, 6)).Str();
   const std::string line = std::string(6 - name.size(), ' ') + name + ":" + Padded(number, 4) + " of " + Padded(count, 4);
   ui::WriteAt(tk, line, kHeaderColumn, row, tk.display.reverseAttr);
 }
@@ -107,7 +109,7 @@ void ShowScreenData(EditorContext& ctx, int screenNumber, const data::Alternativ
   data::UnpackPage(page, ctx.data.values);
   ShowScreenHeader(ctx, screenNumber, alternative);
   const auto& screen = data::ScreenOf(ctx.data, screenNumber);
-  data::ShowScreenTexts(ctx.tk, screen);
+  editor::ShowScreenTexts(ctx.tk, screen);
   const int shown = ShownFieldCount(ctx, screen);
   for (int i = 1; i <= shown; ++i) ShowFieldValue(ctx, screen.fields[static_cast<size_t>(i - 1)], i);
 }
@@ -129,7 +131,8 @@ void ShowScreen(EditorContext& ctx, int screenNumber, data::Alternative*& altern
 
 bool AskExit(ui::Toolkit& tk) { return ui::AskYesNo(tk, "Exit the Program"); }
 
-AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root) {
+AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root,
+                         const root::DosArea& dosArea) {
   const bool programRan = root.IsSet(RootBlock::returnMarker) && !root.IsSet(RootBlock::editorRunMarker);
   // Cleared whatever ran, so that a text editor run leaves no marker behind
   // to hide the result of the next program run.
@@ -139,17 +142,17 @@ AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription&
   auto outcome = AfterRunOutcome::kGoOn;
   ui::Beep(tk, 262, 50);
   ui::Beep(tk, 523, 25);
-  const uint16_t returnCode = root::DosArea(tk.machine.rootMemory).Get(root::DosArea::returnCode);
+  const uint16_t returnCode = dosArea.Get(root::DosArea::returnCode);
   if ((description.pauseAfterRun != 0 || returnCode != 0) && !root.IsSet(RootBlock::autoPrint) &&
       !root.IsSet(RootBlock::positionRequest)) {
     // What the program wrote stays in sight above the line.
-    tk.machine.ShowOutputScreen(true);
+    tk.terminal.ShowOutputScreen(true);
     ui::ClearLine(tk, 25);
     ui::WriteCentred(tk, "Strike any key to continue...", 25, tk.display.brightAttr);
     ui::ShowEscMark(tk);
     tk.mouseRows = ui::KeySet{25, 255};
     if (ui::GetKey(tk) == ui::key::kEsc && AskExit(tk)) outcome = AfterRunOutcome::kEndNow;
-    tk.machine.ShowOutputScreen(false);
+    tk.terminal.ShowOutputScreen(false);
   } else if (root.Get(RootBlock::message).View().find("NO ERRORS") != std::string_view::npos) {
     outcome = AfterRunOutcome::kEndNow;
   }

@@ -9,6 +9,7 @@
 #include "data/inputData.h"
 #include "description/programDescription.h"
 #include "editorContext.h"
+#include "root/rootLayout.h"
 #include "ui/toolkit.h"
 
 namespace editor {
@@ -55,6 +56,8 @@ enum class AfterRunOutcome : uint8_t {
 // the calculation program (not the text editor) two tones, then a pause for
 // a key when the description asks for one or the program failed, or else an
 // end at once when the program reported "NO ERRORS". Clears both markers.
-AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root);
+// The DOS area holds the program's return code.
+AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root,
+                         const root::DosArea& dosArea);
 
 }  // namespace editor

@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "check/validateField.h"
 #include "description/screenDefinitions.h"
 #include "fieldHelp.h"
 #include "memberList.h"
+#include "text/numberText.h"
+#include "text/stringList.h"
+#include "text/textRoutines.h"
 #include "ui/boxes.h"
 #include "ui/chooseFromList.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "ui/stringList.h"
-#include "ui/textRoutines.h"
-#include "validateField.h"
 
 namespace editor {
 namespace {
@@ -28,13 +28,13 @@ std::string Padded(std::string_view text, size_t width) {
   return padded;
 }
 
-std::string BoxNumber(ui::Real6 value) { return ui::FormatNumber(value, 15, 5).Str(); }
+std::string BoxNumber(text::Real6 value) { return text::FormatNumber(value, 15, 5).Str(); }
 
 std::string DefaultPrompt(const FieldDef& field) {
   return "DEFAULT VALUE FOR " + field.name.Str() + " : " + field.defaultValue.Str();
 }
 
-std::vector<ui::Text> ChoiceDescriptions(EditorContext& ctx, const FieldDef& field) {
+std::vector<text::Text> ChoiceDescriptions(EditorContext& ctx, const FieldDef& field) {
   auto read = description::ReadChoiceDescriptions(ctx.reader, ctx.Description(), field);
   if (!read) StopOnDescriptionReadFailure(ctx.reader);
   return std::move(read.Value());
@@ -46,7 +46,7 @@ std::string MemberFileOfChoice(std::string_view code) {
   if (code.empty() || code.front() != '[') return {};
   std::string_view name = code.substr(1);
   name = name.substr(0, name.find(']'));
-  const ui::Text trimmed = ui::TrimRight(name, ' ');
+  const text::Text trimmed = text::TrimRight(name, ' ');
   return trimmed.Str() + ".FIL";
 }
 
@@ -55,7 +55,7 @@ void ShowNumericBox(EditorContext& ctx, const FieldDef& field) {
   const int left = field.column <= 40 ? 47 : 1;
   const int top = field.row <= 11 ? 1 : 10;
   ui::DrawBox(tk, left, top, left + 33, top + 7, "NUMERIC INPUT IS VALID", tk.display.reverseAttr);
-  const bool metric = UsesMetricLimits(ctx.Description(), ctx.root);
+  const bool metric = check::UsesMetricLimits(ctx.Description(), ctx.root.Get(root::RootBlock::metricUnits) != 0);
   const uint8_t attr = tk.display.brightAttr;
   ui::WriteAt(tk, "HIGH LIMIT : " + BoxNumber(metric ? field.highLimitMetric : field.highLimit), left + 5, top + 1,
               attr);
@@ -84,29 +84,29 @@ void ChooseValue(EditorContext& ctx, const FieldDef& field, const std::function<
   if (!saved) return;
   data::Value& text = ctx.data.values[static_cast<size_t>(ctx.data.currentField)];
 
-  const std::vector<ui::Text> descriptions = ChoiceDescriptions(ctx, field);
+  const std::vector<text::Text> descriptions = ChoiceDescriptions(ctx, field);
   for (size_t i = 0; i < field.choices.size(); ++i) {
     const std::string_view description = i < descriptions.size() ? descriptions[i].View() : std::string_view{};
-    ui::AddToList(tk.list, tk.machine.heap, Padded(field.choices[i].code.View(), kCodeWidth) + std::string(description));
+    text::AddToList(tk.list, tk.heap, Padded(field.choices[i].code.View(), kCodeWidth) + std::string(description));
   }
 
   const std::string memberFile =
       field.choiceCount == 1 && !field.choices.empty() ? MemberFileOfChoice(field.choices[0].code.View()) : "";
   if (!memberFile.empty()) {
-    if (const auto member = ChooseMember(tk, memberFile, enterProgramDirectory)) text = *member;
+    if (const auto member = ChooseMember(tk, ctx.files, memberFile, enterProgramDirectory)) text = *member;
   } else {
     ui::ClearLine(tk, 24);
     ui::KeyCode key = 0;
     const int chosen = ui::ChooseFromList(tk, key, "Valid Choices", DefaultPrompt(field), 9, 1, field.row > 11 ? 1 : 12,
                                           80, ui::KeySet{ui::key::kF3}, false);
     if (key == ui::key::kF3 && chosen > 0)
-      text = ui::TrimRight(tk.list.Entry(chosen).substr(0, kCodeWidth), ' ').View();
+      text = text::TrimRight(tk.list.Entry(chosen).substr(0, kCodeWidth), ' ').View();
   }
   ui::RestoreScreen(tk, saved);
 }
 
 bool ShowValidInput(EditorContext& ctx, const FieldDef& field, const std::function<void()>& enterProgramDirectory) {
-  ui::ClearList(ctx.tk.list);
+  text::ClearList(ctx.tk.list);
   if (field.choiceCount > 0) {
     ChooseValue(ctx, field, enterProgramDirectory);
     const data::Value& text = ctx.data.values[static_cast<size_t>(ctx.data.currentField)];

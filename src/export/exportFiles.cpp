@@ -20,8 +20,8 @@ std::string ExportPath(const ExportSlot& slot) { return slot.fileName.Str() + st
 
 // An empty name would make a file of no name: it is asked for again, as a
 // name with a character outside the valid ones is.
-ui::CountedString<8> AskNewName(ui::Toolkit& tk, const ui::CountedString<8>& name) {
-  ui::CountedString<8> typed = name;
+text::CountedString<8> AskNewName(ui::Toolkit& tk, const text::CountedString<8>& name) {
+  text::CountedString<8> typed = name;
   do {
     ui::WriteAt(tk, "Enter new TAV file name", 21, 13, tk.display.dimAttr);
     ui::KeyCode last = 0;
@@ -31,8 +31,8 @@ ui::CountedString<8> AskNewName(ui::Toolkit& tk, const ui::CountedString<8>& nam
 }
 
 // Until the name is free or the user lets the file be replaced.
-void ChooseFreeName(ui::Toolkit& tk, ExportSlot& slot) {
-  while (ui::FileExists(tk, ExportPath(slot))) {
+void ChooseFreeName(ui::Toolkit& tk, platform::DosFileSystem& files, ExportSlot& slot) {
+  while (ui::FileExists(files, ExportPath(slot))) {
     ui::ClearScreen(tk);
     const ui::DescriptionLines help = {
         "All or part of the TAV output would normally be saved in the",
@@ -48,8 +48,8 @@ void ChooseFreeName(ui::Toolkit& tk, ExportSlot& slot) {
   }
 }
 
-void CreateExportFile(ui::Toolkit& tk, const ExportSlot& slot) {
-  auto file = platform::DosTextFile::Create(tk.machine.files, ExportPath(slot));
+void CreateExportFile(platform::DosFileSystem& files, const ExportSlot& slot) {
+  auto file = platform::DosTextFile::Create(files, ExportPath(slot));
   if (!file) return;
   (void)file->WriteLine(slot.key.View());
   (void)file->Close();
@@ -57,8 +57,8 @@ void CreateExportFile(ui::Toolkit& tk, const ExportSlot& slot) {
 
 // Lines up to, not including, "end tai" appended to the file (when it can
 // be opened; errors are not reported).
-void CopySelection(ui::Toolkit& tk, SelectionListReader& reader, const ExportSlot& slot) {
-  auto file = platform::DosTextFile::Append(tk.machine.files, ExportPath(slot));
+void CopySelection(platform::DosFileSystem& files, SelectionListReader& reader, const ExportSlot& slot) {
+  auto file = platform::DosTextFile::Append(files, ExportPath(slot));
   std::string line;
   for (;;) {
     const bool ok = reader.Read(line);
@@ -76,8 +76,8 @@ std::string NotPassedOn(int count) {
 
 }  // namespace
 
-void PrepareExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& slots) {
-  auto reader = SelectionListReader::Open(tk.machine.files, listPath);
+void PrepareExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath, ExportSlots& slots) {
+  auto reader = SelectionListReader::Open(files, listPath);
   if (!reader) return;
   std::string text, key;
   if (reader->Read(text) && reader->Read(text)) {
@@ -86,8 +86,8 @@ void PrepareExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots&
       ExportSlot* slot = IsMarked(tk, n) ? SlotOf(slots, key) : nullptr;
       if (slot != nullptr && !slot->prepared) {
         slot->prepared = true;
-        ChooseFreeName(tk, *slot);
-        CreateExportFile(tk, *slot);
+        ChooseFreeName(tk, files, *slot);
+        CreateExportFile(files, *slot);
       }
       if (!reader->SkipSelection()) break;
     }
@@ -95,8 +95,8 @@ void PrepareExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots&
   reader->Close();
 }
 
-int WriteExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& slots) {
-  PrepareExportFiles(tk, listPath, slots);
+int WriteExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath, ExportSlots& slots) {
+  PrepareExportFiles(tk, files, listPath, slots);
   ui::ClearScreen(tk);
   ui::WriteAt(tk, "The following TAV files are being written...", 1, 1, tk.display.brightAttr);
   for (int i = 1; i <= kSlotCount; ++i) {
@@ -105,7 +105,7 @@ int WriteExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& sl
   }
 
   int notPassedOn = 0;
-  if (auto reader = SelectionListReader::Open(tk.machine.files, listPath)) {
+  if (auto reader = SelectionListReader::Open(files, listPath)) {
     std::string text, key;
     if (reader->Read(text) && reader->Read(text)) {
       for (int n = 1; reader->More(); ++n) {
@@ -121,7 +121,7 @@ int WriteExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& sl
           continue;
         }
         ui::ShowPrompt(tk, "Writing to " + slot->fileName.Str() + ".TAV");
-        CopySelection(tk, *reader, *slot);
+        CopySelection(files, *reader, *slot);
       }
     }
     reader->Close();

@@ -13,12 +13,12 @@ namespace exports {
 
 // Creates the export file of every slot that a marked selection belongs
 // to, with its key as the first line.
-void PrepareExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& slots);
+void PrepareExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath, ExportSlots& slots);
 
 // PrepareExportFiles, then the data lines of each marked selection appended
 // to its file, the files named on the screen, and a key awaited. A marked
 // selection whose key has no slot is written nowhere; the screen says how
 // many there were. Gives that number.
-int WriteExportFiles(ui::Toolkit& tk, std::string_view listPath, ExportSlots& slots);
+int WriteExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath, ExportSlots& slots);
 
 }  // namespace exports

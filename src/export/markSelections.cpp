@@ -6,6 +6,7 @@
 
 #include "exportFiles.h"
 #include "selectionList.h"
+#include "text/stringList.h"
 #include "ui/boxes.h"
 #include "ui/chooseFromList.h"
 #include "ui/console.h"
@@ -13,7 +14,6 @@
 #include "ui/quietFiles.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
-#include "ui/stringList.h"
 #include "ui/waitForKey.h"
 
 namespace exports {
@@ -85,9 +85,9 @@ ui::KeyCode RunList(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
 
 }  // namespace
 
-void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
-  const std::string listPath = dialogue.dataFileName + ".tai";
-  if (!ui::FileExists(tk, listPath)) return;
+void MarkSelections(ui::Toolkit& tk, platform::DosFileSystem& files, const SelectionDialogue& dialogue) {
+  const std::string& listPath = dialogue.listFile;
+  if (!ui::FileExists(files, listPath)) return;
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
   if (!saved) return;
 
@@ -98,16 +98,16 @@ void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
 
   ExportSlots slots;
   SelectionListHeader header;
-  ui::ClearList(tk.list);
-  if (!LoadSelectionList(tk, listPath, slots, header)) ui::ClearList(tk.list);
+  text::ClearList(tk.list);
+  if (!LoadSelectionList(tk, files, listPath, slots, header)) text::ClearList(tk.list);
   if (tk.list.Count() > 0) {
     tk.list.ResetOrder();
     DrawDialogue(tk, header);
-    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk)) WriteExportFiles(tk, listPath, slots);
+    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk)) WriteExportFiles(tk, files, listPath, slots);
   }
 
-  (void)tk.machine.files.Delete(listPath);
-  ui::ClearList(tk.list);
+  (void)files.Delete(listPath);
+  text::ClearList(tk.list);
   tk.shiftDisplayOn = shiftDisplayWasOn;
   ui::RestoreScreen(tk, saved);
 }

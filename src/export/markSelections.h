@@ -6,13 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/dosFileSystem.h"
 #include "ui/toolkit.h"
 
 namespace exports {
 
 struct SelectionDialogue {
-  // The list is this name + ".tai".
-  std::string dataFileName;
+  // The list file: the data file's name with the extension "tai".
+  std::string listFile;
   // Makes the default data directory current: the export files go there.
   std::function<void()> enterDataDirectory;
   // F9: the run's report (nothing when not given).
@@ -21,6 +22,6 @@ struct SelectionDialogue {
 
 // Nothing when there is no list file, or no memory to save the screen (the
 // file then stays for the next start).
-void MarkSelections(ui::Toolkit& tk, const SelectionDialogue& dialogue);
+void MarkSelections(ui::Toolkit& tk, platform::DosFileSystem& files, const SelectionDialogue& dialogue);
 
 }  // namespace exports

@@ -1,8 +1,8 @@
 #include "selectionList.h"
 
+#include "text/stringList.h"
+#include "text/textRoutines.h"
 #include "ui/fileNameCheck.h"
-#include "ui/stringList.h"
-#include "ui/textRoutines.h"
 
 namespace exports {
 namespace {
@@ -11,12 +11,12 @@ constexpr size_t kKeyChars = 8;
 
 // The key as a file name: lower-case letters as capitals, as the file
 // system keeps them; nothing when it cannot name a file.
-std::optional<ui::CountedString<8>> FileNameOf(std::string_view key) {
+std::optional<text::CountedString<8>> FileNameOf(std::string_view key) {
   if (key.empty() || key.size() > kKeyChars) return std::nullopt;
-  const ui::Text name = ui::UpperCase(key);
+  const text::Text name = text::UpperCase(key);
   for (char c : name.View())
     if (!ui::ValidNameChars.Contains(static_cast<uint8_t>(c))) return std::nullopt;
-  return ui::CountedString<8>(name.View());
+  return text::CountedString<8>(name.View());
 }
 
 void TakeKey(ExportSlots& slots, std::string_view key) {
@@ -68,8 +68,9 @@ bool SelectionListReader::SkipSelection() {
 
 void SelectionListReader::Close() { (void)file_.Close(); }
 
-bool LoadSelectionList(ui::Toolkit& tk, std::string_view path, ExportSlots& slots, SelectionListHeader& header) {
-  auto reader = SelectionListReader::Open(tk.machine.files, path);
+bool LoadSelectionList(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view path, ExportSlots& slots,
+                       SelectionListHeader& header) {
+  auto reader = SelectionListReader::Open(files, path);
   if (!reader) return false;
   if (!reader->Read(header.first) || !reader->Read(header.second)) {
     reader->Close();
@@ -86,7 +87,7 @@ bool LoadSelectionList(ui::Toolkit& tk, std::string_view path, ExportSlots& slot
     }
     if (listing) {
       const int before = tk.list.Count();
-      ui::AddToList(tk.list, tk.machine.heap, ui::TrimRight(text, ' ').View());
+      text::AddToList(tk.list, tk.heap, text::TrimRight(text, ' ').View());
       listing = tk.list.Count() > before;
     }
     if (!reader->Read(key)) {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/dosTextFile.h"
-#include "ui/countedString.h"
+#include "text/countedString.h"
 #include "ui/toolkit.h"
 
 namespace exports {
@@ -26,8 +26,8 @@ inline constexpr std::string_view kExportExtension = ".tav";
 // first, another when the user chose one) and whether the file has been
 // made anew in this export.
 struct ExportSlot {
-  ui::CountedString<8> key;
-  ui::CountedString<8> fileName;
+  text::CountedString<8> key;
+  text::CountedString<8> fileName;
   bool prepared = false;
   bool Free() const noexcept { return key.Empty(); }
 };
@@ -68,7 +68,8 @@ struct SelectionListHeader {
 // short) no later selection is listed, so that entry n stays the file's
 // selection n. False when the file cannot be read to the "end tai" of its
 // last selection.
-bool LoadSelectionList(ui::Toolkit& tk, std::string_view path, ExportSlots& slots, SelectionListHeader& header);
+bool LoadSelectionList(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view path, ExportSlots& slots,
+                       SelectionListHeader& header);
 
 // Whether selection n (from 1) is listed and marked.
 bool IsMarked(const ui::Toolkit& tk, int n);

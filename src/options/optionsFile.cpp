@@ -1,7 +1,7 @@
 #include "optionsFile.h"
 
 #include "platform/dosExpand.h"
-#include "ui/textRoutines.h"
+#include "text/textRoutines.h"
 
 namespace options {
 
@@ -27,11 +27,11 @@ std::string OptionsFileName(platform::DosFileSystem& files, const OptionsEnviron
   std::string name = HomeDirectory(files, environment) + "\\";
   if (environment.netUser) {
     name += *environment.netUser;
-    name = ui::TrimRight(name, ' ').Str();
+    name = text::TrimRight(name, ' ').Str();
   } else {
     name += "ZERUDARO";
   }
-  return ui::CountedString<80>(name).Str() + ".DEF";
+  return text::CountedString<80>(name).Str() + ".DEF";
 }
 
 void LoadOptions(platform::DosFileSystem& files, const OptionsEnvironment& environment, ProgramOptions& options,
@@ -49,7 +49,7 @@ void LoadOptions(platform::DosFileSystem& files, const OptionsEnvironment& envir
   }
   options = DecodeOptions(record);
 
-  if (options.optionsFileName != std::string_view(ui::CountedString<80>(name)) ||
+  if (options.optionsFileName != std::string_view(text::CountedString<80>(name)) ||
       options.defaultDataDirectory.Empty()) {
     options.defaultDataDirectory = programDirectory;
     (void)SaveOptions(files, environment, options);

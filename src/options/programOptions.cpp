@@ -13,13 +13,13 @@ constexpr size_t kOptionsFileNameAt = 70;
 constexpr size_t kPostScriptPrinterAt = 151;
 
 template <size_t N>
-void PutText(OptionsRecord& record, size_t at, const ui::CountedString<N>& text) {
+void PutText(OptionsRecord& record, size_t at, const text::CountedString<N>& text) {
   record[at] = static_cast<uint8_t>(text.Length());
   std::copy_n(text.View().begin(), text.Length(), record.begin() + static_cast<long>(at) + 1);
 }
 
 template <size_t N>
-ui::CountedString<N> GetText(const OptionsRecord& record, size_t at) {
+text::CountedString<N> GetText(const OptionsRecord& record, size_t at) {
   const size_t length = std::min<size_t>(record[at], N);
   return std::string_view(reinterpret_cast<const char*>(record.data() + at + 1), length);
 }

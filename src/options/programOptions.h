@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/countedString.h"
+#include "text/countedString.h"
 
 namespace options {
 
@@ -14,10 +14,10 @@ struct ProgramOptions {
   uint8_t autoFieldHelp = 0;
   uint8_t copyPreviousData = 0;
   uint8_t startInMetric = 0;
-  ui::CountedString<64> defaultDataDirectory;
+  text::CountedString<64> defaultDataDirectory;
   uint8_t autoAddPages = 0;
   uint8_t shortInput = 0;
-  ui::CountedString<80> optionsFileName;
+  text::CountedString<80> optionsFileName;
   uint8_t postScriptPrinter = 0;
 
   friend bool operator==(const ProgramOptions&, const ProgramOptions&) = default;

@@ -5,7 +5,7 @@
 
 #include "headlessDisplay.h"
 #include "startupVideoMode.h"
-#include "terminalDisplay.h"
+#include "hostTerminal.h"
 
 namespace platform {
 namespace {
@@ -49,7 +49,7 @@ DisplayChoice ChooseDisplay(const DisplaySettings& settings) {
   choice.videoMode = StartupVideoMode(settings.noColor, settings.term);
   auto session = std::make_unique<TerminalSession>(settings.terminalFd);
   if (!session->Begin()) return choice;
-  choice.display = std::make_unique<TerminalDisplay>(*session);
+  choice.display = TerminalScreen(*session);
   choice.session = std::move(session);
   return choice;
 }

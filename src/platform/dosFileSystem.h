@@ -77,7 +77,7 @@ class DosFileSystem {
   // The current drive is the one whose host directory holds the host's
   // current directory (the longest such), at that directory; without one,
   // the first mapped drive at its root. Every other drive starts at its root.
-  explicit DosFileSystem(DriveMap drives, std::unique_ptr<HostFiles> host = std::make_unique<PosixHostFiles>());
+  explicit DosFileSystem(DriveMap drives, std::unique_ptr<HostFiles> host = NativeHostFiles());
   // With the drives of QEL_DRIVES, or why the setting cannot be used.
   static Result<DosFileSystem, Problem> FromEnvironment();
   // Why a mapped drive cannot be used: its host directory is missing or is

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "hostPathForm.h"
+
 namespace platform {
 namespace {
 
@@ -55,7 +57,8 @@ Result<DriveMap, Problem> ParseDriveMap(std::string_view setting) {
     if (equals == std::string_view::npos)
       return Problem{name + ": the entry " + quoted + " has no \"=\"; write it as C=/host/directory"};
     const std::string_view letterText = Trim(entry.substr(0, equals));
-    const std::string_view path = Trim(entry.substr(equals + 1));
+    const std::string hostPath = HostPathFromNative(Trim(entry.substr(equals + 1)));
+    const std::string_view path = hostPath;
     char letter = letterText.size() == 1 ? letterText[0] : '\0';
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     if (letter < 'A' || letter > 'Z')
@@ -77,7 +80,8 @@ Result<DriveMap, Problem> ParseDriveMap(std::string_view setting) {
 
 Result<DriveMap, Problem> DriveMapFromEnvironment() {
   const char* setting = std::getenv(kDrivesVariable);
-  return ParseDriveMap(setting ? std::string_view(setting) : kDefaultDrives);
+  if (setting != nullptr) return ParseDriveMap(setting);
+  return ParseDriveMap(DefaultDriveSetting());
 }
 
 }  // namespace platform

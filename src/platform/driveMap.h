@@ -1,6 +1,6 @@
 // Which host directory each drive letter stands for, from the setting
-// QEL_DRIVES ("C=/home/ann;D=/mnt/data"; default "C=/"), as the mount
-// command of DOS emulators does it.
+// QEL_DRIVES ("C=/home/ann;D=/mnt/data"; default "C=/", on Windows the
+// machine's own drive letters), as the mount command of DOS emulators does it.
 #pragma once
 
 #include <array>

@@ -20,7 +20,7 @@ inline constexpr size_t kHostOperationCount = 11;
 
 class FaultyHostFiles final : public HostFiles {
  public:
-  explicit FaultyHostFiles(std::unique_ptr<HostFiles> real = std::make_unique<PosixHostFiles>());
+  explicit FaultyHostFiles(std::unique_ptr<HostFiles> real = NativeHostFiles());
 
   // The `nth` call (from 1) of `operation` fails with `error`; with
   // `persistent`, every later one fails too (a full disk stays full).

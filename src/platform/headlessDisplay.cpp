@@ -2,6 +2,8 @@
 #include "headlessDisplay.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -20,8 +22,11 @@ void HeadlessDisplay::WriteDumpFile() const {
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return;
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  // std::filesystem's rename replaces the target on every host (C's
+  // rename does not on Windows).
+  std::error_code error;
   if (std::fclose(file) == 0 && written)
-    std::rename(temporary.c_str(), dumpPath_.c_str());
+    std::filesystem::rename(temporary, dumpPath_, error);
   else
     std::remove(temporary.c_str());
 }

@@ -110,6 +110,9 @@ class PosixHostFiles final : public HostFiles {
   DosResult<std::string> ResolveDirectory(const std::string& path) override;
 };
 
+// The real file system of the host the build is for.
+std::unique_ptr<HostFiles> NativeHostFiles();
+
 // The DOS code for a host errno value.
 DosError DosErrorFromErrno(int error) noexcept;
 

@@ -85,10 +85,7 @@ HostRunResult StartHostRun() {
       timeoutMs = static_cast<int>(*value) * 1000;
     }
     std::string startDirectory = "/";
-    if (char* cwd = ::getcwd(nullptr, 0)) {
-      startDirectory = cwd;
-      std::free(cwd);
-    }
+    if (auto cwd = machine.files.Host().CurrentDirectory()) startDirectory = std::move(cwd).Value();
     auto printer = ChoosePrinter(Setting("QEL_PRINTER"), startDirectory, timeoutMs);
     if (!printer) return printer.Error();
     machine.printer = std::move(printer).Value();

@@ -1,14 +1,11 @@
 // The key script or the terminal, from the settings.
 #include "inputChoice.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
-#include "hostServices.h"
-#include "terminalInput.h"
+#include "hostTerminal.h"
 #include "testServices.h"
 
 namespace platform {
@@ -46,21 +43,6 @@ Result<InputChoice, Problem> ScriptedInput(const InputSettings& settings) {
     choice.speaker = std::make_unique<ToneLogSpeaker>(*settings.tones);
   else
     choice.speaker = std::make_unique<RecordingSpeaker>();
-  return choice;
-}
-
-InputChoice TerminalKeys(const InputSettings& settings, TerminalSession& session, int escTimeoutMs) {
-  TerminalInputOptions options;
-  options.escTimeoutMs = escTimeoutMs;
-  options.term = settings.term;
-  options.writeFd = session.Fd();
-  options.placement = &session.Placement();
-  auto input = std::make_unique<TerminalInput>(STDIN_FILENO, options);
-  input->Negotiate();
-  session.AddRestoreSequence(input->RestoreSequence());
-  InputChoice choice;
-  choice.input = std::move(input);
-  choice.speaker = std::make_unique<BellSpeaker>(session.Fd(), settings.bell != "0");
   return choice;
 }
 

@@ -1,48 +1,21 @@
 #include "machine.h"
 
-#include "stop.h"
-
 namespace platform {
-namespace {
-constexpr int kInputExhaustedError = 162;  // DOS "hardware failure": no keyboard left
-}
 
-void Machine::Present() {
-  if (display) display->Present(video, mouse);
-}
+Terminal Machine::UserTerminal() { return Terminal{video, keyboard, mouse, display, input, speaker}; }
 
-void Machine::ShowOutputScreen(bool on) {
-  if (display) display->ShowOutputScreen(video, on);
-}
+void Machine::Present() { UserTerminal().Present(); }
 
-bool Machine::KeyWaiting() {
-  Present();
-  if (input) input->Poll(0, keyboard, mouse);
-  return keyboard.Waiting();
-}
+void Machine::ShowOutputScreen(bool on) { UserTerminal().ShowOutputScreen(on); }
 
-bool Machine::KeyArrived() {
-  if (input) input->Poll(0, keyboard, mouse);
-  return keyboard.Waiting();
-}
+bool Machine::KeyWaiting() { return UserTerminal().KeyWaiting(); }
 
-void Machine::WaitForInput(int timeoutMs) {
-  Present();
-  if (!input || keyboard.Waiting()) return;
-  // Only a wait after the last input has been acted upon finds nothing more
-  // to come: the program would wait for ever.
-  if (input->Exhausted()) RuntimeErrorStop(kInputExhaustedError);
-  input->Poll(timeoutMs, keyboard, mouse);
-}
+bool Machine::KeyArrived() { return UserTerminal().KeyArrived(); }
 
-uint8_t Machine::ReadKeyByte() {
-  while (!keyboard.Waiting()) WaitForInput(50);
-  return keyboard.Read();
-}
+void Machine::WaitForInput(int timeoutMs) { UserTerminal().WaitForInput(timeoutMs); }
 
-uint8_t Machine::ShiftFlags() {
-  if (input) input->Poll(0, keyboard, mouse);
-  return keyboard.ShiftFlags();
-}
+uint8_t Machine::ReadKeyByte() { return UserTerminal().ReadKeyByte(); }
+
+uint8_t Machine::ShiftFlags() { return UserTerminal().ShiftFlags(); }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "printerDevice.h"
 #include "rootMemory.h"
 #include "speaker.h"
+#include "terminal.h"
 #include "videoMemory.h"
 
 namespace platform {
@@ -41,21 +42,18 @@ struct Machine {
   // run sets the printer of QEL_PRINTER.
   std::unique_ptr<PrinterDevice> printer = std::make_unique<MemoryPrinter>();
 
-  // BIOS keyboard. KeyWaiting presents the screen and takes in what has
-  // arrived without waiting; WaitForInput presents and waits up to timeoutMs.
+  // The screen, keyboard, mouse and speaker alone, for the toolkit; it holds
+  // references into this machine.
+  Terminal UserTerminal();
+
+  // The terminal's keyboard and presenting (see Terminal), for the code that
+  // holds the whole machine.
   bool KeyWaiting();
-  // KeyWaiting without presenting, for long work that presents at its own
-  // pace rather than at every poll.
   bool KeyArrived();
   void WaitForInput(int timeoutMs);
-  // The next keyboard byte, waiting for one. A finished input source stops
-  // the program (run-time error stop), since no key can come any more.
   uint8_t ReadKeyByte();
   uint8_t ShiftFlags();
-  // Presents video memory now (for explicit points during long work).
   void Present();
-  // The output of the program run before this start stays in sight while on
-  // (Display::ShowOutputScreen).
   void ShowOutputScreen(bool on);
 };
 

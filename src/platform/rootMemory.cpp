@@ -1,103 +1,13 @@
 #include "rootMemory.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 namespace platform {
-namespace {
-
-// Closes a descriptor on every way out of the function that opened it.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const noexcept { return fd_; }
-
- private:
-  int fd_;
-};
-
-uint8_t* MapShared(int fd) noexcept {
-  void* block = ::mmap(nullptr, RootMemory::kSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  return block == MAP_FAILED ? nullptr : static_cast<uint8_t*>(block);
-}
-
-std::string TemporaryDirectoryBase() {
-  const char* base = std::getenv("TMPDIR");
-  if (base != nullptr && base[0] == '/') return base;
-  return "/tmp";
-}
-
-}  // namespace
-
-void RootMemory::Unmapper::operator()(uint8_t* block) const noexcept { ::munmap(block, kSize); }
-
-RootMemory::OwnedFile::~OwnedFile() {
-  ::unlink(path.c_str());
-  ::rmdir(directory.c_str());
-}
 
 RootMemory::RootMemory() : private_(std::make_unique<std::array<uint8_t, kSize>>()) {}
 
 RootMemory::~RootMemory() = default;
-
-std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
-  const auto fail = [&error]() -> std::optional<RootMemory> {
-    error = std::error_code(errno, std::generic_category());
-    return std::nullopt;
-  };
-  std::string directory = TemporaryDirectoryBase() + "/qel-root-XXXXXX";
-  if (::mkdtemp(directory.data()) == nullptr) return fail();  // mkdtemp makes it 0700
-  auto owned = std::make_unique<OwnedFile>(directory + "/memory", directory);
-
-  FileDescriptor fd(::open(owned->path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (fd.Get() < 0) return fail();
-  // The umask could only narrow 0600, but say it outright.
-  if (::fchmod(fd.Get(), 0600) != 0 || ::ftruncate(fd.Get(), static_cast<off_t>(kSize)) != 0) return fail();
-  uint8_t* block = MapShared(fd.Get());
-  if (block == nullptr) return fail();
-
-  RootMemory memory;
-  memory.private_.reset();
-  memory.mapping_.reset(block);
-  memory.path_ = owned->path;
-  memory.owned_ = std::move(owned);
-  error.clear();
-  return memory;
-}
-
-RootMemory RootMemory::Attach(std::string_view path) {
-  RootMemory memory;
-  if (path.empty()) return memory;
-  const std::string pathText(path);
-  // O_NONBLOCK: a FIFO or device put in the file's place must not hang the open.
-  FileDescriptor fd(::open(pathText.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) return memory;
-  struct stat status {};
-  // Only the owner may write it: a block others can change is as foreign as
-  // another user's.
-  if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
-      (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 || status.st_size != static_cast<off_t>(kSize)) {
-    return memory;
-  }
-  uint8_t* block = MapShared(fd.Get());
-  if (block == nullptr) return memory;
-  memory.private_.reset();
-  memory.mapping_.reset(block);
-  memory.path_ = pathText;
-  return memory;
-}
 
 RootMemory RootMemory::AttachFromEnvironment() {
   const char* path = std::getenv(kRootMemoryVariable);

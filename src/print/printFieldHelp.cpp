@@ -5,9 +5,9 @@
 #include "helpLines.h"
 #include "printerLines.h"
 #include "editor/fieldHelp.h"
+#include "text/numberText.h"
 #include "ui/console.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
 #include "ui/screenOutput.h"
 #include "ui/waitForKey.h"
 
@@ -21,7 +21,7 @@ enum class Browse { kNext, kFirst, kLeave };
 
 }  // namespace
 
-std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx) {
+std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx, platform::PrinterDevice& printer) {
   ui::Toolkit& tk = ctx.tk;
   namespace k = ui::key;
   ShowHelpLines(tk, kFieldHelpChoiceHelp);
@@ -36,7 +36,6 @@ std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx) {
   if (!toPrinter) ui::WriteLegend(tk, "Home-first screen  PgDn-next screen", 0, 25, true);
   ui::ShowEscMark(tk);
 
-  platform::PrinterDevice& printer = *tk.machine.printer;
   bool cancel = false;
   ui::DescriptionLines lines;
   for (;;) {
@@ -46,14 +45,14 @@ std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx) {
       for (const auto& field : screen.fields) {
         editor::DescriptionFieldHelp help(ctx.reader, field);
         ui::ShowFieldHelp(tk, help, lines, kHelpPlacement);
-        const std::string number = ui::FormatNumber(ui::Real6::Of(screen.screenNumber), 3, 0).Str();
+        const std::string number = text::FormatNumber(text::Real6::Of(screen.screenNumber), 3, 0).Str();
         ui::WriteAt(tk, " Screen " + number + " ", 68, 1, tk.display.reverseAttr);
         if (toPrinter) {
           PrintLine(printer, std::string(field.name.View()) + " -", false);
           for (const auto& line : lines) PrintLine(printer, line, false);
           for (int i = 0; i < kEmptyLinesAfterHelp; ++i) PrintLine(printer, "", false);
           PollEsc(tk, cancel);
-          if (cancel) return EndPrintout(tk);
+          if (cancel) return printer.EndPrintout();
           continue;
         }
         const ui::KeyCode key = ui::WaitForKey(tk, 0, 0, 0, ui::KeySet{k::kEsc, k::kHome, k::kPgDn});
@@ -65,7 +64,7 @@ std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx) {
       }
       if (browse == Browse::kFirst) break;
     }
-    if (toPrinter) return EndPrintout(tk);
+    if (toPrinter) return printer.EndPrintout();
   }
 }
 

@@ -13,6 +13,6 @@ namespace print {
 // printout is handed on at its end; gives what went wrong with it, in words.
 // On the screen Home goes to the first field, PgDn to the next (after the
 // last, the first again), Esc leaves.
-std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx);
+std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx, platform::PrinterDevice& printer);
 
 }  // namespace print

@@ -4,7 +4,8 @@
 
 #include "printerLines.h"
 #include "data/inputData.h"
-#include "data/screenTexts.h"
+#include "data/sections.h"
+#include "editor/screenTexts.h"
 #include "editor/statusLine.h"
 #include "ui/console.h"
 #include "ui/screenOutput.h"
@@ -15,8 +16,7 @@ namespace {
 constexpr int kFormRows = 22;
 constexpr int kRowsBetweenForms = 6;
 
-void WriteSeparator(ui::Toolkit& tk, FormsPrintout& printout) {
-  platform::PrinterDevice& printer = *tk.machine.printer;
+void WriteSeparator(platform::PrinterDevice& printer, FormsPrintout& printout) {
   if (printout.formFeedNext) {
     PrintLine(printer, std::string_view(&kFormFeed, 1), false);
   } else {
@@ -33,37 +33,40 @@ void StartForms(ui::Toolkit& tk, std::string_view title) {
 
 }  // namespace
 
-void PrintScreenRows(ui::Toolkit& tk, int firstRow, int lastRow, bool& cancel) {
-  tk.machine.Present();
+void PrintScreenRows(ui::Toolkit& tk, platform::PrinterDevice& printer, int firstRow, int lastRow, bool& cancel) {
+  tk.terminal.Present();
   for (int row = firstRow; row <= lastRow; ++row) {
     PollEsc(tk, cancel);
     if (cancel) return;
     std::string line(80, ' ');
     for (int column = 1; column <= 80; ++column)
       line[static_cast<size_t>(column - 1)] = static_cast<char>(ui::ScreenCharAt(tk, column, row));
-    PrintLine(*tk.machine.printer, line, false);
+    PrintLine(printer, line, false);
   }
 }
 
-void PrintBlankForms(editor::EditorContext& ctx) {
+void PrintBlankForms(editor::EditorContext& ctx, platform::PrinterDevice& printer) {
   ui::Toolkit& tk = ctx.tk;
   StartForms(tk, "PRINTING FORMS");
+  // Each form names its own screen's section, as the editor shows it there.
+  const int keptSection = ctx.data.currentSection;
   FormsPrintout printout;
   const auto& screens = ctx.Description().screens;
-  for (size_t i = 0; i < screens.size(); ++i) {
+  for (size_t i = 0; i < screens.size() && !printout.cancel; ++i) {
     const int screenNumber = static_cast<int>(i) + 1;
     const auto& screen = screens[i];
+    data::FindSectionOfScreen(ctx.data, screenNumber);
     editor::ShowFieldLabels(ctx, screen);
     if (const data::Alternative* first = data::AlternativeAt(ctx.data, screenNumber, 1))
       editor::ShowScreenHeader(ctx, screenNumber, *first);
-    data::ShowScreenTexts(tk, screen);
-    PrintScreenRows(tk, 1, kFormRows, printout.cancel);
-    if (printout.cancel) return;
-    WriteSeparator(tk, printout);
+    editor::ShowScreenTexts(tk, screen);
+    PrintScreenRows(tk, printer, 1, kFormRows, printout.cancel);
+    if (!printout.cancel) WriteSeparator(printer, printout);
   }
+  ctx.data.currentSection = keptSection;
 }
 
-void PrintFormsWithData(editor::EditorContext& ctx) {
+void PrintFormsWithData(editor::EditorContext& ctx, platform::PrinterDevice& printer) {
   ui::Toolkit& tk = ctx.tk;
   data::InputData& data = ctx.data;
   StartForms(tk, "PRINTING FORMS WITH DATA");
@@ -87,9 +90,9 @@ void PrintFormsWithData(editor::EditorContext& ctx) {
         data::Alternative* shown = nullptr;
         data::Page* page = nullptr;
         editor::ShowScreen(ctx, screenNumber, shown, page);
-        PrintScreenRows(tk, 1, kFormRows, printout.cancel);
+        PrintScreenRows(tk, printer, 1, kFormRows, printout.cancel);
         if (printout.cancel) break;
-        WriteSeparator(tk, printout);
+        WriteSeparator(printer, printout);
       }
       // Looked up again: nothing above adds or removes alternatives, but the
       // pointer is only promised until then.

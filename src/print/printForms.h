@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/editorContext.h"
+#include "platform/printerDevice.h"
 
 namespace print {
 
@@ -16,13 +17,13 @@ struct FormsPrintout {
 
 // Copies the characters of the rows (trailing blanks included) to the
 // printer, one line each, polling Esc before every row.
-void PrintScreenRows(ui::Toolkit& tk, int firstRow, int lastRow, bool& cancel);
+void PrintScreenRows(ui::Toolkit& tk, platform::PrinterDevice& printer, int firstRow, int lastRow, bool& cancel);
 
 // Every screen with its labels, counters and fixed texts, no values.
-void PrintBlankForms(editor::EditorContext& ctx);
+void PrintBlankForms(editor::EditorContext& ctx, platform::PrinterDevice& printer);
 // Every screen, alternative and page with its values; the first screen only
 // with the first alternative. The editor's alternative, pages and section
 // are given back afterwards, also when Esc stops the printout.
-void PrintFormsWithData(editor::EditorContext& ctx);
+void PrintFormsWithData(editor::EditorContext& ctx, platform::PrinterDevice& printer);
 
 }  // namespace print

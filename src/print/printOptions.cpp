@@ -2,19 +2,20 @@
 
 #include <cmath>
 
+#include "data/dataFileName.h"
+#include "editor/resumeEditing.h"
 #include "helpLines.h"
 #include "printFieldHelp.h"
 #include "printForms.h"
 #include "printTextFile.h"
 #include "printerLines.h"
 #include "viewTextFile.h"
-#include "data/prefixDataDirectory.h"
+#include "text/countedString.h"
+#include "text/numberText.h"
 #include "ui/boxes.h"
 #include "ui/console.h"
-#include "ui/countedString.h"
 #include "ui/editLine.h"
 #include "ui/keyCodes.h"
-#include "ui/numberText.h"
 #include "ui/quietFiles.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
@@ -24,7 +25,7 @@ namespace print {
 namespace {
 
 namespace k = ui::key;
-using Name = ui::CountedString<80>;
+using Name = text::CountedString<80>;
 
 // The picture of the Enter key: a left-pointing triangle, a line, a corner.
 constexpr std::string_view kPrinterReadyPrompt = "Position Printer and Press \x11\xc4\xd9 :";
@@ -36,31 +37,31 @@ bool AskPageSize(ui::Toolkit& tk, PrintSettings& settings) {
   tk.mouseRows = ui::KeySet{25};
   for (;;) {
     ui::KeyCode last = 0;
-    const ui::Text shown = ui::FormatNumber(ui::Real6::Of(settings.pageSize), 0, 0);
-    const ui::Text entered = ui::EditLine(tk, shown, 2, 77, 7, last, ui::KeySet{k::kEnter, k::kEsc}, 1);
+    const text::Text shown = text::FormatNumber(text::Real6::Of(settings.pageSize), 0, 0);
+    const text::Text entered = ui::EditLine(tk, shown, 2, 77, 7, last, ui::KeySet{k::kEnter, k::kEsc}, 1);
     if (last == k::kEsc) return false;
-    const ui::Real6 number = ui::TextToNumber(entered);
-    if (number == ui::InvalidNumber) continue;
+    const text::Real6 number = text::TextToNumber(entered);
+    if (number == text::InvalidNumber) continue;
     settings.pageSize = static_cast<int16_t>(std::trunc(number.ToDouble()));
     return true;
   }
 }
 
 // F: the forms, ended with a form feed whatever the answer.
-std::optional<std::string> PrintForms(editor::EditorContext& ctx) {
+std::optional<std::string> PrintForms(editor::EditorContext& ctx, platform::PrinterDevice& printer) {
   ui::Toolkit& tk = ctx.tk;
   ShowHelpLines(tk, kFormsHelp);
   ui::WriteAt(tk, "Print Forms With Current Input Data Displayed.  (Y or N) : ", 17, 5, tk.display.brightAttr);
   tk.mouseRows = ui::KeySet{16, 20, 25};
   const ui::KeyCode answer = ui::WaitForKey(tk, 'N', 77, 5, ui::KeySet{'Y', 'N', k::kEsc});
-  if (answer == 'Y') PrintFormsWithData(ctx);
-  if (answer == 'N') PrintBlankForms(ctx);
-  PrintLine(*tk.machine.printer, std::string_view(&kFormFeed, 1), false);
-  return EndPrintout(tk);
+  if (answer == 'Y') PrintFormsWithData(ctx, printer);
+  if (answer == 'N') PrintBlankForms(ctx, printer);
+  PrintLine(printer, std::string_view(&kFormFeed, 1), false);
+  return printer.EndPrintout();
 }
 
-std::optional<std::string> RunDialogue(editor::EditorContext& ctx, const Name& given, std::string_view dataDirectory,
-                                       PrintSettings& settings) {
+std::optional<std::string> RunDialogue(editor::EditorContext& ctx, platform::PrinterDevice& printer, const Name& given,
+                                       std::string_view dataDirectory, PrintSettings& settings) {
   ui::Toolkit& tk = ctx.tk;
   ui::ClearLine(tk, 25);
   ui::ShowEscMark(tk);
@@ -77,16 +78,15 @@ std::optional<std::string> RunDialogue(editor::EditorContext& ctx, const Name& g
     switch (choice) {
       case k::kEsc: return std::nullopt;
       case 'I':
-        fileName.Append(".");
-        fileName.Append(ctx.Description().dataExtension.View());
+        fileName = Name(data::DataFileName::AsGiven(given.View(), ctx.Description().dataExtension.View()).File());
         break;
-      case 'O': fileName.Append(".PRN"); break;
-      case 'E': fileName = data::PrefixDataDirectory("ERRORS.PRN", dataDirectory).View(); break;
-      case 'H': return PrintFieldHelp(ctx);
-      case 'F': return PrintForms(ctx);
+      case 'O': fileName = Name(data::DataFileName::AsGiven(given.View(), "").WithExtension(editor::kReportExtension)); break;
+      case 'E': fileName = Name(data::DataFileName::InDirectory("ERRORS", dataDirectory, "PRN").File()); break;
+      case 'H': return PrintFieldHelp(ctx, printer);
+      case 'F': return PrintForms(ctx, printer);
       default: break;
     }
-    if (ui::FileExists(tk, fileName)) break;
+    if (ui::FileExists(ctx.files, fileName)) break;
     ui::ShowMessage(tk, "File requested not found - must save/run before printing.");
   }
 
@@ -96,24 +96,25 @@ std::optional<std::string> RunDialogue(editor::EditorContext& ctx, const Name& g
   const ui::KeyCode where = ui::WaitForKey(tk, 'S', 77, 5, ui::KeySet{'S', 'P', k::kEsc});
   if (where == k::kEsc) return std::nullopt;
   if (where == 'S') {
-    ViewTextFile(tk, fileName);
+    ViewTextFile(tk, ctx.files, fileName);
     return std::nullopt;
   }
   if (!AskPageSize(tk, settings)) return std::nullopt;
   ui::WriteCentred(tk, "PRINTING", 25, tk.display.brightAttr);
   ui::ShowEscMark(tk);
-  return PrintTextFile(tk, fileName, settings.pageSize, ctx.Options().postScriptPrinter != 0);
+  return PrintTextFile(tk, ctx.files, printer, fileName, settings.pageSize, ctx.Options().postScriptPrinter != 0);
 }
 
 }  // namespace
 
-std::optional<std::string> SelectPrintOptions(editor::EditorContext& ctx, std::string_view dataFileName,
-                                              std::string_view dataDirectory, PrintSettings& settings) {
+std::optional<std::string> SelectPrintOptions(editor::EditorContext& ctx, platform::PrinterDevice& printer,
+                                              std::string_view dataFileName, std::string_view dataDirectory,
+                                              PrintSettings& settings) {
   ui::Toolkit& tk = ctx.tk;
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
   if (!saved) return std::nullopt;
   ui::ClearScreen(tk);
-  auto problem = RunDialogue(ctx, Name(dataFileName), dataDirectory, settings);
+  auto problem = RunDialogue(ctx, printer, Name(dataFileName), dataDirectory, settings);
   ui::RestoreScreen(tk, saved);
   return problem;
 }

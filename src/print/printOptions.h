@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "editor/editorContext.h"
+#include "platform/printerDevice.h"
 
 namespace print {
 
@@ -24,7 +25,8 @@ struct PrintSettings {
 // saved first and restored at the end (without the memory for the copy the
 // dialogue does not open). Gives what went wrong with a printout, in words,
 // for the message line once the screen is back; or nothing.
-std::optional<std::string> SelectPrintOptions(editor::EditorContext& ctx, std::string_view dataFileName,
-                                              std::string_view dataDirectory, PrintSettings& settings);
+std::optional<std::string> SelectPrintOptions(editor::EditorContext& ctx, platform::PrinterDevice& printer,
+                                              std::string_view dataFileName, std::string_view dataDirectory,
+                                              PrintSettings& settings);
 
 }  // namespace print

@@ -4,8 +4,8 @@
 
 #include "printerLines.h"
 #include "platform/dosTextFile.h"
-#include "ui/countedString.h"
-#include "ui/numberText.h"
+#include "text/countedString.h"
+#include "text/numberText.h"
 
 namespace print {
 namespace {
@@ -49,13 +49,14 @@ struct Printout {
 
 bool IsOutputFile(std::string_view fileName) { return fileName.find(".PRN") != std::string_view::npos; }
 
-std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileName, int pageSize, bool postScript) {
-  const ui::CountedString<80> name(fileName);
-  auto opened = platform::DosTextFile::OpenRead(tk.machine.files, name.View());
+std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, platform::PrinterDevice& printer,
+                                         std::string_view fileName, int pageSize, bool postScript) {
+  const text::CountedString<80> name(fileName);
+  auto opened = platform::DosTextFile::OpenRead(files, name.View());
   if (!opened) return "CANNOT READ " + name.Str();
   platform::DosTextFile file = std::move(opened).Value();
 
-  Printout p{tk, *tk.machine.printer, name.View(), postScript, IsOutputFile(name.View()),
+  Printout p{tk, printer, name.View(), postScript, IsOutputFile(name.View()),
              static_cast<uint16_t>(static_cast<uint16_t>(pageSize) - 6)};
   if (postScript) WritePostScriptPrologue(p.printer);
 
@@ -79,12 +80,12 @@ std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileN
       }
       p.Line(*line);
     } else {
-      p.Line(std::string(ui::FormatNumberPadded(ui::Real6::Of(p.lineCounter), 4, 0).View()) + "   " + *line);
+      p.Line(std::string(text::FormatNumberPadded(text::Real6::Of(p.lineCounter), 4, 0).View()) + "   " + *line);
     }
   }
   EndPage(p.printer, postScript);
   file.Close();
-  auto printerProblem = EndPrintout(tk);
+  auto printerProblem = printer.EndPrintout();
   return printerProblem ? printerProblem : readProblem;
 }
 

@@ -18,6 +18,7 @@ bool IsOutputFile(std::string_view fileName);
 // or stops early at Esc. pageSize is the page length in lines; a page holds
 // pageSize - 6 lines, taken as unsigned 16-bit, so sizes below 6 never end a
 // page early. Gives what went wrong, in words, or nothing.
-std::optional<std::string> PrintTextFile(ui::Toolkit& tk, std::string_view fileName, int pageSize, bool postScript);
+std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, platform::PrinterDevice& printer,
+                                         std::string_view fileName, int pageSize, bool postScript);
 
 }  // namespace print

@@ -45,10 +45,9 @@ std::string PostScriptEscaped(std::string_view text) {
   return escaped;
 }
 
-std::optional<std::string> EndPrintout(ui::Toolkit& tk) { return tk.machine.printer->EndPrintout(); }
 
 void PollEsc(ui::Toolkit& tk, bool& cancel, bool present) {
-  const bool waiting = present ? tk.machine.KeyWaiting() : tk.machine.KeyArrived();
+  const bool waiting = present ? tk.terminal.KeyWaiting() : tk.terminal.KeyArrived();
   if (waiting) cancel = ui::GetKey(tk) == ui::key::kEsc;
 }
 

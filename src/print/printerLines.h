@@ -24,10 +24,6 @@ void WritePostScriptPrologue(platform::PrinterDevice& printer);
 // The text as the inside of a PostScript string: "\", "(" and ")" escaped.
 std::string PostScriptEscaped(std::string_view text);
 
-// The printout is complete and goes to the host's printer as one job; what
-// went wrong with it, in words, or nothing.
-std::optional<std::string> EndPrintout(ui::Toolkit& tk);
-
 // When a key is waiting it is read: Esc sets the cancel flag, any other key
 // clears it. The screen is presented first unless `present` is false.
 void PollEsc(ui::Toolkit& tk, bool& cancel, bool present = true);

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "printTextFile.h"
+#include "data/dataFileName.h"
+#include "editor/resumeEditing.h"
 #include "platform/dosTextFile.h"
 #include "platform/heapBudget.h"
+#include "text/numberText.h"
 #include "ui/console.h"
 #include "ui/getKey.h"
 #include "ui/keyCodes.h"
 #include "ui/messages.h"
-#include "ui/numberText.h"
 #include "ui/quietFiles.h"
 #include "ui/savedScreen.h"
 #include "ui/screenOutput.h"
@@ -52,7 +54,7 @@ struct Viewer {
     if (outputFile) {
       shown.assign(line.data(), line.size());
     } else {
-      shown = ui::FormatNumberPadded(ui::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
+      shown = text::FormatNumberPadded(text::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
       shown.append(line.data(), line.size());
       shown.resize(kLineWidth);
     }
@@ -74,7 +76,7 @@ struct Viewer {
   }
 
   void ScrollOneLine() {
-    auto bytes = tk.machine.video.Bytes();
+    auto bytes = tk.terminal.video.Bytes();
     const size_t rowBytes = platform::VideoMemory::kRowBytes;
     // Rows 3 to L - 1 move up to rows 2 to L - 2.
     std::memmove(bytes.data() + rowBytes, bytes.data() + 2 * rowBytes, rowBytes * static_cast<size_t>(lastRow - 3));
@@ -84,8 +86,8 @@ struct Viewer {
   }
 };
 
-int TallRows(const platform::Machine& machine) {
-  const int available = machine.display ? machine.display->AvailableRows() : 25;
+int TallRows(const platform::Terminal& terminal) {
+  const int available = terminal.AvailableRows();
   return available >= 50 ? 50 : available >= 43 ? 43 : 25;
 }
 
@@ -108,26 +110,26 @@ void LoadLines(Viewer& viewer, platform::DosTextFile& file, platform::HeapBudget
 
 }  // namespace
 
-void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
-  platform::Machine& machine = tk.machine;
+void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view fileName) {
+  platform::Terminal& terminal = tk.terminal;
   const ui::ConsoleWindow window = tk.display.window;
   Viewer viewer{.tk = tk, .lines = {}};
-  viewer.lastRow = TallRows(machine);
+  viewer.lastRow = TallRows(terminal);
   viewer.textRows = viewer.lastRow - 2;
   viewer.outputFile = IsOutputFile(fileName);
-  machine.video.SetRows(viewer.lastRow);
+  terminal.video.SetRows(viewer.lastRow);
   tk.display.window = ui::ConsoleWindow{1, 1, 80, viewer.lastRow};
   ui::LimitMouseRows(tk, 1, viewer.lastRow);
 
   ui::ClearScreen(tk);
   ui::WriteCentred(tk, "CONTENTS OF : " + std::string(fileName), 1, tk.display.reverseAttr);
   ui::WriteCentred(tk, "please wait", viewer.lastRow, tk.display.dimAttr);
-  machine.Present();
+  terminal.Present();
 
   size_t reserved = 0;
-  if (auto opened = platform::DosTextFile::OpenRead(machine.files, fileName)) {
+  if (auto opened = platform::DosTextFile::OpenRead(files, fileName)) {
     platform::DosTextFile file = std::move(opened).Value();
-    LoadLines(viewer, file, machine.heap, reserved);
+    LoadLines(viewer, file, tk.heap, reserved);
     file.Close();
   }
 
@@ -163,16 +165,16 @@ void ViewTextFile(ui::Toolkit& tk, std::string_view fileName) {
 
   viewer.lines.clear();
   viewer.lines.shrink_to_fit();
-  machine.heap.Release(reserved);
-  machine.video.SetRows(25);
+  tk.heap.Release(reserved);
+  terminal.video.SetRows(25);
   tk.display.window = window;
   ui::LimitMouseRows(tk, 1, 25);
 }
 
-void ViewRunOutput(ui::Toolkit& tk, std::string_view dataFileName) {
+void ViewRunOutput(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view dataFileName) {
   std::optional<ui::SavedScreen> saved = ui::SaveScreen(tk);
-  const std::string report = std::string(dataFileName) + ".PRN";
-  if (ui::FileExists(tk, report)) ViewTextFile(tk, report);
+  const std::string report = data::DataFileName::AsGiven(dataFileName, "").WithExtension(editor::kReportExtension);
+  if (ui::FileExists(files, report)) ViewTextFile(tk, files, report);
   ui::RestoreScreen(tk, saved);
 }
 

@@ -17,10 +17,10 @@ inline constexpr size_t kViewerLineBytes = 4 + 81;
 // Shows the file (the caller has checked it exists, and saves and restores
 // the screen around the call). Afterwards the screen is back at 25 rows,
 // cleared.
-void ViewTextFile(ui::Toolkit& tk, std::string_view fileName);
+void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view fileName);
 
 // The report of the last run of the data file (name + ".PRN"), when there is
 // one, with the screen saved and restored around it.
-void ViewRunOutput(ui::Toolkit& tk, std::string_view dataFileName);
+void ViewRunOutput(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view dataFileName);
 
 }  // namespace print

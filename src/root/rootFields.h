@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/rootMemory.h"
-#include "ui/countedString.h"
+#include "text/countedString.h"
 
 namespace root {
 
@@ -49,8 +49,8 @@ class RootArea {
 
   // A stored length above the capacity reads as the capacity.
   template <size_t N>
-  ui::CountedString<N> Get(TextField<N> field) const {
-    return ui::CountedString<N>(memory_->ReadCounted(segment_, field.offset, N));
+  text::CountedString<N> Get(TextField<N> field) const {
+    return text::CountedString<N>(memory_->ReadCounted(segment_, field.offset, N));
   }
   // Stores the first N characters of `text`.
   template <size_t N>

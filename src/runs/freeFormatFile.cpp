@@ -1,5 +1,6 @@
 #include "freeFormatFile.h"
 
+#include "data/dataFileName.h"
 #include "data/pagePacking.h"
 #include "platform/dosTextFile.h"
 
@@ -51,7 +52,8 @@ bool WriteFreeFormatFile(data::InputData& data, platform::DosFileSystem& files, 
   data::UnpackPage(first->pages.front(), data.values);
   if (metricUnits) data.values[3].Append("/S");
 
-  auto created = platform::DosTextFile::Create(files, data.values[1].Str() + ".FRE");
+  const auto name = data::DataFileName::AsGiven(data.values[1].View(), data.description.dataExtension.View());
+  auto created = platform::DosTextFile::Create(files, name.WithExtension(kFreeFormatExtension));
   if (!created) return false;
   platform::DosTextFile& file = created.Value();
   const auto& description = data.description;

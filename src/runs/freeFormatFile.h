@@ -3,11 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "data/inputData.h"
 #include "platform/dosFileSystem.h"
 
 namespace runs {
+
+inline constexpr std::string_view kFreeFormatExtension = "FRE";
 
 // The record of one page's values, line ends included.
 std::string FreeFormatRecord(const description::ScreenDef& screen, const data::ValueBuffer& values);

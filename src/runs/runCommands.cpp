@@ -4,14 +4,11 @@
 
 namespace runs {
 
-std::string CalculationArgument(const description::ProgramDescription& description, std::string_view dataFileName) {
-  return std::string(dataFileName) + "." +
-         (description.HasFreeFormatFile() ? std::string("FRE") : description.dataExtension.Str());
+std::string CalculationArgument(const description::ProgramDescription& description, const data::DataFileName& dataFile) {
+  return description.HasFreeFormatFile() ? dataFile.WithExtension(kFreeFormatExtension) : dataFile.File();
 }
 
-std::string EditArgument(const description::ProgramDescription& description, std::string_view dataFileName) {
-  return std::string(dataFileName) + "." + description.dataExtension.Str();
-}
+std::string EditArgument(const data::DataFileName& dataFile) { return dataFile.File(); }
 
 std::string EditorPath(std::string_view homeDirectory) {
   return (std::string(homeDirectory) + "\\SCRIBLET.COM").substr(0, kEditorPathCapacity);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/dataFileName.h"
 #include "description/programDescription.h"
 
 namespace runs {
@@ -14,9 +15,9 @@ inline constexpr size_t kEditorPathCapacity = 40;
 
 // The argument of a calculation run: the data file name and "FRE" or the
 // data extension.
-std::string CalculationArgument(const description::ProgramDescription& description, std::string_view dataFileName);
+std::string CalculationArgument(const description::ProgramDescription& description, const data::DataFileName& dataFile);
 // The argument of an editor run: the data file with its own extension.
-std::string EditArgument(const description::ProgramDescription& description, std::string_view dataFileName);
+std::string EditArgument(const data::DataFileName& dataFile);
 // The external editor in the home directory, cut to 40 characters.
 std::string EditorPath(std::string_view homeDirectory);
 

@@ -12,7 +12,7 @@
 
 #include "platform/heapBudget.h"
 #include "scheduleKind.h"
-#include "ui/countedString.h"
+#include "text/countedString.h"
 
 namespace schedule {
 
@@ -23,7 +23,7 @@ inline constexpr size_t kPeriodRecordBytes = 4 + 2 + 11;
 
 struct SchedulePeriod {
   int16_t startHour = 0;
-  ui::CountedString<10> code;
+  text::CountedString<10> code;
   platform::HeapBlock record;
 };
 

@@ -17,9 +17,9 @@ bool AskYesNo(Toolkit& tk, std::string_view question) {
   if (!saved) return false;
   tk.mouseRows = KeySet{15, 25};
 
-  Text shown(question);
+  text::Text shown(question);
   shown.Append(" ?");
-  if (shown.Length() % 2 != 0) shown = Text(" " + shown.Str());
+  if (shown.Length() % 2 != 0) shown = text::Text(" " + shown.Str());
   const int h = static_cast<int>(shown.Length()) / 2;
 
   DrawBox(tk, 35 - h, 11, h + 45, 15, "Answer Y or N", tk.display.reverseAttr);

@@ -29,7 +29,7 @@ void DrawBox(Toolkit& tk, int left, int top, int right, int bottom, std::string_
   WriteAt(tk, kTopLeft + rule + kTopRight, left, top, attr);
   WriteAt(tk, kBottomLeft + rule + kBottomRight, left, bottom, attr);
   if (!title.empty()) {
-    const Text shown(" " + std::string(title) + " ");
+    const text::Text shown(" " + std::string(title) + " ");
     const int column = (right - left) / 2 + left - static_cast<int>(shown.Length()) / 2;
     WriteAt(tk, shown, column, top, attr == tk.display.reverseAttr ? tk.display.reverseAttr : tk.display.brightAttr);
   }

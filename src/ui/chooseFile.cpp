@@ -29,14 +29,15 @@ std::string ChosenName(std::string entry, bool withExtension) {
   return TrimmedRight(entry.substr(0, point + 4));
 }
 
-void TakeCurrentDirectory(Toolkit& tk, Text& directory, char drive = '\0') {
-  auto current = tk.machine.files.CurrentDirectory(drive);
-  if (current.Ok()) directory = Text(current.Value());
+void TakeCurrentDirectory(platform::DosFileSystem& files, text::Text& directory, char drive = '\0') {
+  auto current = files.CurrentDirectory(drive);
+  if (current.Ok()) directory = text::Text(current.Value());
 }
 
 }  // namespace
 
-void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, const ChooseFileRequest& request) {
+void ChooseFile(Toolkit& tk, platform::DosFileSystem& files, bool& cancelled, text::Text& fileName, text::Text& directory,
+                const ChooseFileRequest& request) {
   const ChooseFileRequest r = request;
   std::optional<SavedScreen> saved = SaveScreen(tk);
   if (!saved) {
@@ -49,12 +50,12 @@ void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, c
   KeyCode key = 0;
 
   for (;;) {
-    static_cast<void>(tk.machine.files.ChangeDirectory(directory));  // fails silently
+    static_cast<void>(files.ChangeDirectory(directory));  // fails silently
     if (key != kShowListAgain) {
-      ClearList(tk.list);
+      text::ClearList(tk.list);
       if (r.mode == ListingMode::kDrivesAndDirectories)
-        AddToList(tk.list, tk.machine.heap, std::string(2, '\0') + directory.Str());
-      ListDirectory(tk, r.extension, r.mode);
+        text::AddToList(tk.list, tk.heap, std::string(2, '\0') + directory.Str());
+      ListDirectory(tk, files, r.extension, r.mode);
     }
     ShowCurrentDirectory(tk, directory);
     WriteLegend(tk, r.legend, 0, 24, true);
@@ -66,23 +67,23 @@ void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, c
     if (key == key::kF3) {
       if (t.size() > 3 && t[1] == '[') {
         const char letter = t[3];
-        if (tk.machine.files.DiskSpace(letter - 64).Ok()) TakeCurrentDirectory(tk, directory, letter);
+        if (files.DiskSpace(letter - 64).Ok()) TakeCurrentDirectory(files, directory, letter);
       } else if (t.find("<dir>") != std::string::npos) {
         const size_t blank = t.find(' ', 1);
         const std::string name = t.substr(1, blank == std::string::npos ? std::string::npos : blank - 1);
-        static_cast<void>(tk.machine.files.ChangeDirectory(name));
+        static_cast<void>(files.ChangeDirectory(name));
         // The root memory keeps 64 characters of a directory: a deeper one
         // would come back cut, so it is left again and the user told why.
-        const auto entered = tk.machine.files.CurrentDirectory();
+        const auto entered = files.CurrentDirectory();
         if (entered.Ok() && entered.Value().size() > platform::kDosDirectoryCapacity) {
-          static_cast<void>(tk.machine.files.ChangeDirectory(directory));
+          static_cast<void>(files.ChangeDirectory(directory));
           MessageWaitEsc(tk, "Path over " + std::to_string(platform::kDosDirectoryCapacity) +
                                  " characters: map a drive to it in " + platform::kDrivesVariable);
         } else {
-          TakeCurrentDirectory(tk, directory);
+          TakeCurrentDirectory(files, directory);
         }
       } else {
-        fileName = Text(ChosenName(t, r.extension.Empty()));
+        fileName = text::Text(ChosenName(t, r.extension.Empty()));
         cancelled = false;
         break;
       }
@@ -96,7 +97,7 @@ void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, c
 
   RestoreScreen(tk, saved);
   tk.shiftDisplayOn = true;
-  ClearList(tk.list);
+  text::ClearList(tk.list);
 }
 
 }  // namespace ui

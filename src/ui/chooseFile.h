@@ -6,10 +6,10 @@
 #include <functional>
 #include <string_view>
 
-#include "countedString.h"
 #include "directoryList.h"
 #include "keySet.h"
 #include "toolkit.h"
+#include "text/countedString.h"
 
 namespace ui {
 
@@ -21,12 +21,12 @@ inline constexpr KeyCode kShowListAgain = 254;
 using ChooserHandler = std::function<void(KeyCode& key, int entry)>;
 
 struct ChooseFileRequest {
-  CountedString<10> extension;  // without the point; empty: all files
+  text::CountedString<10> extension;  // without the point; empty: all files
   ListingMode mode = ListingMode::kEverything;  // kEverything or kDrivesAndDirectories
-  Text title;
+  text::Text title;
   KeySet exitKeys;  // must hold F3 and Esc
-  Text legend;      // centred on row 24
-  Text prompt;      // on the message line
+  text::Text legend;      // centred on row 24
+  text::Text prompt;      // on the message line
   ChooserHandler handler;
 };
 
@@ -35,6 +35,7 @@ struct ChooseFileRequest {
 // its extension when one was asked for. cancelled: Esc, or no memory for
 // the screen copy. A directory whose path is longer than the 64 characters
 // the root memory keeps is not entered; a message says so.
-void ChooseFile(Toolkit& tk, bool& cancelled, Text& fileName, Text& directory, const ChooseFileRequest& request);
+void ChooseFile(Toolkit& tk, platform::DosFileSystem& files, bool& cancelled, text::Text& fileName, text::Text& directory,
+                const ChooseFileRequest& request);
 
 }  // namespace ui

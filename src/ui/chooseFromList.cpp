@@ -6,9 +6,9 @@
 #include "boxes.h"
 #include "getKey.h"
 #include "keyCodes.h"
-#include "listSort.h"
 #include "screenOutput.h"
 #include "waitForKey.h"
+#include "text/listSort.h"
 
 namespace ui {
 namespace {
@@ -121,7 +121,7 @@ int ChooseFromList(Toolkit& tk, KeyCode& key, std::string_view title, std::strin
   tk.shiftDisplayOn = false;
 
   tk.list.ResetOrder();
-  if (sorted) SortListOrder(tk.list);
+  if (sorted) text::SortListOrder(tk.list);
 
   const ListBox box{left, top, right, top + height + 1};
   tk.mouseRows = KeySet{255};

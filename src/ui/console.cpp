@@ -7,17 +7,17 @@ namespace ui {
 namespace {
 
 void ScrollUp(Toolkit& tk) {
-  auto bytes = tk.machine.video.Bytes();
+  auto bytes = tk.terminal.video.Bytes();
   const size_t row = platform::VideoMemory::kRowBytes;
-  const size_t rows = static_cast<size_t>(tk.machine.video.Rows());
+  const size_t rows = static_cast<size_t>(tk.terminal.video.Rows());
   std::memmove(bytes.data(), bytes.data() + row, (rows - 1) * row);
   for (int column = 1; column <= 80; ++column)
-    tk.machine.video.Put(column, static_cast<int>(rows), ' ', tk.display.consoleAttr);
+    tk.terminal.video.Put(column, static_cast<int>(rows), ' ', tk.display.consoleAttr);
 }
 
 void NewLine(Toolkit& tk) {
   tk.display.cursorColumn = 1;
-  if (tk.display.cursorRow < tk.machine.video.Rows())
+  if (tk.display.cursorRow < tk.terminal.video.Rows())
     ++tk.display.cursorRow;
   else
     ScrollUp(tk);
@@ -26,9 +26,9 @@ void NewLine(Toolkit& tk) {
 }  // namespace
 
 void ClearScreen(Toolkit& tk) {
-  const int rows = tk.machine.video.Rows();
+  const int rows = tk.terminal.video.Rows();
   for (int row = 1; row <= rows; ++row)
-    for (int column = 1; column <= 80; ++column) tk.machine.video.Put(column, row, ' ', tk.display.consoleAttr);
+    for (int column = 1; column <= 80; ++column) tk.terminal.video.Put(column, row, ' ', tk.display.consoleAttr);
   tk.display.cursorColumn = 1;
   tk.display.cursorRow = 1;
 }
@@ -40,7 +40,7 @@ void ConsoleWrite(Toolkit& tk, std::string_view text) {
     } else if (c == '\n') {
       NewLine(tk);
     } else {
-      tk.machine.video.Put(tk.display.cursorColumn, tk.display.cursorRow, static_cast<uint8_t>(c),
+      tk.terminal.video.Put(tk.display.cursorColumn, tk.display.cursorRow, static_cast<uint8_t>(c),
                            tk.display.consoleAttr);
       if (++tk.display.cursorColumn > 80) NewLine(tk);
     }

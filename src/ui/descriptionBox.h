@@ -5,12 +5,12 @@
 #include <array>
 #include <string_view>
 
-#include "countedString.h"
 #include "toolkit.h"
+#include "text/countedString.h"
 
 namespace ui {
 
-using DescriptionLines = std::array<CountedString<80>, 6>;
+using DescriptionLines = std::array<text::CountedString<80>, 6>;
 
 // Placement is a screen row: 0 puts the box on rows 4 to 11, rows 1 to 11
 // below (rows 15 to 22), rows 12 and lower above (rows 1 to 8).

@@ -39,39 +39,39 @@ std::string FileEntry(const platform::DosFoundFile& f, std::string_view shownNam
 
 }  // namespace
 
-bool DriveExists(Toolkit& tk, char letter) {
+bool DriveExists(platform::DosFileSystem& files, char letter) {
   if (platform::DosFileSystem::kVersionMajor < 3) return false;
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
   if (letter < 'A' || letter > 'Z') return false;
   // Removable (0), fixed (1), or an error below invalid drive, such as the
   // invalid function a network drive answers.
-  const auto answer = tk.machine.files.DriveRemovable(letter - 64);
+  const auto answer = files.DriveRemovable(letter - 64);
   const int value = answer.Ok() ? answer.Value() : static_cast<int>(answer.Error());
   return value < static_cast<int>(platform::DosError::kInvalidDrive);
 }
 
-void ListDirectory(Toolkit& tk, std::string_view extension, ListingMode mode) {
-  platform::HeapBudget& heap = tk.machine.heap;
+void ListDirectory(Toolkit& tk, platform::DosFileSystem& files, std::string_view extension, ListingMode mode) {
+  platform::HeapBudget& heap = tk.heap;
   if (mode != ListingMode::kFiles) {
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-      if (DriveExists(tk, letter)) AddToList(tk.list, heap, std::string{kDriveMarker, '[', ' ', letter, ':', ' ', ']'});
+      if (DriveExists(files, letter)) text::AddToList(tk.list, heap, std::string{kDriveMarker, '[', ' ', letter, ':', ' ', ']'});
   }
 
   const std::string wantedExtension = extension.empty() ? std::string() : "." + std::string(extension);
   platform::DosSearch search;
-  for (auto status = tk.machine.files.FindFirst("*.*", platform::dosAttribute::kAnyFile, search); status.Ok();
-       status = tk.machine.files.FindNext(search)) {
+  for (auto status = files.FindFirst("*.*", platform::dosAttribute::kAnyFile, search); status.Ok();
+       status = files.FindNext(search)) {
     const platform::DosFoundFile& f = search.found;
     if (mode != ListingMode::kFiles && f.name != "." && f.attributes == kPlainDirectory) {
-      AddToList(tk.list, heap, kDirectoryMarker + PaddedOrCut(f.name, 12) + "        <dir>");
+      text::AddToList(tk.list, heap, kDirectoryMarker + PaddedOrCut(f.name, 12) + "        <dir>");
     } else if (mode != ListingMode::kDrivesAndDirectories && (f.attributes == 0 || f.attributes == kArchivedFile)) {
       const size_t point = f.name.find('.');
       const std::string_view name(f.name);
       const std::string_view fileExtension = point == std::string::npos ? std::string_view() : name.substr(point);
       if (extension.empty())
-        AddToList(tk.list, heap, FileEntry(f, name));
+        text::AddToList(tk.list, heap, FileEntry(f, name));
       else if (fileExtension == wantedExtension)
-        AddToList(tk.list, heap, FileEntry(f, name.substr(0, point)));
+        text::AddToList(tk.list, heap, FileEntry(f, name.substr(0, point)));
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "platform/dosFileSystem.h"
 #include "toolkit.h"
 
 namespace ui {
@@ -17,13 +18,13 @@ enum class ListingMode : int16_t {
 };
 
 // Whether DOS knows the drive (A to Z, either case).
-bool DriveExists(Toolkit& tk, char letter);
+bool DriveExists(platform::DosFileSystem& files, char letter);
 
 // Appends (never clears) the entries of the current directory. Files must
 // have the extension given (without its point, case counts) and are then
 // shown without it; an empty extension lists all files with theirs. Only
 // plain and archived files are listed, only plain directories.
-void ListDirectory(Toolkit& tk, std::string_view extension, ListingMode mode);
+void ListDirectory(Toolkit& tk, platform::DosFileSystem& files, std::string_view extension, ListingMode mode);
 
 // The box at the top of the chooser with the directory in it.
 void ShowCurrentDirectory(Toolkit& tk, std::string_view directory);

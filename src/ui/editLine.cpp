@@ -70,7 +70,7 @@ struct LineEditor {
     } else {
       text += c;
     }
-    if (text.size() > Text::kCapacity) text.resize(Text::kCapacity);
+    if (text.size() > text::Text::kCapacity) text.resize(text::Text::kCapacity);
     Redraw(false);
     ++position;
   }
@@ -108,7 +108,7 @@ struct LineEditor {
       default:
         if (k >= 32 && k <= 127) {
           const bool fits = insert ? Length() < width : position <= width;
-          if (fits && Length() < static_cast<int>(Text::kCapacity)) Type(static_cast<char>(k));
+          if (fits && Length() < static_cast<int>(text::Text::kCapacity)) Type(static_cast<char>(k));
         }
         break;
     }
@@ -117,9 +117,9 @@ struct LineEditor {
 
 }  // namespace
 
-Text EditLine(Toolkit& tk, std::string_view text, int width, int column, int row, KeyCode& lastKey,
+text::Text EditLine(Toolkit& tk, std::string_view text, int width, int column, int row, KeyCode& lastKey,
               const KeySet& endKeys, int startPosition, const KeySet& refusedKeys) {
-  const Text entry(text);
+  const text::Text entry(text);
   LineEditor ed{tk, entry.Str(), width, column, row, std::max(startPosition, 1)};
   const std::string atEntry = ed.text;
 
@@ -146,7 +146,7 @@ Text EditLine(Toolkit& tk, std::string_view text, int width, int column, int row
   WriteAt(tk, " ", column + width, row, tk.display.dimAttr);
   std::string result = ed.text;
   while (!result.empty() && result.back() == ' ') result.pop_back();
-  return Text(result);
+  return text::Text(result);
 }
 
 }  // namespace ui

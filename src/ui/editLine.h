@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "countedString.h"
 #include "keySet.h"
 #include "toolkit.h"
+#include "text/countedString.h"
 
 namespace ui {
 
@@ -15,7 +15,7 @@ namespace ui {
 // on a key of endKeys, which goes to lastKey (a printable end key is typed
 // first). A key of refusedKeys is not typed: it sounds the short tone.
 // Returns the text without trailing blanks.
-Text EditLine(Toolkit& tk, std::string_view text, int width, int column, int row, KeyCode& lastKey,
+text::Text EditLine(Toolkit& tk, std::string_view text, int width, int column, int row, KeyCode& lastKey,
               const KeySet& endKeys, int startPosition, const KeySet& refusedKeys = KeySet{});
 
 }  // namespace ui

@@ -12,7 +12,7 @@ constexpr uint16_t kLeftButtonAlone = 1;
 // One poll of the mouse: notes the cell under it and, when a button is down,
 // waits for all buttons to be up. Only the left button alone is a click.
 bool PollMouse(Toolkit& tk) {
-  platform::Machine& m = tk.machine;
+  platform::Terminal& m = tk.terminal;
   const platform::MouseStatus first = m.mouse.Status();
   tk.mouseColumn = static_cast<int16_t>(first.x / 8 + 1);
   tk.mouseRow = static_cast<int16_t>(first.y / 8 + 1);
@@ -24,7 +24,7 @@ bool PollMouse(Toolkit& tk) {
       m.WaitForInput(kKeyPollMs);
     } else {
       m.ShiftFlags();  // takes in what has arrived, keys already waiting or not
-      if (m.clock) m.clock->Delay(kKeyPollMs);
+      if (tk.clock) tk.clock->Delay(kKeyPollMs);
     }
   }
   return first.buttons == kLeftButtonAlone;
@@ -35,7 +35,7 @@ KeyCode UpperCased(KeyCode k) { return k >= 'a' && k <= 'z' ? static_cast<KeyCod
 }  // namespace
 
 KeyCode GetKey(Toolkit& tk) {
-  platform::Machine& m = tk.machine;
+  platform::Terminal& m = tk.terminal;
   const SavedLegendRows saved = SaveLegendRows(tk);
   if (tk.mousePresent) m.mouse.ShowPointer();
   uint8_t lastShown = 0;
@@ -76,10 +76,10 @@ KeyCode MouseClickKey(Toolkit& tk) {
   return key::kNothing;
 }
 
-uint8_t ShiftState(Toolkit& tk) { return tk.machine.ShiftFlags() & 0x0F; }
+uint8_t ShiftState(Toolkit& tk) { return tk.terminal.ShiftFlags() & 0x0F; }
 
 void LimitMouseRows(Toolkit& tk, int firstRow, int lastRow) {
-  tk.machine.mouse.SetVerticalLimits(static_cast<int16_t>((firstRow - 1) * 8), static_cast<int16_t>((lastRow - 1) * 8));
+  tk.terminal.mouse.SetVerticalLimits(static_cast<int16_t>((firstRow - 1) * 8), static_cast<int16_t>((lastRow - 1) * 8));
 }
 
 }  // namespace ui

@@ -9,7 +9,7 @@
 namespace ui {
 
 void MessageWaitEsc(Toolkit& tk, std::string_view text) {
-  Text shown(text);
+  text::Text shown(text);
   shown.Append(".  PRESS <Esc>");
   ShowMessage(tk, shown);
   tk.mouseRows = KeySet{25};

@@ -2,9 +2,9 @@
 
 namespace ui {
 
-bool FileExists(Toolkit& tk, std::string_view name) {
+bool FileExists(platform::DosFileSystem& files, std::string_view name) {
   platform::DosSearch search;
-  return tk.machine.files.FindFirst(name, platform::dosAttribute::kAnyFile, search).Ok();
+  return files.FindFirst(name, platform::dosAttribute::kAnyFile, search).Ok();
 }
 
 void CloseQuietly(platform::DosFile& file) {

@@ -12,7 +12,7 @@ constexpr size_t kMinFreeForRecord = 10;
 }  // namespace
 
 std::optional<SavedScreen> SaveScreen(Toolkit& tk) {
-  platform::HeapBudget& heap = tk.machine.heap;
+  platform::HeapBudget& heap = tk.heap;
   if (heap.LargestFree() < kMinFreeForRecord) return std::nullopt;
   if (!heap.TryReserve(kRecordBytes)) return std::nullopt;
   SavedScreen saved;
@@ -23,7 +23,7 @@ std::optional<SavedScreen> SaveScreen(Toolkit& tk) {
   if (heap.LargestFree() < size || !heap.TryReserve(size)) return std::nullopt;  // the record goes with saved
   saved.copyBlock_ = platform::HeapBlock::Adopt(heap, size);
 
-  const auto video = tk.machine.video.Bytes();
+  const auto video = tk.terminal.video.Bytes();
   saved.copy_.assign(size, 0);
   std::copy_n(video.begin(), std::min(size, video.size()), saved.copy_.begin());
   return saved;
@@ -31,7 +31,7 @@ std::optional<SavedScreen> SaveScreen(Toolkit& tk) {
 
 void RestoreScreen(Toolkit& tk, std::optional<SavedScreen>& saved) {
   if (!saved) return;
-  const auto video = tk.machine.video.Bytes();
+  const auto video = tk.terminal.video.Bytes();
   std::copy_n(saved->copy_.begin(), std::min(saved->copy_.size(), video.size()), video.begin());
   saved.reset();
 }

@@ -20,11 +20,11 @@ void Apply(Toolkit& tk, const SchemeColours& s) {
   tk.display.dimAttr = s.dim;
   tk.display.reverseAttr = s.reverse;
   tk.display.barAttr = s.bar;
-  if (tk.mousePresent) tk.machine.mouse.SetTextCursor(s.mouseScreenMask, s.mouseCursorMask);
+  if (tk.mousePresent) tk.terminal.mouse.SetTextCursor(s.mouseScreenMask, s.mouseCursorMask);
 }
 
 void SetMode(Toolkit& tk, int mode) {
-  tk.machine.video.SetMode(mode);
+  tk.terminal.video.SetMode(mode);
   tk.display.window = ConsoleWindow{};
 }
 
@@ -33,14 +33,14 @@ int RowWidth(const Toolkit& tk) { return tk.display.window.right; }
 }  // namespace
 
 void InitToolkit(Toolkit& tk) {
-  tk.mousePresent = tk.machine.mouse.Reset();
+  tk.mousePresent = tk.terminal.mouse.Reset();
   tk.mouseRows.Clear();
   SelectScheme(tk, false);
-  ClearList(tk.list);
+  text::ClearList(tk.list);
 }
 
 void SelectScheme(Toolkit& tk, bool changeMode) {
-  tk.display.screenMode = static_cast<int16_t>(tk.machine.video.Mode());
+  tk.display.screenMode = static_cast<int16_t>(tk.terminal.video.Mode());
   tk.display.videoSegment = tk.display.screenMode == 7 ? 0xB000 : 0xB800;
   if (tk.display.screenMode == 3)
     UseColourScheme(tk, changeMode);
@@ -71,7 +71,7 @@ int ScreenOffset(const Toolkit& tk, int column, int row) {
 
 uint8_t ScreenCharAt(const Toolkit& tk, int column, int row) {
   const int offset = ScreenOffset(tk, column, row);
-  const auto bytes = tk.machine.video.Bytes();
+  const auto bytes = tk.terminal.video.Bytes();
   if (offset < 0 || static_cast<size_t>(offset) >= bytes.size()) return 0;
   return bytes[static_cast<size_t>(offset)];
 }
@@ -80,7 +80,7 @@ namespace {
 // One block move of character and attribute pairs, cut at the end of video
 // memory (callers keep within the screen; nothing may land outside it).
 void MoveCells(Toolkit& tk, std::string_view chars, const uint8_t* attrs, int column, int row) {
-  const auto bytes = tk.machine.video.Bytes();
+  const auto bytes = tk.terminal.video.Bytes();
   const long offset = ScreenOffset(tk, column, row);
   for (size_t i = 0; i < chars.size(); ++i) {
     const long at = offset + 2 * static_cast<long>(i);
@@ -93,7 +93,7 @@ void MoveCells(Toolkit& tk, std::string_view chars, const uint8_t* attrs, int co
 }  // namespace
 
 void WriteAt(Toolkit& tk, std::string_view text, int column, int row, uint8_t attr) {
-  const Text t(text);
+  const text::Text t(text);
   if (t.Empty()) return;
   std::array<uint8_t, 255> attrs;
   attrs.fill(attr);
@@ -101,14 +101,14 @@ void WriteAt(Toolkit& tk, std::string_view text, int column, int row, uint8_t at
 }
 
 void WriteCentred(Toolkit& tk, std::string_view text, int row, uint8_t attr) {
-  const Text t(text);
+  const text::Text t(text);
   WriteAt(tk, t, 40 - (static_cast<int>(t.Length()) - 1) / 2, row, attr);
 }
 
 void ClearLine(Toolkit& tk, int row) { WriteAt(tk, std::string(80, ' '), 1, row, tk.display.dimAttr); }
 
 void WriteLegend(Toolkit& tk, std::string_view text, uint8_t column, uint8_t row, bool clearFirst) {
-  const CountedString<80> t(text);
+  const text::CountedString<80> t(text);
   if (clearFirst) ClearLine(tk, row);
   const int length = static_cast<int>(t.Length());
   const int start = column == 0 ? 40 - (length - 1) / 2 : column;
@@ -132,7 +132,7 @@ void ClearArea(Toolkit& tk, int left, int top, int right, int bottom) {
   tk.display.window = ConsoleWindow{left, top, right, bottom};
   // Blank the window through the console: the cells themselves, whatever the
   // row width of the moment. Rectangles outside the screen are cut to it.
-  auto& video = tk.machine.video;
+  auto& video = tk.terminal.video;
   const int rows = video.Rows();
   for (int row = std::max(top, 1); row <= std::min(bottom, rows); ++row)
     for (int column = std::max(left, 1); column <= std::min(right, 80); ++column)
@@ -152,7 +152,7 @@ void ShowPrompt(Toolkit& tk, std::string_view text) {
 }
 
 void Beep(Toolkit& tk, int frequencyHz, int durationMs) {
-  if (tk.machine.speaker) tk.machine.speaker->Tone(frequencyHz, durationMs);
+  if (tk.terminal.speaker) tk.terminal.speaker->Tone(frequencyHz, durationMs);
 }
 
 }  // namespace ui

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "getKey.h"
-#include "numberText.h"
-#include "real6.h"
 #include "screenOutput.h"
-#include "timeText.h"
+#include "text/numberText.h"
+#include "text/real6.h"
+#include "text/timeText.h"
 
 namespace ui {
 namespace {
@@ -18,14 +18,14 @@ constexpr int kFirstLegendRow = 24;
 
 SavedLegendRows SaveLegendRows(const Toolkit& tk) {
   SavedLegendRows saved;
-  const auto bytes = tk.machine.video.Bytes();
+  const auto bytes = tk.terminal.video.Bytes();
   const size_t from = static_cast<size_t>(ScreenOffset(tk, 1, kFirstLegendRow));
   for (size_t i = 0; i < saved.bytes.size() && from + i < bytes.size(); ++i) saved.bytes[i] = bytes[from + i];
   return saved;
 }
 
 void RestoreLegendRows(Toolkit& tk, const SavedLegendRows& saved) {
-  const auto bytes = tk.machine.video.Bytes();
+  const auto bytes = tk.terminal.video.Bytes();
   const size_t from = static_cast<size_t>(ScreenOffset(tk, 1, kFirstLegendRow));
   for (size_t i = 0; i < saved.bytes.size() && from + i < bytes.size(); ++i) bytes[from + i] = saved.bytes[i];
 }
@@ -33,7 +33,7 @@ void RestoreLegendRows(Toolkit& tk, const SavedLegendRows& saved) {
 void RunShiftDisplay(Toolkit& tk, const SavedLegendRows& saved, uint8_t& lastShown) {
   // The wait loop has just polled the input; reading the flags again here
   // would poll twice a pass.
-  const uint8_t state = tk.machine.keyboard.ShiftFlags() & 0x0F;
+  const uint8_t state = tk.terminal.keyboard.ShiftFlags() & 0x0F;
   if (state == lastShown) return;
   RestoreLegendRows(tk, saved);
   const uint8_t bright = tk.display.brightAttr;
@@ -41,18 +41,18 @@ void RunShiftDisplay(Toolkit& tk, const SavedLegendRows& saved, uint8_t& lastSho
     case 1:
     case 2:
     case 3: {
-      if (!tk.machine.clock) break;
-      Text date("   ");
-      date.Append(DateText(*tk.machine.clock));
-      Text time("   ");
-      time.Append(TimeText(*tk.machine.clock));
+      if (!tk.clock) break;
+      text::Text date("   ");
+      date.Append(text::DateText(*tk.clock));
+      text::Text time("   ");
+      time.Append(text::TimeText(*tk.clock));
       WriteAt(tk, date, 70, 24, bright);
       WriteAt(tk, time, 70, 25, bright);
       break;
     }
     case 9: {
-      const auto freeBytes = static_cast<double>(tk.machine.heap.TotalFree());
-      WriteAt(tk, FormatNumberPadded(Real6::Of(freeBytes), 10, 0), 60, 25, bright);
+      const auto freeBytes = static_cast<double>(tk.heap.TotalFree());
+      WriteAt(tk, text::FormatNumberPadded(text::Real6::Of(freeBytes), 10, 0), 60, 25, bright);
       break;
     }
     case 8:

@@ -1,16 +1,21 @@
 // The toolkit's program-wide state in one place: the display state of the
 // screen routines, the mouse and shift display state of the key routines, and
 // the shared string list. Everything the toolkit does goes through one of
-// these, over the machine it was made for.
+// these, over the terminal, heap and clock of the machine it was made for;
+// files, the printer and the root's memory are handed to the routines that
+// use them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "countedString.h"
 #include "keySet.h"
-#include "stringList.h"
+#include "platform/clock.h"
+#include "platform/heapBudget.h"
 #include "platform/machine.h"
+#include "platform/terminal.h"
+#include "text/countedString.h"
+#include "text/stringList.h"
 
 namespace ui {
 
@@ -32,12 +37,15 @@ struct DisplayState {
 };
 
 struct Toolkit {
-  explicit Toolkit(platform::Machine& m) : machine(m) {}
+  explicit Toolkit(platform::Machine& m) : machine(m), terminal(m.UserTerminal()), heap(m.heap), clock(m.clock) {}
 
   platform::Machine& machine;
+  platform::Terminal terminal;
+  platform::HeapBudget& heap;
+  std::unique_ptr<platform::Clock>& clock;  // as the machine holds it: none in some tests
   DisplayState display;
   bool mousePresent = false;
-  StringList list;
+  text::StringList list;
 
   // Mouse: the cell under the pointer at the last poll, and the rows on
   // which a click is read as a key name. The member 255 makes a click on any
@@ -49,8 +57,8 @@ struct Toolkit {
   // Shift display while a key is awaited; the legends are the data entry
   // editor's Alt and Ctrl combinations, for rows 24 and 25.
   bool shiftDisplayOn = false;
-  std::array<CountedString<80>, 2> altLegend;
-  std::array<CountedString<80>, 2> ctrlLegend;
+  std::array<text::CountedString<80>, 2> altLegend;
+  std::array<text::CountedString<80>, 2> ctrlLegend;
 };
 
 }  // namespace ui

@@ -14,7 +14,7 @@ using testing_support::ToolkitTest;
 namespace key = ui::key;
 
 struct RunCalculatorTest : ToolkitTest {
-  ui::CountedString<80> value{"25"};
+  text::CountedString<80> value{"25"};
 
   void SetUp() override {
     ToolkitTest::SetUp();

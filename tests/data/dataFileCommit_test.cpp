@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "data/saveDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 #include "dataFileFixture.h"
 
 namespace datafile_test {
@@ -36,7 +36,7 @@ struct CommitTest : DataFileTest {
   }
   bool Save() {
     input->Key(27);  // for a disk-full report
-    return data::SaveDataFile(tk, *data, root);
+    return fileDialogues::SaveDataFile(tk, test.machine.files, *data);
   }
 };
 

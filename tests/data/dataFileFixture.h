@@ -153,7 +153,7 @@ inline data::Page& PageOf(data::InputData& d, int screen, int a, int p) {
 // A screen row without the blanks around it.
 inline std::string Text(const ui::Toolkit& tk, int row) {
   std::string text;
-  for (int column = 1; column <= 80; ++column) text += static_cast<char>(tk.machine.video.CharAt(column, row));
+  for (int column = 1; column <= 80; ++column) text += static_cast<char>(tk.terminal.video.CharAt(column, row));
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(' ') - first + 1);

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "data/cardLines.h"
-#include "data/loadDataFile.h"
-#include "data/saveDataFile.h"
+#include "fileDialogues/loadDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 #include "dataFileFixture.h"
 
 namespace datafile_test {
@@ -104,11 +104,11 @@ TEST_F(RoundTripTest, SavedDataLoadsBackTheSame) {
     Fill(*saved);
     root.Set(RootBlock::metricUnits, static_cast<uint8_t>(Between(0, 1)));
     const uint8_t metric = root.Get(RootBlock::metricUnits);
-    ASSERT_TRUE(data::SaveDataFile(tk, *saved, root));
+    ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, *saved));
 
     auto loaded = NewData();
     root.Set(RootBlock::metricUnits, 1 - metric);
-    data::LoadDataFile(tk, *loaded, root);
+    fileDialogues::LoadDataFile(tk, test.machine.files, *loaded, root);
     ASSERT_EQ(Text(tk, 1), "") << "a load error: " << HostFile("DATA/HOUSE.DAT");
     EXPECT_EQ(root.Get(RootBlock::metricUnits), metric);
     ASSERT_EQ(loaded->alternativeCount, saved->alternativeCount) << HostFile("DATA/HOUSE.DAT");

@@ -1,5 +1,7 @@
-#include "data/loadDataFile.h"
-#include "data/saveDataFile.h"
+#include "fileDialogues/loadDataFile.h"
+#include "fileDialogues/saveDataFile.h"
+#include "data/readDataFile.h"
+#include "data/writeDataFile.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ struct LoadTest : DataFileTest {
   void Load(const std::vector<std::string>& lines) {
     WriteHostFile("DATA/HOUSE.DAT", FileOf(lines));
     data->dataChanged = true;
-    data::LoadDataFile(tk, *data, root);
+    fileDialogues::LoadDataFile(tk, test.machine.files, *data, root);
   }
   std::string PageText(int screen, int a, int p) {
     const data::Alternative* alternative = data::AlternativeAt(*data, screen, a);
@@ -73,11 +75,11 @@ TEST_F(LoadTest, FilesSettleAfterOneLoadAndSave) {
     Load(c.lines);
     EXPECT_EQ(PageText(1, 1, 1), c.screenOne);
     input->Key(27);
-    ASSERT_TRUE(data::SaveDataFile(tk, *data, root));
+    ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, *data));
     const std::string first = HostFile("DATA/HOUSE.DAT");
-    data::LoadDataFile(tk, *data, root);
+    fileDialogues::LoadDataFile(tk, test.machine.files, *data, root);
     input->Key(27);
-    ASSERT_TRUE(data::SaveDataFile(tk, *data, root));
+    ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, *data));
     EXPECT_EQ(HostFile("DATA/HOUSE.DAT"), first);
   }
 }
@@ -189,43 +191,59 @@ TEST_F(LoadTest, LowMemoryStopsLoadingAndForgetsTheFile) {
   EXPECT_EQ(PageText(4, 1, 1), "");
 }
 
-// A caller that keeps a record learns each card's line (comments counted,
+// The reader without the screen learns each card's line (comments counted,
 // a page filled again appearing again) and every line that fits nowhere,
 // and nothing is shown or waited for.
-TEST_F(LoadTest, RecordTellsWhereCardsCameFromAndShowsNothing) {
-  data::LoadRecord record;
-  WriteHostFile("DATA/HOUSE.DAT", FileOf({"PROJECT - 1", "P/T", "CC/ note", "ROOMS - 1", "C1/a/b", "C3/e/f",
-                                          "X9/bad", "C1/g", "C1/h", "K1/elsewhere", "W/w"}));
-  auto file = platform::DosTextFile::OpenRead(test.machine.files, "C:\\DATA\\HOUSE.DAT");
-  ASSERT_TRUE(file);
-  data::LoadDataFile(tk, *data, root, std::move(file).Value(), "HOUSE.DAT", &record);
-  using Page = data::LoadRecord::PageSource;
-  EXPECT_EQ(record.pages, (std::vector<Page>{{2, 1, 1, {{1, 5}, {5, 6}}},  // card 2 left out
-                                             {2, 1, 2, {{1, 8}}},
-                                             {2, 1, 2, {{1, 9}}},  // the last page filled again
-                                             {3, 1, 1, {{1, 11}}}}));
-  EXPECT_EQ(record.strayLines, (std::vector<data::LoadRecord::StrayLine>{{7, "X9/bad"}, {10, "K1/elsewhere"}}));
-  EXPECT_FALSE(record.ranLow);
-  EXPECT_EQ(record.readError, platform::DosError::kNone);
+TEST_F(LoadTest, ReaderTellsWhereCardsCameFromAndShowsNothing) {
+  data::ReadRequest request;
+  request.fileName = "HOUSE";
+  request.recordCards = true;
+  data::DataFileRead read = data::ReadDataFile(
+      *data,
+      FileOf({"PROJECT - 1", "P/T", "P/4/S", "CC/ note", "ROOMS - 1", "C1/a/b", "C3/e/f", "X9/bad", "C1/g", "C1/h",
+              "K1/elsewhere", "W/w"}),
+      request);
+  using Page = data::PageSource;
+  EXPECT_EQ(read.pages, (std::vector<Page>{{2, 1, 1, {{1, 6}, {5, 7}}},  // card 2 left out
+                                           {2, 1, 2, {{1, 9}}},
+                                           {2, 1, 2, {{1, 10}}},  // the last page filled again
+                                           {3, 1, 1, {{1, 12}}}}));
+  using Fault = data::DataFileFault;
+  EXPECT_EQ(read.faults, (std::vector<Fault>{{Fault::Kind::kStrayLine, 8, "X9/bad"},
+                                             {Fault::Kind::kStrayLine, 11, "K1/elsewhere"}}));
+  ASSERT_NE(read.FirstStrayLine(), nullptr);
+  EXPECT_EQ(read.FirstStrayLine()->text, "X9/bad");
+  EXPECT_FALSE(read.RanLow());
+  EXPECT_TRUE(read.metricUnits);
+  EXPECT_EQ(root.Get(RootBlock::metricUnits), 0) << "the root is the caller's";
+  EXPECT_EQ(read.readError, platform::DosError::kNone);
+  EXPECT_EQ(PageText(1, 1, 1), "HOUSE/T/4");
   EXPECT_EQ(PageText(2, 1, 2), "h");
   EXPECT_EQ(Text(tk, 1), "");
+  EXPECT_EQ(Text(tk, 23), "");
   EXPECT_EQ(input->StepsLeft(), 0u);
 
-  // Out of memory: said in the record alone, the data reset as ever.
+  // The bytes of a save, as the writer puts them in the file.
+  root.Set(RootBlock::metricUnits, 1);
+  const std::string bytes = data::DataFileBytes(*data, true);
+  input->Key(27);
+  root.Set(RootBlock::dataFileName, "C:\\DATA\\HOUSE");
+  ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, *data));
+  EXPECT_EQ(HostFile("DATA/HOUSE.DAT"), bytes);
+  ui::ClearLine(tk, 23);
+
+  // Out of memory: said in the faults alone, the data reset as ever.
   test.machine.heap = platform::HeapBudget(20000);
   description.copyDefaultData = 0;
   description.screens[3].maxPages = 500;
   data = NewData();
   std::vector<std::string> lines = {"PROJECT - 1", "P/T", "ZONES - 1"};
   for (int p = 1; p <= 200; ++p) lines.push_back("K1/" + std::string(60, 'z'));
-  WriteHostFile("DATA/HOUSE.DAT", FileOf(lines));
-  record = {};
-  file = platform::DosTextFile::OpenRead(test.machine.files, "C:\\DATA\\HOUSE.DAT");
-  ASSERT_TRUE(file);
-  data::LoadDataFile(tk, *data, root, std::move(file).Value(), "HOUSE.DAT", &record);
-  EXPECT_TRUE(record.ranLow);
-  EXPECT_EQ(Text(tk, 23), "Loading file : HOUSE.DAT");
+  read = data::ReadDataFile(*data, FileOf(lines), request);
+  EXPECT_TRUE(read.RanLow());
+  EXPECT_EQ(read.faults.back().text, "NOT ENOUGH MEMORY TO LOAD FILE");
   EXPECT_EQ(PageText(4, 1, 1), "");
+  EXPECT_EQ(Text(tk, 23), "") << "nothing shown";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "data/saveDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ struct SaveTest : DataFileTest {
   }
   bool Save() {
     input->Key(27);  // for a disk-full report
-    return data::SaveDataFile(tk, *data, root);
+    return fileDialogues::SaveDataFile(tk, test.machine.files, *data);
   }
   std::string Saved() const { return HostFile("DATA/HOUSE.DAT"); }
 };

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "data/inputData.h"
-#include "data/loadDataFile.h"
+#include "fileDialogues/loadDataFile.h"
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
-#include "data/saveDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 #include "data/sections.h"
 #include "description/descriptionReader.h"
 #include "description/dosDescriptionFile.h"
@@ -80,7 +80,7 @@ TEST_F(LoadsFamily, DefaultsRunCleanAndAFaultOpensItsField) {
     input.currentSection = k;
     data::MarkSectionInUse(input, 1);
   }
-  ASSERT_TRUE(data::SaveDataFile(tk, input, *block));
+  ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, input));
   EXPECT_EQ(RunDemocalc(), 0);
   EXPECT_EQ(block->Get(RootBlock::message).View(), "NO ERRORS");
   EXPECT_TRUE(std::filesystem::exists(drive / "DATA/LOADS1.PRN"));
@@ -92,12 +92,12 @@ TEST_F(LoadsFamily, DefaultsRunCleanAndAFaultOpensItsField) {
   data::UnpackPage(page, input.values);
   input.values[2] = "90000";
   data::PackPage(input, description->screens[zones - 1].fieldCount, page, input.values);
-  ASSERT_TRUE(data::SaveDataFile(tk, input, *block));
+  ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, input));
   EXPECT_EQ(RunDemocalc(), 1);
   EXPECT_TRUE(block->IsSet(RootBlock::positionRequest));
   EXPECT_TRUE(std::filesystem::exists(drive / "DATA/ERRORS.PRN"));
 
-  data::LoadDataFile(tk, input, *block);
+  fileDialogues::LoadDataFile(tk, test.machine.files, input, *block);
   EXPECT_EQ(block->Get(RootBlock::positionRequest), 0);
   EXPECT_EQ(block->Get(RootBlock::handBackScreen), zones);
   EXPECT_EQ(block->Get(RootBlock::handBackAlternative), 1);
@@ -112,9 +112,9 @@ TEST_F(LoadsFamily, SampleDataFileSavesBackTheSame) {
   std::filesystem::copy_file(LOADS_SAMPLE_DATA, drive / "DATA/LOADS1.LDS");
   data::InputData input(*description, test.machine.heap, options, *block);
   data::ResetAllData(input, true);
-  data::LoadDataFile(tk, input, *block);
+  fileDialogues::LoadDataFile(tk, test.machine.files, input, *block);
   EXPECT_EQ(data::AlternativeAt(input, 4, 1)->PageCount(), 2);  // two walls
-  ASSERT_TRUE(data::SaveDataFile(tk, input, *block));
+  ASSERT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, input));
   auto bytes = [](const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

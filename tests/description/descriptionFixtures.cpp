@@ -35,8 +35,8 @@ FieldImage Field(const std::string& name, uint8_t column, uint8_t row) {
   FieldImage f;
   f.name = std::string_view(name);
   f.widthAndRequired = 10;
-  f.highLimit = ui::Real6::Of(100);
-  f.lowLimit = ui::Real6::Of(-5);
+  f.highLimit = text::Real6::Of(100);
+  f.lowLimit = text::Real6::Of(-5);
   f.defaultValue = "1";
   f.column = column;
   f.row = row;

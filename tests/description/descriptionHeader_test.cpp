@@ -83,7 +83,7 @@ TEST(DescriptionHeader, EarlyLayoutLeavesTheDefaults) {
   EXPECT_EQ(d.unitsNames[1], "SI Metric");
   EXPECT_EQ(d.copyDefaultData, 1);
   EXPECT_EQ(d.screenCount, 0);  // known only when the screens are read
-  EXPECT_TRUE(d.layoutNumber == ui::InvalidNumber);
+  EXPECT_TRUE(d.layoutNumber == text::InvalidNumber);
 }
 
 TEST(DescriptionHeader, ScreenCountIsTheLowByte) {

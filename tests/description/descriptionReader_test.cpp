@@ -114,7 +114,7 @@ TEST(DescriptionReader, TextsExpandPackedBlanksExceptAtMinusOne) {
 TEST(DescriptionReader, TextIntoASmallerDestinationIsCut) {
   auto reader = ReaderOn(Bytes({0x06, 'A', 'B', 'C', 'D', 'E', 'F', 0x2A}));
   reader->FillBuffer(0);
-  ui::CountedString<4> small;
+  text::CountedString<4> small;
   reader->ReadText(small);
   EXPECT_EQ(small.Str(), "ABCD");
   EXPECT_EQ(reader->ReadByte(), 0x2A);  // the whole field was consumed

@@ -77,7 +77,7 @@ class ImageGenerator {
     return stored.value_or(StoredText{});
   }
 
-  ui::Real6 Real() { return Chance(3) ? ui::Real6{} : ui::Real6::Of(Number(-100000, 100000) / 7.0); }
+  text::Real6 Real() { return Chance(3) ? text::Real6{} : text::Real6::Of(Number(-100000, 100000) / 7.0); }
 
   FieldImage Field(const HeaderImage& h, bool current, int number) {
     FieldImage f;
@@ -181,12 +181,12 @@ TEST(DescriptionWriter, InvalidImagesAreRefusedWithThePlaceNamed) {
        [](DescriptionImage& i) { i.screens[1].pageLabel = std::string_view(std::string(11, '\xC1')); }, false,
        "screen 2: the page label holds 21 characters; it has room for 20"},
       {"metric limit without the flag",
-       [](DescriptionImage& i) { i.screens[0].fields[1].lowLimitMetric = ui::Real6::Of(1); }, false,
+       [](DescriptionImage& i) { i.screens[0].fields[1].lowLimitMetric = text::Real6::Of(1); }, false,
        "screen 1, field 2: a metric limit is set, but the header says there are none"},
       {"metric warning without metric values",
        [](DescriptionImage& i) {
          i.header.hasWarningLimits = 1;
-         i.screens[0].fields[0].warningHighMetric = ui::Real6::Of(1);
+         i.screens[0].fields[0].warningHighMetric = text::Real6::Of(1);
        },
        false, "screen 1, field 1: a metric warning limit is set, but the header does not have both"},
       {"units in the early layout", [](DescriptionImage& i) { i.screens[0].fields[0].unitsName = "m"; }, true,

@@ -43,7 +43,7 @@ class Dump {
     return *this;
   }
   Dump& operator<<(int64_t n) { return *this << std::string_view(std::to_string(n)); }
-  Dump& operator<<(const ui::Real6& r) {
+  Dump& operator<<(const text::Real6& r) {
     for (const uint8_t b : r.Raw()) out_ += std::to_string(b) + ',';
     out_.push_back('|');
     return *this;

@@ -30,13 +30,13 @@ TEST(PackedBlanks, ExpansionStopsAt255Characters) {
   // 200 characters, every other one packed: 300 would result, 255 are kept.
   std::string stored;
   for (int i = 0; i < 100; ++i) stored += std::string("\xC1") + "b";
-  const ui::Text text = ExpandedText(stored);
+  const text::Text text = ExpandedText(stored);
   ASSERT_EQ(text.Length(), 255u);
   EXPECT_EQ(text.View().substr(0, 6), "A bA b");
   EXPECT_EQ(text.At(254), 'b');  // 85 x "A b"
   // In a text already 255 long the blank that goes in pushes the last
   // character out.
-  const ui::Text full = ExpandedText(std::string(253, 'x') + "\xC1" "y");
+  const text::Text full = ExpandedText(std::string(253, 'x') + "\xC1" "y");
   EXPECT_EQ(full.Length(), 255u);
   EXPECT_EQ(full.View().substr(252), "xA ");
 }

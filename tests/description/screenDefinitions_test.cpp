@@ -118,9 +118,9 @@ TEST(ScreenDefinitions, OptionalRealsFollowTheHeaderFlags) {
       image.header.hasMetricValues = c.metric;
       image.header.hasWarningLimits = c.warning;
       for (auto& f : image.screens[0].fields) {
-        if (c.metric) f.highLimitMetric = ui::Real6::Of(3);
-        if (c.warning) f.warningLow = ui::Real6::Of(4);
-        if (c.metric && c.warning) f.warningLowMetric = ui::Real6::Of(5);
+        if (c.metric) f.highLimitMetric = text::Real6::Of(3);
+        if (c.warning) f.warningLow = text::Real6::Of(4);
+        if (c.metric && c.warning) f.warningLowMetric = text::Real6::Of(5);
       }
       return image;
     };

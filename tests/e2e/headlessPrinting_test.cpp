@@ -120,6 +120,38 @@ TEST(HeadlessPrinting, AutoPrintPrintsTheReportAfterTheRun) {
   EXPECT_EQ(printed.find("CONTENTS OF"), std::string::npos) << "an output file prints without a header";
 }
 
+// A clean run ends the input system at once; with Auto Print on, the report
+// is printed first, whole, as the print dialogue prints it with its page
+// size of 66: the same bytes, plain or, with the PostScript option, as
+// PostScript.
+TEST(HeadlessPrinting, AutoPrintPrintsTheReportOfACleanRunBeforeTheSystemEnds) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* firstBytes;
+  } cases[] = {
+      {"plain", "F10 Alt-F2 \"JOB\" Alt-F9 F10", "BUILDING HEATING AND COOLING LOADS\r\n"},
+      {"PostScript", "F6 F7 Esc F10 Alt-F2 \"JOB\" Alt-F9 F10", "/CR {currentpoint exch pop 20 exch moveto} def\r\n"},
+  };
+  for (const Case& c : cases) {
+    SampleFolder folder;
+    const HeadlessResult r = folder.Run(Across(folder, c.keys));
+    ASSERT_EQ(r.exitCode, 0) << c.name << "\n" << r.console << r.Screen();
+    ASSERT_NE(r.console.find("NO ERRORS"), std::string::npos) << c.name << r.console;
+    const std::string printed = folder.ReadFile("LPT1.PRN");
+    EXPECT_TRUE(printed.starts_with(c.firstBytes)) << c.name << "\n" << printed.substr(0, 200);
+
+    RunOptions dialogue;
+    dialogue.arguments = {"LOADS", "JOB"};
+    dialogue.keys = "F9 O P Enter";
+    dialogue.settings = {{"QEL_PRINTER", "DIALOG.PRN"}};
+    ASSERT_EQ(folder.Run(dialogue).exitCode, kScriptEnded) << c.name;
+    const std::string fromDialogue = folder.ReadFile("DIALOG.PRN");
+    ASSERT_FALSE(fromDialogue.empty()) << c.name;
+    EXPECT_EQ(printed, fromDialogue) << c.name;
+  }
+}
+
 TEST(HeadlessPrinting, F9InTheSelectionListViewsTheReport) {
   SampleFolder folder;
   const HeadlessResult r = folder.Run(Across(folder, std::string(kRunThatComesBack) + " F9"));

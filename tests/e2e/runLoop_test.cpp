@@ -309,6 +309,18 @@ TEST_F(RunLoopLoadTest, LoadListShowsDescriptionsAndLoadsTheChosenFile) {
   }
 }
 
+// "please wait" stands on the message line while F1 reads the files; the
+// list with the descriptions comes back with the line as it was before.
+TEST_F(RunLoopLoadTest, PleaseWaitLeavesTheMessageLineOnceTheDescriptionsAreShown) {
+  const auto list = Run({"F3"});
+  const auto described = Run({"F3 F1"});
+  const auto& l = list.Screen(1);
+  const auto& d = described.Screen(1);
+  ASSERT_TRUE(Shows(d, "CLINIC    /HARBOUR CLINIC/")) << d.Screen();
+  EXPECT_EQ(d.Row(23).find("please wait"), std::string::npos) << d.Screen();
+  EXPECT_EQ(d.Row(23), l.Row(23)) << d.Screen();
+}
+
 TEST_F(RunLoopLoadTest, AltDInTheLoadListDeletesTheFilesOfTheNameButPrograms) {
   for (const char* extension : {"PRN", "BAK", "COM", "INP"})
     std::ofstream(folder_.Path() + "/CLINIC." + extension) << extension;

@@ -26,7 +26,6 @@ class RecordingHooks final : public editor::CommandHooks {
   bool loads = false;
   bool saves = false;
   bool scheduleShown = false;
-  int screenChosen = 0;
   std::string printed;
   std::function<void()> onCall;
 
@@ -36,17 +35,11 @@ class RecordingHooks final : public editor::CommandHooks {
     return all;
   }
 
-  void ShowGeneralHelp() override { Note("help"); }
   bool LoadDataFile() override { return Note("load"), loads; }
   bool SaveDataFile() override { return Note("save"), saves; }
   void EditDataFile() override { Note("edit"); }
   void SelectPrintOptions() override { Note("print"); }
   void SaveAndRun() override { Note("run"); }
-  void DeleteDataMenu() override { Note("delete"); }
-  void CopyDataMenu() override { Note("copy"); }
-  void InsertDataMenu() override { Note("insert"); }
-  void SelectPageNumber() override { Note("page"); }
-  int ScreenMenu() override { return Note("screens"), screenChosen; }
   void ChangeOptions() override { Note("options"); }
   bool ShowSchedule() override { return Note("schedule"), scheduleShown; }
   void PrintTextFile(std::string_view fileName, int pageLength, bool postScript) override {

@@ -266,8 +266,7 @@ TEST_F(CommandKeysTest, CommandsOfOtherPartsGoToTheHooks) {
     const char* calls;
   };
   const Row rows[] = {
-      {k::kF2, "help"},   {k::kF3, "load"},     {k::kF9, "print"},   {k::kF10, "run"},
-      {k::kAltD, "delete"}, {k::kAltC, "copy"}, {k::kAltI, "insert"}, {k::kAltS, "screens"},
+      {k::kF3, "load"},      {k::kF9, "print"},       {k::kF10, "run"},
       {k::kAltO, "options"}, {k::kAltF4, "schedule"}, {k::kAltE, "save"},
       {k::kF4, ""},  // no data file name: nothing to save
   };
@@ -293,22 +292,53 @@ TEST_F(CommandKeysTest, HookResultsDecideWhatFollows) {
   Dispatch(k::kAltE);  // saved, so edited
   EXPECT_EQ(hooks.Calls(), "save save edit");
 
-  hooks.screenChosen = 4;
+}
+
+TEST_F(CommandKeysTest, TheEditorsOwnHelpAndMenusOpenOnTheirKeys) {
+  // No help file in the program directory: its message, which Esc leaves.
+  root.Set(RootBlock::programDirectory, "C:\\");
+  struct Row {
+    int screen;
+    ui::KeyCode key;
+    const char* shows;
+  };
+  const Row rows[] = {
+      {1, k::kF2, "ZERUDARO.HLP NOT FOUND"},      {2, k::kAltD, " DELETE DATA MENU "},
+      {2, k::kAltC, " COPY DATA MENU "},          {2, k::kAltI, " INSERT NEW DATA MENU "},
+      {2, k::kAltS, "SELECT SCREEN MENU"},        {2, k::kAltP, "SELECT NEW ROOM NUMBER"},
+  };
+  for (const Row& row : rows) {
+    data->currentScreen = row.screen;
+    ShowCurrentScreen();
+    std::string shown;
+    input->Check([&] {
+      for (int r = 1; r <= 25; ++r) shown += Text(r) + "\n";
+    });
+    input->Key(k::kEsc);
+    Dispatch(row.key);
+    EXPECT_NE(shown.find(row.shows), std::string::npos) << "key " << int{row.key} << "\n" << shown;
+    EXPECT_EQ(hooks.Calls(), "") << "key " << int{row.key};
+  }
+}
+
+TEST_F(CommandKeysTest, TheScreenMenuAndThePageNumberDecideWhatFollows) {
+  constexpr uint8_t kScanF3 = 61, kScanDown = 80;
+  input->Extended(kScanDown).Extended(kScanDown).Extended(kScanDown).Extended(kScanF3);
   Dispatch(k::kAltS);
   EXPECT_EQ(data->currentScreen, 4);
-  hooks.screenChosen = 9;  // no such screen
+  input->Key(k::kEsc);  // no screen chosen
   Dispatch(k::kAltS);
   EXPECT_EQ(data->currentScreen, 4);
 
-  // Alt-P only on a screen of several pages.
-  hooks.calls.clear();
+  // Alt-P only on a screen of several pages: here no key is read.
   data->currentField = 2;
   Dispatch(k::kAltP);
-  EXPECT_EQ(hooks.Calls(), "");
   EXPECT_EQ(data->currentField, 2);
+  // Left with Esc, the screen is shown again from its first field.
   data->currentScreen = 2;
+  ShowCurrentScreen();
+  input->Key(k::kEsc);
   Dispatch(k::kAltP);
-  EXPECT_EQ(hooks.Calls(), "page");
   EXPECT_EQ(data->currentField, editor::kFirstField);
 }
 
@@ -316,7 +346,7 @@ TEST_F(CommandKeysTest, TheShiftDisplayIsOffWhileACommandRuns) {
   tk.shiftDisplayOn = true;
   bool during = true;
   hooks.onCall = [&] { during = tk.shiftDisplayOn; };
-  Dispatch(k::kF2);
+  Dispatch(k::kF3);
   EXPECT_FALSE(during);
   EXPECT_TRUE(tk.shiftDisplayOn);
 }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/saveDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 #include "data/sections.h"
 #include "editor/statusLine.h"
 #include "editorScreens.h"
+#include "text/textRoutines.h"
 #include "ui/keyCodes.h"
-#include "ui/textRoutines.h"
 
 namespace editor_test {
 namespace {
@@ -92,7 +92,7 @@ struct MenusTest : ScreenTest {
   }
   // The saved file's lines (CR LF each, then the end-of-file byte).
   std::vector<std::string> Saved() {
-    EXPECT_TRUE(data::SaveDataFile(tk, *data, root));
+    EXPECT_TRUE(fileDialogues::SaveDataFile(tk, test.machine.files, *data));
     std::ifstream in(drive.Path() + "/DATA/JOB.DAT", std::ios::binary);
     std::string bytes(std::istreambuf_iterator<char>(in), {});
     std::vector<std::string> lines;
@@ -103,7 +103,7 @@ struct MenusTest : ScreenTest {
   }
   std::vector<std::string> Rows(int from, int to) {
     std::vector<std::string> rows;
-    for (int row = from; row <= to; ++row) rows.push_back(ui::TrimRight(Text(row), ' ').Str());
+    for (int row = from; row <= to; ++row) rows.push_back(text::TrimRight(Text(row), ' ').Str());
     return rows;
   }
 };
@@ -131,14 +131,14 @@ TEST_F(MenusTest, DeleteMenuShowsTheLinesTheScreenAllows) {
         empty, bottom}},
       {3, 1,
        {top, empty, line("F1 - erase data on current screen"), empty, empty, line("F7 - clear all input data"), empty,
-        bottom, ui::TrimRight(Text(16, 22, 63), ' ').Str()}},
+        bottom, text::TrimRight(Text(16, 22, 63), ' ').Str()}},
   };
   for (const Row& row : rows) {
     description.sectionCount = static_cast<uint8_t>(row.sections);
     At(row.screen);
     Lines shown, legend;
     input->Check([&] {
-      for (int r = 8; r <= 16; ++r) shown.push_back(ui::TrimRight(Text(r, 22, 63), ' ').Str());
+      for (int r = 8; r <= 16; ++r) shown.push_back(text::TrimRight(Text(r, 22, 63), ' ').Str());
       legend = Rows(23, 25);
     });
     Keys({'X', k::kEnter, k::kEsc});
@@ -171,7 +171,7 @@ TEST_F(MenusTest, CopyAndInsertMenusShowTheirLinesWhereTheScreenAllowsThem) {
     std::string title;
     input->Check([&] {
       title = Text(9);
-      for (int r : {11, 12}) shown.push_back(ui::TrimRight(Text(r, row.left, 60), ' ').Str());
+      for (int r : {11, 12}) shown.push_back(text::TrimRight(Text(r, row.left, 60), ' ').Str());
     });
     Keys({k::kEsc});
     row.menu(*ctx);
@@ -299,8 +299,8 @@ TEST_F(MenusTest, PageNumberAcceptsOneToThePageCountOnly) {
   std::string prompt, box;
   std::vector<std::string> refused;
   input->Check([&] {
-    prompt = ui::TrimRight(Text(23), ' ').Str();
-    box = ui::TrimRight(Text(10, 26, 57), ' ').Str() + "|" + ui::TrimRight(Text(12, 27, 56), ' ').Str();
+    prompt = text::TrimRight(Text(23), ' ').Str();
+    box = text::TrimRight(Text(10, 26, 57), ' ').Str() + "|" + text::TrimRight(Text(12, 27, 56), ' ').Str();
   });
   for (const char* typed : {"0", "4", "AB"}) {
     input->Extended(83).Extended(83).Type(typed).Key(k::kEnter);  // Del Del: the field emptied

@@ -12,12 +12,12 @@
 #include "root/rootBlock.h"
 #include "support/rootBlockFixture.h"
 #include "support/temporaryDirectory.h"
-#include "ui/real6.h"
+#include "text/real6.h"
 #include "ui/toolkitFixture.h"
 
 namespace editor_test {
 
-inline ui::Real6 R(double value) { return ui::Real6::Of(value); }
+inline text::Real6 R(double value) { return text::Real6::Of(value); }
 
 inline description::FieldDef Field(const std::string& name, int width, int column, int row) {
   description::FieldDef field;

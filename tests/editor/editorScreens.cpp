@@ -99,7 +99,7 @@ void ScreenTest::Load(const description::DescriptionImage& image) {
   data = std::make_unique<data::InputData>(description, test.machine.heap, options, root);
   data::AddAlternative(*data, true, false);
   data::MarkSectionInUse(*data, 1);
-  ctx = std::make_unique<editor::EditorContext>(editor::EditorContext{tk, *data, root, *reader});
+  ctx = std::make_unique<editor::EditorContext>(editor::EditorContext{tk, *data, root, *reader, test.machine.files});
 }
 
 ui::KeyCode ScreenTest::Edit(int screen, int field, const editor::FieldActions& actions) {

@@ -61,7 +61,7 @@ TEST_F(GeneralHelpTest, ShowsTheListAndPutsTheScreenBack) {
     EXPECT_EQ(Char(1, 23), '\xC8') << "21 rows below the top edge";
   });
   input->Key(kEsc);
-  editor::ShowGeneralHelp(tk, enterProgramDirectory);
+  editor::ShowGeneralHelp(tk, test.machine.files, enterProgramDirectory);
   EXPECT_EQ(Screen(), before);
 }
 
@@ -73,7 +73,7 @@ TEST_F(GeneralHelpTest, EmptyFileShowsTheEmptyBoxAndEscLeaves) {
     EXPECT_EQ(Text(2, 2, 79), std::string(78, ' '));
   });
   input->Key(kEsc);
-  editor::ShowGeneralHelp(tk, enterProgramDirectory);
+  editor::ShowGeneralHelp(tk, test.machine.files, enterProgramDirectory);
   EXPECT_EQ(Screen(), before);
   EXPECT_EQ(input->StepsLeft(), 0u);
 }
@@ -82,13 +82,13 @@ TEST_F(GeneralHelpTest, MissingFileOrNoMemory) {
   input->Check([this] {
     EXPECT_NE(Text(23).find("ZERUDARO.HLP NOT FOUND.  PRESS <Esc>"), std::string::npos);
   }).Key(kEsc);
-  editor::ShowGeneralHelp(tk, enterProgramDirectory);
+  editor::ShowGeneralHelp(tk, test.machine.files, enterProgramDirectory);
   EXPECT_EQ(input->StepsLeft(), 0u);
 
   WriteHelp("a line\r\n");
   const std::string before = Screen();
   platform::HeapBlock filler(test.machine.heap, test.machine.heap.TotalFree() - 100);
-  editor::ShowGeneralHelp(tk, enterProgramDirectory);  // waits for no key
+  editor::ShowGeneralHelp(tk, test.machine.files, enterProgramDirectory);  // waits for no key
   EXPECT_EQ(Screen(), before);
 }
 

@@ -1,5 +1,5 @@
 // The check of all input without the screen, and F10's check on it.
-#include "editor/inputCheck.h"
+#include "check/inputCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 
 #include "editor/checkAllInput.h"
 #include "editorScreens.h"
+#include "text/textRoutines.h"
 #include "ui/keyCodes.h"
-#include "ui/textRoutines.h"
 
 namespace editor_test {
 namespace {
 
-using editor::InputFault;
+using check::InputFault;
 
 // Screen 2 (ZONES: TEMP 0 to 100, KIND AB or CD, SIZE required) with the
 // rule "TEMP and KIND together"; screen 1 with six fields, the sixth the
@@ -43,20 +43,21 @@ struct InputCheckTest : ScreenTest {
     Load(CheckImage());
   }
   void Put(int s, int a, int p, std::string_view text) { SetPage(s, a, p, text); }
+  bool Metric() const { return root.Get(root::RootBlock::metricUnits) != 0; }
   std::vector<InputFault> AllFaults() {
     std::vector<InputFault> faults;
-    editor::CheckEveryPage(tk, *data, root, {.onFault = [&](const InputFault& f) {
-                                               faults.push_back(f);
-                                               return true;
-                                             },
-                                             .onPage = {}});
+    check::CheckEveryPage(*data, Metric(), {.onFault = [&](const InputFault& f) {
+                                    faults.push_back(f);
+                                    return true;
+                                  },
+                                  .onPage = {}});
     return faults;
   }
   static InputFault FieldFault(int s, int a, int p, int f, std::string message) {
     return {.screen = s, .alternative = a, .page = p, .field = f, .message = std::move(message), .rules = std::nullopt};
   }
   static InputFault RuleFault(int s, int a, int p) {
-    return {.screen = s, .alternative = a, .page = p, .field = 0, .message = {}, .rules = editor::RuleGroup{1, 1}};
+    return {.screen = s, .alternative = a, .page = p, .field = 0, .message = {}, .rules = check::RuleGroup{1, 1}};
   }
 };
 
@@ -77,14 +78,14 @@ TEST_F(InputCheckTest, ReportsEveryFaultInOrderAlsoInAlternativesNotInUse) {
   EXPECT_EQ(AllFaults(), expected);
 
   std::vector<int> pages;
-  EXPECT_EQ(editor::FirstInputFault(tk, *data, root, [&](int p) { pages.push_back(p); }), expected.front());
+  EXPECT_EQ(check::FirstInputFault(*data, Metric(), [&](int p) { pages.push_back(p); }), expected.front());
   EXPECT_EQ(pages, (std::vector<int>{1, 2})) << "the walk stops at the first fault";
-  EXPECT_EQ(root.Get(root::RootBlock::message).Str(), "HIGH LIMIT OF 100 EXCEEDED.");
+  EXPECT_TRUE(root.Get(root::RootBlock::message).Empty()) << "the check reports, the editor shows";
 
   for (int p : {2}) Put(2, 1, p, "50/AB/S");
   Put(2, 2, 1, "50/CD/S");
   Put(2, 2, 2, "0/CD/S");
-  EXPECT_EQ(editor::FirstInputFault(tk, *data, root), std::nullopt);
+  EXPECT_EQ(check::FirstInputFault(*data, Metric()), std::nullopt);
 }
 
 TEST_F(InputCheckTest, OverrideCodeTurnsOffTheLimitChecksOnly) {
@@ -97,7 +98,7 @@ TEST_F(InputCheckTest, OverrideCodeTurnsOffTheLimitChecksOnly) {
     Put(2, 1, 1, "200/AB/S");
     Put(2, 1, 2, "ABC/AB/S");
     Put(2, 1, 3, "5/ZZ");
-    EXPECT_EQ(editor::LimitChecksOff(*data), row.off) << row.code;
+    EXPECT_EQ(check::LimitChecksOff(*data), row.off) << row.code;
     std::vector<int> failing;
     for (const auto& f : AllFaults()) failing.push_back(f.page * 10 + f.field);
     // Choices and required fields are tested whatever the code.
@@ -121,7 +122,7 @@ TEST_F(InputCheckTest, FieldFaultIsShownAtItsPositionWithTheMessagePending) {
   EXPECT_EQ(data->currentField, 1);
   EXPECT_EQ(root.Get(root::RootBlock::message).Str(), "HIGH LIMIT OF 100 EXCEEDED.");
   EXPECT_EQ(Text(1, 62, 80), "Screen:   2 of    2");
-  EXPECT_EQ(ui::TrimRight(Text(3, 62, 80), ' ').Str(), "Room  :   3 of    3");
+  EXPECT_EQ(text::TrimRight(Text(3, 62, 80), ' ').Str(), "Room  :   3 of    3");
   EXPECT_EQ(test.speaker->tones.size(), 0u);
 }
 

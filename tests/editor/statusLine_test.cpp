@@ -143,7 +143,7 @@ TEST_F(StatusLineTest, AfterARun) {
       });
     }
     input->Type(c.keys);
-    EXPECT_EQ(editor::AfterRun(tk, description, root), c.outcome);
+    EXPECT_EQ(editor::AfterRun(tk, description, root, root::DosArea(test.machine.rootMemory)), c.outcome);
     EXPECT_EQ(input->StepsLeft(), 0u);
     const bool programRan = c.returned && !c.editorRun;
     if (!programRan) {

@@ -49,10 +49,10 @@ struct MarkTest : testing_support::ToolkitTest {
   void WriteList(const std::vector<Selection>& selections) { WriteList(ListLines(selections)); }
   void Run() {
     exports::SelectionDialogue dialogue;
-    dialogue.dataFileName = "C:\\RUN";
+    dialogue.listFile = "C:\\RUN.tai";
     dialogue.enterDataDirectory = [this] { (void)test.machine.files.ChangeDirectory("C:\\"); };
     dialogue.viewRunOutput = [this] { ++viewed; };
-    exports::MarkSelections(tk, dialogue);
+    exports::MarkSelections(tk, test.machine.files, dialogue);
     EXPECT_TRUE(input->Exhausted()) << "keys left over: the dialogue ended early";
   }
   bool ListDeleted() const { return !fs::exists(Host("RUN.tai")); }

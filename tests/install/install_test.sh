@@ -2,7 +2,7 @@
 # cmake --install into a temporary prefix gives a tree that works on its own:
 # the installed root program runs LOADS on a copy of the installed samples
 # (headless, F10 saves and runs democalc, whose clean run ends the system),
-# and the manual pages are there.
+# the manual pages are there, and the sources of the samples beside them.
 set -euo pipefail
 build="$1"
 prefix=$(mktemp -d) work=$(mktemp -d)
@@ -15,6 +15,18 @@ for program in zerudaro vaduvoz inpc democalc; do
   [ -f "$prefix/share/man/man1/$program.1" ] || fail "the manual page $program.1 is missing"
 done
 [ -f "$prefix/share/zerudaro/samples/ZERUDARO.HLP" ] || fail "the help file is missing"
+# Every compiled description and member file has its source beside it, which
+# the installed compiler turns into the same bytes.
+samples="$prefix/share/zerudaro/samples"
+mkdir "$work/compiled"
+for compiled in "$samples"/*.INP "$samples"/*.FIL; do
+  name=$(basename "$compiled") source="${compiled%.*}.toml"
+  [ -f "$source" ] || fail "$name is installed without its source $(basename "$source")"
+  command=compile; [[ "$name" == *.FIL ]] && command=member
+  "$prefix/bin/inpc" "$command" "$source" -o "$work/compiled/$name" >/dev/null || fail "inpc $command $source"
+  cmp -s "$compiled" "$work/compiled/$name" || fail "$(basename "$source") does not compile to the installed $name"
+done
+rm -r "$work/compiled"
 
 cp -r "$prefix/share/zerudaro/samples/." "$work/"
 status=0

@@ -27,7 +27,7 @@ class OptionsFileTest : public ::testing::Test {
     for (const char* d : {"WORK", "QEL", "OTHER"}) ASSERT_EQ(mkdir((c / d).c_str(), 0755), 0);
     files = MakeFiles();
   }
-  platform::DosFileSystem MakeFiles(std::unique_ptr<platform::HostFiles> host = std::make_unique<platform::PosixHostFiles>()) {
+  platform::DosFileSystem MakeFiles(std::unique_ptr<platform::HostFiles> host = platform::NativeHostFiles()) {
     const auto map = platform::ParseDriveMap("C=" + c.Path() + ";D=" + d.Path());
     platform::DosFileSystem fs(map.Value(), std::move(host));
     EXPECT_TRUE(fs.ChangeDirectory("C:\\WORK"));
@@ -154,7 +154,7 @@ TEST_F(OptionsFileTest, AFailedWriteLeavesTheOldFile) {
   const std::string before = ReadHostFile(c / "QEL/ZERUDARO.DEF");
   ASSERT_EQ(before.size(), kOptionsRecordBytes);
 
-  auto faulty = std::make_unique<platform::FaultyHostFiles>(std::make_unique<platform::PosixHostFiles>());
+  auto faulty = std::make_unique<platform::FaultyHostFiles>(platform::NativeHostFiles());
   faulty->FailAt(platform::HostOperation::kWrite, 1);
   files = MakeFiles(std::move(faulty));
   options.autoFieldHelp = 1;

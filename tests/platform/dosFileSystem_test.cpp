@@ -51,7 +51,7 @@ class DosFileSystemTest : public ::testing::Test {
     files = MakeFiles();
   }
 
-  DosFileSystem MakeFiles(std::unique_ptr<HostFiles> host = std::make_unique<PosixHostFiles>()) {
+  DosFileSystem MakeFiles(std::unique_ptr<HostFiles> host = NativeHostFiles()) {
     const auto map = ParseDriveMap("C=" + tree.Path() + ";D=" + (tree / "SUB"));
     return DosFileSystem(map.Value(), std::move(host));
   }

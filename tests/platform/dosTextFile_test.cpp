@@ -17,7 +17,7 @@ using testing_support::TemporaryDirectory;
 
 class DosTextFileTest : public ::testing::Test {
  protected:
-  DosFileSystem MakeFiles(std::unique_ptr<HostFiles> host = std::make_unique<PosixHostFiles>()) {
+  DosFileSystem MakeFiles(std::unique_ptr<HostFiles> host = NativeHostFiles()) {
     return DosFileSystem(ParseDriveMap("C=" + tree.Path()).Value(), std::move(host));
   }
   void WriteHostFile(const std::string& name, const std::string& bytes) {

@@ -61,7 +61,7 @@ TEST_F(PrintTest, PostScriptPrintoutsRunInAnInterpreter) {
   for (const Case& c : cases) {
     WriteFile(c.name, c.file);
     printer->printouts.clear();
-    print::PrintTextFile(tk, c.name, c.pageSize, true);
+    print::PrintTextFile(tk, test.machine.files, *test.machine.printer, c.name, c.pageSize, true);
     ASSERT_EQ(printer->printouts.size(), 1u);
     int status = -1;
     auto pages = Interpret(printer->printouts[0], status);

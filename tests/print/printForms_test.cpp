@@ -69,7 +69,7 @@ struct FormsTest : PrintTest {
   print::PrintSettings settings;
   void Dialogue(std::string_view keys) {
     input->Type(keys);
-    print::SelectPrintOptions(*ctx, "C:\\DATA\\RUN1", "C:\\DATA", settings);
+    print::SelectPrintOptions(*ctx, *test.machine.printer, "C:\\DATA\\RUN1", "C:\\DATA", settings);
   }
 };
 
@@ -92,6 +92,42 @@ TEST_F(FormsTest, BlankFormsOfThreeScreensTwoToAPage) {
   EXPECT_EQ(f.forms[0][7].substr(12, 10), "ROWS :    ");
   EXPECT_NE(f.forms[1][4].find("ZONES"), std::string::npos);
   EXPECT_NE(f.forms[2][11].find("LAST :"), std::string::npos);
+}
+
+// A form as printed: rows 1 to 22 of 80 characters, blank but for the texts
+// at their columns and rows.
+struct Placed {
+  std::string text;
+  int column;
+  int row;
+};
+std::string Form(std::initializer_list<Placed> texts) {
+  std::vector<std::string> rows(22, std::string(80, ' '));
+  for (const Placed& p : texts)
+    rows[static_cast<size_t>(p.row - 1)].replace(static_cast<size_t>(p.column - 1), p.text.size(), p.text);
+  return Plain(rows);
+}
+
+// Each blank form names the section of its own screen (screen 1 BASICS,
+// screens 2 and 3 ZONING), whatever section is current; the current one is
+// kept.
+TEST_F(FormsTest, BlankFormsEachWithItsOwnSectionByteForByte) {
+  Load(ThreeScreens());
+  data->currentSection = 1;
+  Dialogue("FN");
+  ASSERT_EQ(printer->printouts.size(), 1u);
+  const std::string expected =
+      Form({{"Screen:   1 of    3", 62, 1}, {"  Sect: BASICS", 62, 4}, {"GENERAL", 37, 5}, {"FILE :", 13, 6},
+            {"ROWS :", 13, 8}}) +
+      Plain({"", "", "", "", "", ""}) +
+      Form({{"Screen:   2 of    3", 62, 1}, {"Zone  :   1 of    1", 62, 2}, {"Room  :   1 of    1", 62, 3},
+            {"  Sect: ZONING", 62, 4}, {"ZONES", 2, 5}, {"TEMP :", 13, 6}, {"KIND :", 43, 6}, {"SIZE :", 13, 9},
+            {"NOTE :", 13, 11}}) +
+      Plain({kPageEnd}) +
+      Form({{"Screen:   3 of    3", 62, 1}, {"  Sect: ZONING", 62, 4}, {"THIRD", 38, 5}, {"LAST :", 23, 12}}) +
+      Plain({"", "", "", "", "", ""}) + Plain({kPageEnd});
+  EXPECT_EQ(printer->printouts[0], expected);
+  EXPECT_EQ(data->currentSection, 1);
 }
 
 TEST_F(FormsTest, FormsWithDataOfTwoAlternativesWithPages) {
@@ -137,7 +173,7 @@ TEST_F(FormsTest, EscStopsFormsAndGivesThePositionBack) {
   first.currentPage = 1;
   // Screen 1 is printed whole; Esc arrives while screen 2's rows are copied.
   input->Type("FY").Idle(22 + 5).Key(27);
-  print::SelectPrintOptions(*ctx, "C:\\DATA\\RUN1", "C:\\DATA", settings);
+  print::SelectPrintOptions(*ctx, *test.machine.printer, "C:\\DATA\\RUN1", "C:\\DATA", settings);
   ASSERT_EQ(printer->printouts.size(), 1u);
   const auto lines = SplitLines(printer->printouts[0]);
   const Forms f = Cut(lines);
@@ -185,7 +221,7 @@ TEST_F(FormsTest, FieldHelpBrowsedWithHomeAndPgDnOverAndOver) {
   shows("NOTE", 2);
   input->Extended(scan::kPgDn), shows("FILE", 1);  // past the last: the first again
   input->Key(27);
-  print::SelectPrintOptions(*ctx, "C:\\DATA\\RUN1", "C:\\DATA", settings);
+  print::SelectPrintOptions(*ctx, *test.machine.printer, "C:\\DATA\\RUN1", "C:\\DATA", settings);
   EXPECT_EQ(input->StepsLeft(), 0u);
   EXPECT_EQ(Printed(), "");
 }

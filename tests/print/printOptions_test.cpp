@@ -17,7 +17,7 @@ struct PrintOptionsTest : PrintTest {
     test.machine.display = std::make_unique<platform::HeadlessDisplay>(25);
   }
   void Run(const std::string& name = "C:\\DATA\\RUN1", const std::string& directory = "C:\\DATA\\") {
-    problem = print::SelectPrintOptions(*ctx, name, directory, settings);
+    problem = print::SelectPrintOptions(*ctx, *test.machine.printer, name, directory, settings);
   }
   std::string HelpRow(int n) const {
     std::string text = Text(15 + n, 3, 78);

@@ -51,7 +51,7 @@ TEST_P(PrintTextFileTest, PrintsPlainAndPostScriptAsOneJobEach) {
   WriteFile(c.name, c.file);
   for (bool postScript : {false, true}) {
     printer->printouts.clear();
-    EXPECT_EQ(print::PrintTextFile(tk, c.name, c.pageSize, postScript), std::nullopt);
+    EXPECT_EQ(print::PrintTextFile(tk, test.machine.files, *test.machine.printer, c.name, c.pageSize, postScript), std::nullopt);
     ASSERT_EQ(printer->printouts.size(), 1u) << c.what;
     EXPECT_EQ(printer->printouts[0], postScript ? PostScript(c.expected) : Plain(c.expected))
         << c.what << (postScript ? " (PostScript)" : "");
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintTextFileTest, PostScriptTextIsExact) {
   // Pins the program text itself, independent of the fixture's builder.
   WriteFile("P.PRN", "(a) \\b\r\n");
-  print::PrintTextFile(tk, "C:\\P.PRN", 66, true);
+  print::PrintTextFile(tk, test.machine.files, *test.machine.printer, "C:\\P.PRN", 66, true);
   ASSERT_EQ(printer->printouts.size(), 1u);
   EXPECT_EQ(printer->printouts[0],
             "/CR {currentpoint exch pop 20 exch moveto} def\r\n"
@@ -117,7 +117,7 @@ TEST_F(PrintTextFileTest, EscStopsBeforeTheNextLineAndEndsThePage) {
   WriteFile("A.DAT", LinesFile(1, 10));
   // One poll per page check: the third check finds the Esc.
   input->Idle(2).Key(27);
-  print::PrintTextFile(tk, "C:\\A.DAT", 66, false);
+  print::PrintTextFile(tk, test.machine.files, *test.machine.printer, "C:\\A.DAT", 66, false);
   ASSERT_EQ(printer->printouts.size(), 1u);
   EXPECT_EQ(printer->printouts[0], Plain(Concat({Header(kData), NumberedLines(1, 2), {kPageEnd}})));
 }
@@ -125,12 +125,12 @@ TEST_F(PrintTextFileTest, EscStopsBeforeTheNextLineAndEndsThePage) {
 TEST_F(PrintTextFileTest, OtherKeysDoNotCancel) {
   WriteFile("A.PRN", LinesFile(1, 3));
   input->Key('X');
-  print::PrintTextFile(tk, "C:\\A.PRN", 66, false);
+  print::PrintTextFile(tk, test.machine.files, *test.machine.printer, "C:\\A.PRN", 66, false);
   EXPECT_EQ(Printed(), Plain(Concat({PlainLines(1, 3), {kPageEnd}})));
 }
 
 TEST_F(PrintTextFileTest, AFileThatCannotBeReadIsReportedAndNothingPrinted) {
-  EXPECT_EQ(print::PrintTextFile(tk, "C:\\NONE.PRN", 66, false), "CANNOT READ C:\\NONE.PRN");
+  EXPECT_EQ(print::PrintTextFile(tk, test.machine.files, *test.machine.printer, "C:\\NONE.PRN", 66, false), "CANNOT READ C:\\NONE.PRN");
   EXPECT_EQ(Printed(), "");
 }
 

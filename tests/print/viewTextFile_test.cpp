@@ -71,7 +71,7 @@ TEST_F(ViewTest, EveryKeyAtBothEndsOfAFileOn25Rows) {
   Key(scan::kDown), ExpectScreen(2, 24);
   Key(scan::kUp), ExpectScreen(1, 23);
   input->Key(27);
-  print::ViewTextFile(tk, "C:\\A.DAT");
+  print::ViewTextFile(tk, test.machine.files, "C:\\A.DAT");
   EXPECT_EQ(input->StepsLeft(), 0u);
   EXPECT_EQ(test.machine.video.Rows(), 25);
 }
@@ -93,7 +93,7 @@ TEST_F(ViewTest, TallModeOn50RowsWithClicksOnTheLegend) {
   Click(21, 50), ExpectScreen(49, 96, false);   // "PgDn"
   Click(16, 50), ExpectScreen(1, 48, false);    // "PgUp"
   Click(79, 50);                                // "Esc"
-  print::ViewTextFile(tk, "C:\\R.PRN");
+  print::ViewTextFile(tk, test.machine.files, "C:\\R.PRN");
   EXPECT_EQ(input->StepsLeft(), 0u);
   EXPECT_EQ(test.machine.video.Rows(), 25);
 }
@@ -104,7 +104,7 @@ TEST_F(ViewTest, FortyThreeRowsWhereTheDisplayHasFewerThanFifty) {
   input->Check([this] { EXPECT_EQ(test.machine.video.Rows(), 43); });
   ExpectScreen(1, 2);
   input->Key(27);
-  print::ViewTextFile(tk, "C:\\A.DAT");
+  print::ViewTextFile(tk, test.machine.files, "C:\\A.DAT");
 }
 
 TEST_F(ViewTest, AScreenThatEndsAtTheLastLine) {
@@ -114,7 +114,7 @@ TEST_F(ViewTest, AScreenThatEndsAtTheLastLine) {
   Key(scan::kPgDn), ExpectScreen(1, 0, false);  // blank rows
   Key(scan::kPgUp), ExpectScreen(1, 23, false);
   input->Key(27);
-  print::ViewTextFile(tk, "C:\\A.PRN");
+  print::ViewTextFile(tk, test.machine.files, "C:\\A.PRN");
   EXPECT_EQ(input->StepsLeft(), 0u);
 }
 
@@ -124,15 +124,15 @@ TEST_F(ViewTest, EmptyFileAndLongLines) {
   ExpectScreen(1, 0);
   Key(scan::kEnd), ExpectScreen(1, 0);
   input->Key(27);
-  print::ViewTextFile(tk, "C:\\E.DAT");
+  print::ViewTextFile(tk, test.machine.files, "C:\\E.DAT");
 
   // 100 characters: 80 kept; with the number in front, cut to 80.
   WriteFile("L.DAT", std::string(100, 'x') + "\r\n");
   input->Check([this] { EXPECT_EQ(Text(2), "   1  " + std::string(74, 'x')); }).Key(27);
-  print::ViewTextFile(tk, "C:\\L.DAT");
+  print::ViewTextFile(tk, test.machine.files, "C:\\L.DAT");
   WriteFile("L.PRN", std::string(79, 'y') + "zzz\r\n");
   input->Check([this] { EXPECT_EQ(Text(2), std::string(79, 'y') + "z"); }).Key(27);
-  print::ViewTextFile(tk, "C:\\L.PRN");
+  print::ViewTextFile(tk, test.machine.files, "C:\\L.PRN");
 }
 
 TEST_F(ViewTest, StopsLoadingWhileFourThousandBytesAreFreeAndGivesTheHeapBack) {
@@ -147,7 +147,7 @@ TEST_F(ViewTest, StopsLoadingWhileFourThousandBytesAreFreeAndGivesTheHeapBack) {
       .Key(27);
   ExpectScreen(1, 3);
   input->Key(27);
-  print::ViewTextFile(tk, "C:\\A.DAT");
+  print::ViewTextFile(tk, test.machine.files, "C:\\A.DAT");
   EXPECT_EQ(input->StepsLeft(), 0u);
   EXPECT_EQ(heap.TotalFree(), freeBefore);
 }

@@ -21,7 +21,7 @@ namespace {
 description::FieldDef Numeric(int width) {
   description::FieldDef f;
   f.widthAndRequired = static_cast<uint8_t>(width);
-  f.highLimit = ui::Real6::Of(1000);
+  f.highLimit = text::Real6::Of(1000);
   return f;
 }
 
@@ -163,12 +163,13 @@ TEST_F(FreeFormatFileTest, FileThatCannotBeCreatedIsAFailure) {
 TEST(RunCommands, ArgumentsAndEditorPath) {
   description::ProgramDescription d;
   d.dataExtension = "LDS";
-  EXPECT_EQ(CalculationArgument(d, "C:\\DATA\\JOB"), "C:\\DATA\\JOB.LDS");
-  EXPECT_EQ(EditArgument(d, "C:\\DATA\\JOB"), "C:\\DATA\\JOB.LDS");
+  const auto job = data::DataFileName::AsGiven("C:\\DATA\\JOB", d.dataExtension.View());
+  EXPECT_EQ(CalculationArgument(d, job), "C:\\DATA\\JOB.LDS");
+  EXPECT_EQ(EditArgument(job), "C:\\DATA\\JOB.LDS");
   for (char kind : {'V', 'Y'}) {
     d.freeFormatKind = static_cast<uint8_t>(kind);
-    EXPECT_EQ(CalculationArgument(d, "C:\\DATA\\JOB"), "C:\\DATA\\JOB.FRE");
-    EXPECT_EQ(EditArgument(d, "C:\\DATA\\JOB"), "C:\\DATA\\JOB.LDS");
+    EXPECT_EQ(CalculationArgument(d, job), "C:\\DATA\\JOB.FRE");
+    EXPECT_EQ(EditArgument(job), "C:\\DATA\\JOB.LDS");
   }
   EXPECT_EQ(EditorPath("C:\\QEL"), "C:\\QEL\\SCRIBLET.COM");
   EXPECT_EQ(EditorPath(""), "\\SCRIBLET.COM");

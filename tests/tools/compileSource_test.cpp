@@ -12,7 +12,7 @@
 #include "inpc/inpcCommands.h"
 #include "inpc/sourceTable.h"
 #include "inpcTestFiles.h"
-#include "ui/numberText.h"
+#include "text/numberText.h"
 
 namespace inpc_test {
 namespace {
@@ -118,8 +118,8 @@ TEST(SampleSources, DefaultsPassTheChecksAndFitTheScreen) {
         }
         if (value.empty()) continue;
         if (!f.highLimit.IsZero() || !f.lowLimit.IsZero()) {
-          const double v = ui::TextToNumber(value).ToDouble();
-          EXPECT_FALSE(ui::TextToNumber(value) == ui::InvalidNumber);
+          const double v = text::TextToNumber(value).ToDouble();
+          EXPECT_FALSE(text::TextToNumber(value) == text::InvalidNumber);
           EXPECT_GE(v, f.lowLimit.ToDouble());
           EXPECT_LE(v, f.highLimit.ToDouble());
         }
@@ -276,6 +276,8 @@ TEST(AuthoringChecks, ErrorsAndWarningsNameTheFieldAndItsLine) {
        "field 1 (Area), default", "\"C\" is not one of the choices (A, B)", false},
       {"default outside the limits", one + "high = 10\nlow = 1\ndefault = \"0\"\n", "default", "default",
        "\"0\" is outside the limits 1 to 10", false},
+      {"default outside the metric limits", one + "high = 100\nlow = 1\nhighMetric = 10\nlowMetric = 1\ndefault = \"50\"\n",
+       "default", "field 1 (Area), default", "\"50\" is outside the metric limits 1 to 10", false},
       {"default not a number", one + "high = 10\ndefault = \"X\"\n", "default", "default",
        "\"X\" is not a number, and the field takes 0 to 10", false},
       {"row in the screen header", header + kScreen + other + "row = 3\n", "row = 3", "row",
@@ -306,7 +308,8 @@ TEST(AuthoringChecks, ErrorsAndWarningsNameTheFieldAndItsLine) {
 // What the checks leave alone: a default in small letters for a capital
 // code (the editor takes values in capitals), a member file's codes, a
 // text default of a field without limits, screen 1's cards, fields side by
-// side.
+// side, and a default outside the metric limits of a description whose
+// defaults are English values.
 TEST(AuthoringChecks, UsableDescriptionsPassWithoutWarnings) {
   const std::string source = kHeader + "[[screen]]\ncards = [{ id = \"T\", fields = 9 }]\n" +
                              "[[screen.field]]\nname = \"Kind\"\nwidth = 2\ncolumn = 10\nrow = 5\ndefault = \"a\"\n"
@@ -317,9 +320,15 @@ TEST(AuthoringChecks, UsableDescriptionsPassWithoutWarnings) {
                              "[[screen]]\ncards = [{ id = \"Z1\", fields = 1 }]\n"
                              "[[screen.field]]\nname = \"Area\"\nwidth = 4\ncolumn = 77\nrow = 5\nhigh = 9\nlow = 9\n"
                              "default = \"9\"\n";
-  std::vector<inpc::SourceError> warnings;
-  EXPECT_NO_THROW(inpc::CompileToBytes(source, "GOOD.toml", inpc::CompileOptions{false, &warnings}));
-  for (const auto& w : warnings) ADD_FAILURE() << w.Text();
+  // A description whose defaults are English values, said so in the source.
+  const std::string english = "[program]\ntitle = \"T\"\nmetricValues = true\nenglishDefaults = true\n" + kScreen +
+                              "[[screen.field]]\nname = \"Area\"\nwidth = 4\ncolumn = 10\nrow = 5\nhigh = 100\nlow = 1\n"
+                              "highMetric = 10\nlowMetric = 1\ndefault = \"50\"\n";
+  for (const auto& [name, text] : {std::pair{"GOOD.toml", source}, std::pair{"ENGLISH.toml", english}}) {
+    std::vector<inpc::SourceError> warnings;
+    EXPECT_NO_THROW(inpc::CompileToBytes(text, name, inpc::CompileOptions{false, &warnings})) << name;
+    for (const auto& w : warnings) ADD_FAILURE() << name << ": " << w.Text();
+  }
 }
 
 TEST(CompileErrors, EarlyOptionRefusesWhatOnlyTheCurrentLayoutStores) {

@@ -24,7 +24,7 @@ FieldImage PlainField(const std::string& name, uint8_t row) {
   FieldImage f;
   f.name = std::string_view(name);
   f.widthAndRequired = 6;
-  f.highLimit = ui::Real6::Of(50);
+  f.highLimit = text::Real6::Of(50);
   f.column = 30;
   f.row = row;
   f.help[0] = Packed("help of " + name);
@@ -84,9 +84,9 @@ TEST(DecompileOtherFiles, OddMembersComeBackByteForByte) {
     ScreenImage& s = image.screens[1];
     s.fields[0].name = "A B C";                   // stored without packing its blanks
     s.fields[0].defaultValue = "X\xA0";           // a last byte with the top bit: stays as stored
-    s.fields[1].highLimit = ui::Real6::FromBytes({0, 1, 2, 3, 4, 5});       // a zero with mantissa bits
-    s.fields[1].lowLimit = ui::Real6::FromBytes({0, 0, 0, 0, 0, 0x80});     // a negative zero
-    s.fields[2].lowLimit = ui::Real6::FromBytes({0x7F, 0x99, 0x99, 0x99, 0x99, 0x19});  // 0.3 to 40 bits
+    s.fields[1].highLimit = text::Real6::FromBytes({0, 1, 2, 3, 4, 5});       // a zero with mantissa bits
+    s.fields[1].lowLimit = text::Real6::FromBytes({0, 0, 0, 0, 0, 0x80});     // a negative zero
+    s.fields[2].lowLimit = text::Real6::FromBytes({0x7F, 0x99, 0x99, 0x99, 0x99, 0x19});  // 0.3 to 40 bits
     s.rules.push_back({0xC0});                     // field 1 both required and excluded
     s.rules.push_back({0x00, 0x80});               // field 5, beyond the screen's three
     s.rules.push_back({});                         // a separator

@@ -21,8 +21,8 @@ constexpr uint8_t kScanF3 = 61, kScanF5 = 63, kScanDown = 80, kScanEnd = 79;
 struct ChooseFileTest : ToolkitTest {
   DosTree tree;
   bool cancelled = false;
-  ui::Text fileName;
-  ui::Text directory = "C:\\";
+  text::Text fileName;
+  text::Text directory = "C:\\";
   ui::ChooseFileRequest request;
 
   void SetUp() override {
@@ -38,7 +38,7 @@ struct ChooseFileTest : ToolkitTest {
     request.legend = "F3-select file  Esc-cancel";
     request.prompt = "Choose the data file";
   }
-  void Choose() { ui::ChooseFile(tk, cancelled, fileName, directory, request); }
+  void Choose() { ui::ChooseFile(tk, test.machine.files, cancelled, fileName, directory, request); }
   // The entry text on a list row, without the blanks around it.
   std::string Row(int row) const {
     std::string t = Text(row, 2, 79);
@@ -240,13 +240,13 @@ TEST(ChooseFileAliases, LongAndMixedCaseHostNamesShowAsDosNamesAndOpenTheRightFi
   test.machine.input = std::move(input);
 
   bool cancelled = false;
-  ui::Text fileName;
-  ui::Text directory = "C:\\";
+  text::Text fileName;
+  text::Text directory = "C:\\";
   ui::ChooseFileRequest request;
   request.extension = "DAT";
   request.title = "DATA FILES";
   request.exitKeys = ui::KeySet{key::kF3, key::kEsc};
-  ui::ChooseFile(tk, cancelled, fileName, directory, request);
+  ui::ChooseFile(tk, test.machine.files, cancelled, fileName, directory, request);
 
   EXPECT_NE(top.find(dirAlias), std::string::npos) << top;
   const std::string longName = fileAliases[0].substr(0, fileAliases[0].size() - 4);

@@ -23,11 +23,11 @@ struct ListTest : ToolkitTest {
   ui::KeyCode k = 0;
 
   void Fill(int count) {
-    ui::ClearList(tk.list);
+    text::ClearList(tk.list);
     for (int i = 1; i <= count; ++i) {
       char text[32];
       std::snprintf(text, sizeof text, "Entry %02d", i);
-      ui::AddToList(tk.list, test.machine.heap, text);
+      text::AddToList(tk.list, test.machine.heap, text);
     }
   }
   int Choose(const ui::KeySet& exitKeys, bool sorted = false) {
@@ -202,10 +202,10 @@ TEST_F(ListTest, ClickBelowTheLastEntryDoesNothing) {
 }
 
 TEST_F(ListTest, MarkedAndMarkerEntries) {
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   for (const std::string& t : {std::string("SUB"), std::string("\0..", 3), std::string("\xFF[ C: ]"),
                               std::string("B"), std::string("\0\xFF" "both", 6)})
-    ui::AddToList(tk.list, test.machine.heap, t);
+    text::AddToList(tk.list, test.machine.heap, t);
   input->Check([&] {
          EXPECT_EQ(Page(), "..|both|B|SUB|[ C: ]");
          EXPECT_EQ(Attrs(5, 3, 8), "DDDDDD");  // markers dim, not shown
@@ -237,7 +237,7 @@ TEST_F(ListTest, ChoosingRestoresTheShiftDisplayFlag) {
 }
 
 TEST_F(ListTest, AnEmptyListReturnsNothing) {
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   input->Extended(80).Extended(72).Extended(81).Extended(61);
   EXPECT_EQ(Choose(ui::KeySet{key::kF3}), 0);
   EXPECT_EQ(k, key::kF3);

@@ -45,48 +45,48 @@ const std::string kDriveC = "\xFF[ C: ]";
 const std::string kDriveD = "\xFF[ D: ]";
 
 TEST_F(DirectoryListTest, EverythingWithAnExtension) {
-  ui::ListDirectory(tk, "DAT", ListingMode::kEverything);
+  ui::ListDirectory(tk, test.machine.files, "DAT", ListingMode::kEverything);
   // Drives first as found, then the directory in the order of the search.
   EXPECT_EQ(Entries(), (std::vector<std::string>{kDriveC, kDriveD, File("B", "1234", "03-14-95"), Dir("SUB")}));
   EXPECT_EQ(tk.list.Entry(3), "B                1234    03-14-95");
 }
 
 TEST_F(DirectoryListTest, FilesOnlyWithoutAnExtensionKeepTheirExtension) {
-  ui::ListDirectory(tk, "", ListingMode::kFiles);
+  ui::ListDirectory(tk, test.machine.files, "", ListingMode::kFiles);
   EXPECT_EQ(Entries(), (std::vector<std::string>{File("B.DAT", "1234", "03-14-95"), File("NOTES.TXT", "7", "11-05-03")}));
 }
 
 TEST_F(DirectoryListTest, DrivesAndDirectoriesOnlyBelowTheRoot) {
   ASSERT_TRUE(test.machine.files.ChangeDirectory("C:\\SUB").Ok());
-  ui::ListDirectory(tk, "DAT", ListingMode::kDrivesAndDirectories);
+  ui::ListDirectory(tk, test.machine.files, "DAT", ListingMode::kDrivesAndDirectories);
   EXPECT_EQ(Entries(), (std::vector<std::string>{kDriveC, kDriveD, Dir("..")}));  // "." is not listed
-  ui::ClearList(tk.list);
-  ui::ListDirectory(tk, "DAT", ListingMode::kEverything);
+  text::ClearList(tk.list);
+  ui::ListDirectory(tk, test.machine.files, "DAT", ListingMode::kEverything);
   EXPECT_EQ(Entries().back(), File("C", "0", "02-29-24"));
 }
 
 TEST_F(DirectoryListTest, ExtensionComparisonCountsCase) {
-  ui::ListDirectory(tk, "dat", ListingMode::kFiles);
+  ui::ListDirectory(tk, test.machine.files, "dat", ListingMode::kFiles);
   EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(DirectoryListTest, ListingAppendsAndStopsWhenTheHeapIsNearlyFull) {
-  ui::AddToList(tk.list, test.machine.heap, "kept");
-  ui::ListDirectory(tk, "", ListingMode::kFiles);
+  text::AddToList(tk.list, test.machine.heap, "kept");
+  ui::ListDirectory(tk, test.machine.files, "", ListingMode::kFiles);
   EXPECT_EQ(tk.list.Count(), 3);
   EXPECT_EQ(tk.list.Entry(1), "kept");
 
-  ui::ClearList(tk.list);
+  text::ClearList(tk.list);
   test.machine.heap = platform::HeapBudget(2000);
-  ui::ListDirectory(tk, "", ListingMode::kEverything);
+  ui::ListDirectory(tk, test.machine.files, "", ListingMode::kEverything);
   EXPECT_EQ(tk.list.Count(), 0);
 }
 
 TEST_F(DirectoryListTest, DrivesExistWhenMapped) {
-  EXPECT_TRUE(ui::DriveExists(tk, 'C'));
-  EXPECT_TRUE(ui::DriveExists(tk, 'd'));
-  EXPECT_FALSE(ui::DriveExists(tk, 'E'));
-  EXPECT_FALSE(ui::DriveExists(tk, 'A'));
+  EXPECT_TRUE(ui::DriveExists(test.machine.files, 'C'));
+  EXPECT_TRUE(ui::DriveExists(test.machine.files, 'd'));
+  EXPECT_FALSE(ui::DriveExists(test.machine.files, 'E'));
+  EXPECT_FALSE(ui::DriveExists(test.machine.files, 'A'));
 }
 
 TEST_F(DirectoryListTest, ShowCurrentDirectory) {

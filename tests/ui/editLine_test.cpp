@@ -30,7 +30,7 @@ struct EditTest : ToolkitTest {
   ui::KeySet endKeys{key::kEnter, key::kEsc, '='};
   ui::KeyCode lastKey = 0;
 
-  ui::Text Edit(std::string_view text, int width, int start) {
+  text::Text Edit(std::string_view text, int width, int start) {
     return ui::EditLine(tk, text, width, kColumn, kRow, lastKey, endKeys, start);
   }
   // The field as shown, and where the cursor cell is (0: nowhere).

@@ -23,7 +23,7 @@ TEST_F(ToolkitTest, FileExistsMatchesAnythingByName) {
   for (const Case& c : {Case{"REPORT.PRN", true}, Case{"report.prn", true}, Case{"C:\\REPORT.PRN", true},
                         Case{"*.PRN", true}, Case{"REPORT.?RN", true}, Case{"SUB", true}, Case{"*.TXT", false},
                         Case{"MISSING", false}, Case{"E:\\REPORT.PRN", false}, Case{"NOPE\\REPORT.PRN", false}})
-    EXPECT_EQ(ui::FileExists(tk, c.name), c.exists) << c.name;
+    EXPECT_EQ(ui::FileExists(test.machine.files, c.name), c.exists) << c.name;
 }
 
 TEST_F(ToolkitTest, CloseQuietlyClosesAndForgets) {
@@ -36,7 +36,7 @@ TEST_F(ToolkitTest, CloseQuietlyClosesAndForgets) {
   ui::CloseQuietly(file);
   EXPECT_FALSE(file.IsOpen());
   ui::CloseQuietly(file);  // closing a closed file is no error either
-  EXPECT_TRUE(ui::FileExists(tk, "OUT.TXT"));
+  EXPECT_TRUE(ui::FileExists(test.machine.files, "OUT.TXT"));
 }
 
 }  // namespace

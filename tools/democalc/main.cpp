@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "calcRoot.h"
+#include "zerudaro/calcRoot.h"
 #include "ductSize.h"
 #include "loadsCalc.h"
 #include "loadsInput.h"
@@ -44,7 +44,7 @@ void ShowCases(const democalc::LoadsInput& input, const democalc::Calculation& c
   for (const democalc::CaseResult& c : calculation.cases) std::printf("%s\n", democalc::ConsoleLine(input, c).c_str());
 }
 
-int Fail(tools::CalcRoot& root, const std::string& message, int exitCode) {
+int Fail(zerudaro::CalcRoot& root, const std::string& message, int exitCode) {
   std::fprintf(stderr, "democalc: %s\n", message.c_str());
   root.SetMessage(message);
   return exitCode;
@@ -54,7 +54,7 @@ int Fail(tools::CalcRoot& root, const std::string& message, int exitCode) {
 
 int main(int argc, char** argv) {
   if (const auto answered = platform::AnswerHelpOrVersion(argc, argv, "democalc", kUsage)) return *answered;
-  tools::CalcRoot root = tools::CalcRoot::Attach();
+  zerudaro::CalcRoot root = zerudaro::CalcRoot::Attach();
   if (argc != 2) return Fail(root, "DEMOCALC NEEDS THE NAME OF THE INPUT DATA FILE", 2);
   const std::filesystem::path file = argv[1];
   std::string extension = file.extension().string();

@@ -12,7 +12,7 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
   return static_cast<bool>(out.flush());
 }
 
-int Failed(tools::CalcRoot& root, std::string message, int exitCode) {
+int Failed(zerudaro::CalcRoot& root, std::string message, int exitCode) {
   std::fprintf(stderr, "democalc: %s\n", message.c_str());
   if (message.size() > 80) message.resize(80);
   root.SetMessage(message);
@@ -42,13 +42,13 @@ void ShowSummary(const std::string& line) {
 
 }  // namespace
 
-int RunSchedules(tools::CalcRoot& root, ScheduleProgram program, const std::filesystem::path& file,
+int RunSchedules(zerudaro::CalcRoot& root, ScheduleProgram program, const std::filesystem::path& file,
                  const std::string& text) {
   const ScheduleOutcome outcome = CalculateSchedules(program, text, file.filename().string());
   return FinishRun(root, file, outcome.faults, outcome.report, outcome.summary);
 }
 
-int FinishRun(tools::CalcRoot& root, const std::filesystem::path& file, const std::vector<Fault>& faults,
+int FinishRun(zerudaro::CalcRoot& root, const std::filesystem::path& file, const std::vector<Fault>& faults,
               const std::string& reportText, const std::vector<std::string>& summary) {
   const std::string name = file.filename().string();
   const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");

@@ -5,8 +5,8 @@
 #include "description/cardSectionClash.h"
 #include "description/packedBlanks.h"
 #include "real6Text.h"
-#include "ui/numberText.h"
-#include "ui/textRoutines.h"
+#include "text/numberText.h"
+#include "text/textRoutines.h"
 
 namespace inpc {
 
@@ -29,7 +29,8 @@ bool IsMemberFile(const FieldImage& f) {
 
 class Checker {
  public:
-  explicit Checker(const description::DescriptionImage& image) : image_(image) {}
+  Checker(const description::DescriptionImage& image, const AuthoringIntent& intent)
+      : image_(image), intent_(intent) {}
 
   std::vector<AuthoringProblem> Run() {
     for (size_t s = 0; s < image_.screens.size(); ++s) {
@@ -76,7 +77,7 @@ class Checker {
     struct Pair {
       const char* low;
       const char* high;
-      ui::Real6 lowValue, highValue;
+      text::Real6 lowValue, highValue;
       bool stored;
     };
     const Pair pairs[] = {
@@ -96,18 +97,29 @@ class Checker {
 
   // Warnings: an older description may give a field a default the user must
   // replace, since the check before a run then stops at the field.
+  // A field has one default for both unit systems, so a default inside the
+  // English limits may still be outside the metric ones: a file started in
+  // metric then stops there, unless the source says its defaults are English.
   void CheckDefault(size_t n, const FieldImage& f) {
-    const std::string value = ui::UpperCase(Shown(f.defaultValue)).Str();
+    const std::string value = text::UpperCase(Shown(f.defaultValue)).Str();
     if (value.empty()) return;
     if (!(f.highLimit.IsZero() && f.lowLimit.IsZero())) {
-      const ui::Real6 number = ui::TextToNumber(value);
+      const text::Real6 number = text::TextToNumber(value);
       const std::string limits = Real6ToDecimal(f.lowLimit) + " to " + Real6ToDecimal(f.highLimit);
-      if (number == ui::InvalidNumber) {
+      if (number == text::InvalidNumber) {
         Add(false, n, 0, "default", Quoted(value) + " is not a number, and the field takes " + limits +
                                         "; the check before a run stops here until the user enters one");
       } else if (number.ToDouble() < f.lowLimit.ToDouble() || number.ToDouble() > f.highLimit.ToDouble()) {
         Add(false, n, 0, "default", Quoted(value) + " is outside the limits " + limits +
                                         "; the check before a run stops here until the user changes it");
+      } else if (image_.header.hasMetricValues != 0 && !intent_.englishDefaults &&
+                 !(f.highLimitMetric.IsZero() && f.lowLimitMetric.IsZero()) &&
+                 (number.ToDouble() < f.lowLimitMetric.ToDouble() || number.ToDouble() > f.highLimitMetric.ToDouble())) {
+        Add(false, n, 0, "default",
+            Quoted(value) + " is outside the metric limits " + Real6ToDecimal(f.lowLimitMetric) + " to " +
+                Real6ToDecimal(f.highLimitMetric) +
+                "; in a file started in metric units the check before a run stops here until the user changes it "
+                "(englishDefaults = true in [program] says the defaults are English values)");
       }
     }
     if (f.choices.empty() || IsMemberFile(f)) return;
@@ -162,14 +174,15 @@ class Checker {
   }
 
   const description::DescriptionImage& image_;
+  const AuthoringIntent& intent_;
   size_t screen_ = 0;
   std::vector<AuthoringProblem> problems_;
 };
 
 }  // namespace
 
-std::vector<AuthoringProblem> CheckAuthoring(const description::DescriptionImage& image) {
-  return Checker(image).Run();
+std::vector<AuthoringProblem> CheckAuthoring(const description::DescriptionImage& image, const AuthoringIntent& intent) {
+  return Checker(image, intent).Run();
 }
 
 }  // namespace inpc

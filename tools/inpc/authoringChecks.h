@@ -25,8 +25,15 @@ struct AuthoringProblem {
   std::string message;
 };
 
+// What the source says of itself that the file does not store.
+struct AuthoringIntent {
+  // The defaults are English values: one outside the metric limits is meant.
+  bool englishDefaults = false;
+};
+
 // Every problem, in the order of the source: screen by screen, its cards,
 // then its fields.
-std::vector<AuthoringProblem> CheckAuthoring(const description::DescriptionImage& image);
+std::vector<AuthoringProblem> CheckAuthoring(const description::DescriptionImage& image,
+                                             const AuthoringIntent& intent = {});
 
 }  // namespace inpc

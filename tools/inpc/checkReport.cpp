@@ -1,10 +1,10 @@
 #include "checkReport.h"
 
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "cp437.h"
+#include "jsonText.h"
 
 namespace inpc {
 namespace {
@@ -16,16 +16,13 @@ std::string Location(const std::string& fileName, int line) {
   return fileName + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
 }
 
-std::string Named(std::string_view what, int number, const std::string& name) {
-  std::string text = std::string(what) + " " + std::to_string(number);
-  if (!name.empty()) text += " " + Cp437ToUtf8(name);
-  return text;
-}
-
-// "screen 4 EXTERIOR WALLS, case 2, wall 3": where the editor shows the page.
+// "screen 4 EXTERIOR WALLS, case 2, wall 3": where the editor shows the page
+// (without the page for an alternative as a whole).
 std::string PagePlace(const DataFault& fault) {
-  return Named("screen", fault.screen, fault.screenTitle) + ", " + Named(fault.alternativeLabel, fault.alternative, "") +
-         ", " + Named(fault.pageLabel, fault.page, "");
+  std::string place =
+      Named("screen", fault.screen, fault.screenTitle) + ", " + Named(fault.alternativeLabel, fault.alternative, "");
+  if (fault.page > 0) place += ", " + Named(fault.pageLabel, fault.page, "");
+  return place;
 }
 
 std::string FieldList(const std::vector<RuleField>& fields, bool wantFilled) {
@@ -57,23 +54,7 @@ std::string Message(const DataFault& fault) {
   return std::string(kStrayLineMessage) + quoted;
 }
 
-// A JSON string of a UTF-8 text.
-std::string Json(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      quoted += escaped;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
+std::string Json(std::string_view text) { return JsonString(text); }
 
 std::string JsonFields(const std::vector<RuleField>& fields) {
   std::string text = "[";
@@ -89,6 +70,7 @@ std::string_view KindName(DataFault::Kind kind) {
   switch (kind) {
     case DataFault::Kind::kField: return "field";
     case DataFault::Kind::kRules: return "rules";
+    case DataFault::Kind::kPage: return "page";
     case DataFault::Kind::kStrayLine: return "card";
     case DataFault::Kind::kMemory: return "memory";
   }
@@ -97,12 +79,19 @@ std::string_view KindName(DataFault::Kind kind) {
 
 }  // namespace
 
+std::string Named(std::string_view what, int number, const std::string& name) {
+  std::string text = std::string(what) + " " + std::to_string(number);
+  if (!name.empty()) text += " " + Cp437ToUtf8(name);
+  return text;
+}
+
 std::string FaultLines(const std::string& fileName, const DataFault& fault) {
   const std::string location = Location(fileName, fault.line);
   switch (fault.kind) {
     case DataFault::Kind::kField:
       return location + PagePlace(fault) + ", " + Named("field", fault.field, fault.fieldName) + ": " + Message(fault) +
              "\n";
+    case DataFault::Kind::kPage:
     case DataFault::Kind::kRules: {
       std::string lines = location + PagePlace(fault) + ": " + Message(fault) + "\n";
       for (size_t r = 0; r < fault.rules.size(); ++r)
@@ -120,7 +109,8 @@ std::string FaultJson(const std::string& fileName, const DataFault& fault) {
   std::string json = "{\"file\":" + Json(fileName) +
                      ",\"line\":" + (fault.line > 0 ? std::to_string(fault.line) : std::string("null")) +
                      ",\"kind\":" + Json(KindName(fault.kind));
-  if (fault.kind == DataFault::Kind::kField || fault.kind == DataFault::Kind::kRules) {
+  if (fault.kind == DataFault::Kind::kField || fault.kind == DataFault::Kind::kRules ||
+      fault.kind == DataFault::Kind::kPage) {
     json += ",\"screen\":" + std::to_string(fault.screen) + ",\"screenTitle\":" + Json(Cp437ToUtf8(fault.screenTitle)) +
             ",\"alternative\":" + std::to_string(fault.alternative) +
             ",\"alternativeLabel\":" + Json(Cp437ToUtf8(fault.alternativeLabel)) +

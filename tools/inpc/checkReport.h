@@ -5,10 +5,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "dataFileCheck.h"
 
 namespace inpc {
+
+// "screen 4 EXTERIOR WALLS", "case 2": a number with the description's word
+// for it (code page 437) after it, when there is one.
+std::string Named(std::string_view what, int number, const std::string& name);
 
 // The lines of one fault, each ended by "\n". `fileName` as the user gave it.
 // An unmet rule group is followed by a line for each of its rules.

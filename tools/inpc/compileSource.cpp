@@ -20,7 +20,7 @@ using description::StoredText;
 namespace {
 
 // The format sets no capacity; the list of choices shows about 68 characters of it.
-constexpr size_t kChoiceDescriptionCapacity = ui::Text::kCapacity;
+constexpr size_t kChoiceDescriptionCapacity = text::Text::kCapacity;
 constexpr size_t kMaxTrailer = 128;
 constexpr int kRuleFields = 80;
 
@@ -108,12 +108,14 @@ struct HeaderFlags {
   bool current = true;
   bool metric = false;
   bool warning = false;
+  AuthoringIntent intent;
 };
 
 description::HeaderImage CompileHeader(const SourceTable& p, HeaderFlags& flags, const CompileOptions& options) {
   p.AllowOnly({"layout", "layoutNumber", "title", "version", "freeFormat", "metricValues", "warningLimits",
                "firstFieldLetterM", "writeEmptyCards", "dataExtension", "runProgram", "pauseAfterRun",
-               "description", "unitsNames", "copyDefaultData", "screenCount", "offsetBase", "trailer"});
+               "description", "unitsNames", "copyDefaultData", "screenCount", "offsetBase", "trailer",
+               "englishDefaults"});
   std::string layout = "current";
   if (p.Has("layout")) {
     layout = p.TextOf(*p.Table().get("layout"), "layout", 20);
@@ -153,6 +155,7 @@ description::HeaderImage CompileHeader(const SourceTable& p, HeaderFlags& flags,
   h.hasWarningLimits = p.Switch("warningLimits", 0);
   flags.metric = h.hasMetricValues != 0;
   flags.warning = h.hasWarningLimits != 0;
+  flags.intent.englishDefaults = p.Switch("englishDefaults", 0) != 0;
   h.firstFieldLetterM = p.Switch("firstFieldLetterM", 0);
   h.writeEmptyCards = p.Switch("writeEmptyCards", 0);
   h.dataExtension = StoredMember(p, "dataExtension", description::kExtensionCapacity);
@@ -216,7 +219,7 @@ description::RuleBytes CompileRule(const SourceTable& r, size_t fieldCount) {
   return bytes;
 }
 
-ui::Real6 Limit(const SourceTable& f, std::string_view key, bool stored, const char* why) {
+text::Real6 Limit(const SourceTable& f, std::string_view key, bool stored, const char* why) {
   if (!stored && f.Has(key)) f.Fail(key, std::string("is not stored: ") + why);
   return f.Number(key);
 }
@@ -374,9 +377,9 @@ description::ScreenImage CompileScreen(const SourceTable& s, const HeaderFlags& 
 
 // The first error of the whole description ends the compile at its member;
 // warnings are handed to the caller.
-void CheckWholeDescription(const description::DescriptionImage& image, const toml::array& screens,
-                           const std::string& fileName, const CompileOptions& options) {
-  for (const auto& problem : CheckAuthoring(image)) {
+void CheckWholeDescription(const description::DescriptionImage& image, const AuthoringIntent& intent,
+                           const toml::array& screens, const std::string& fileName, const CompileOptions& options) {
+  for (const auto& problem : CheckAuthoring(image, intent)) {
     const toml::table& screen = *screens.get(problem.screen - 1)->as_table();
     const std::string screenWhere = "screen " + std::to_string(problem.screen);
     const toml::table* table = &screen;
@@ -506,7 +509,7 @@ description::DescriptionImage CompileSource(const std::string& text, const std::
   } else {
     description::FitEarlyTrailer(image);
   }
-  CheckWholeDescription(image, *screens, fileName, options);
+  CheckWholeDescription(image, flags.intent, *screens, fileName, options);
   return image;
 }
 

@@ -8,29 +8,22 @@
 #include <tuple>
 #include <utility>
 
-#include "control/scheduleCommands.h"
+#include "check/inputCheck.h"
+#include "check/inputRules.h"
 #include "data/inputData.h"
-#include "data/loadDataFile.h"
 #include "data/pagePacking.h"
+#include "data/readDataFile.h"
 #include "description/descriptionFile.h"
 #include "description/descriptionReader.h"
 #include "description/screenDefinitions.h"
-#include "editor/inputCheck.h"
-#include "editor/inputRules.h"
 #include "options/programOptions.h"
 #include "outputFile.h"
-#include "platform/dosFile.h"
-#include "platform/dosTextFile.h"
-#include "platform/machine.h"
-#include "platform/memoryStream.h"
+#include "platform/rootMemory.h"
 #include "root/rootBlock.h"
-#include "ui/screenOutput.h"
-#include "ui/toolkit.h"
+#include "schedule/schedulePages.h"
 
 namespace inpc {
 namespace {
-
-using root::RootBlock;
 
 std::string Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
@@ -41,7 +34,7 @@ std::string Trimmed(std::string_view text) {
 // Where each page's cards came from, by screen, alternative and page; a page
 // filled again keeps the lines of its last filling.
 using PageKey = std::tuple<int, int, int>;
-using CardSources = std::map<PageKey, std::vector<data::LoadRecord::Card>>;
+using CardSources = std::map<PageKey, std::vector<data::CardSource>>;
 
 int LineOf(const CardSources& sources, int screen, int alternative, int page, int field) {
   const auto found = sources.find({screen, alternative, page});
@@ -53,15 +46,15 @@ int LineOf(const CardSources& sources, int screen, int alternative, int page, in
   return line;
 }
 
-std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, editor::RuleGroup group,
+std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, check::RuleGroup group,
                                   const data::ValueBuffer& values) {
   std::vector<RuleNeeds> needs;
   for (int r = group.firstRule; r <= group.lastRule; ++r) {
     RuleNeeds rule;
-    for (const auto [n, mark] : editor::MarkedFields(screen, screen.rules[static_cast<size_t>(r - 1)])) {
+    for (const auto [n, mark] : check::MarkedFields(screen, screen.rules[static_cast<size_t>(r - 1)])) {
       RuleField field{n, std::string(screen.fields[static_cast<size_t>(n - 1)].name.View()),
                       !values[static_cast<size_t>(n)].Empty()};
-      (mark == editor::RuleMark::kRequired ? rule.filled : rule.empty).push_back(std::move(field));
+      (mark == check::RuleMark::kRequired ? rule.filled : rule.empty).push_back(std::move(field));
     }
     needs.push_back(std::move(rule));
   }
@@ -69,21 +62,37 @@ std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, editor::
 }
 
 // The fault as the check found it, with its line and the description's words.
-DataFault FaultOf(const data::InputData& data, const CardSources& sources, const editor::InputFault& found) {
+DataFault FaultOf(const data::InputData& data, const CardSources& sources, const check::InputFault& found) {
+  DataFault fault = DescribeInputFault(data, found);
+  fault.line = LineOf(sources, found.screen, found.alternative, found.page, std::max(found.field, 1));
+  return fault;
+}
+
+}  // namespace
+
+ScreenWords WordsOf(const description::ScreenDef& screen) {
+  ScreenWords words;
+  if (!screen.texts.empty()) words.title = Trimmed(screen.texts.front().text.View());
+  words.alternativeLabel = Trimmed(screen.alternativeLabel.View());
+  words.pageLabel = Trimmed(screen.pageLabel.View());
+  return words;
+}
+
+DataFault DescribeInputFault(const data::InputData& data, const check::InputFault& found) {
   const auto& screen = data::ScreenOf(data, found.screen);
   DataFault fault;
   fault.kind = found.rules ? DataFault::Kind::kRules : DataFault::Kind::kField;
-  fault.line = LineOf(sources, found.screen, found.alternative, found.page, std::max(found.field, 1));
   fault.screen = found.screen;
   fault.alternative = found.alternative;
   fault.page = found.page;
   fault.field = found.field;
-  if (!screen.texts.empty()) fault.screenTitle = Trimmed(screen.texts.front().text.View());
-  fault.alternativeLabel = Trimmed(screen.alternativeLabel.View());
-  fault.pageLabel = Trimmed(screen.pageLabel.View());
+  ScreenWords words = WordsOf(screen);
+  fault.screenTitle = std::move(words.title);
+  fault.alternativeLabel = std::move(words.alternativeLabel);
+  fault.pageLabel = std::move(words.pageLabel);
   fault.message = found.message;
   if (found.rules) {
-    fault.message = editor::kRuleGroupNotMet;
+    fault.message = check::kRuleGroupNotMet;
     data::ValueBuffer values;
     data::UnpackPage(*data::PageAt(*data::AlternativeAt(data, found.screen, found.alternative), found.page), values);
     fault.rules = GroupNeeds(screen, *found.rules, values);
@@ -92,8 +101,6 @@ DataFault FaultOf(const data::InputData& data, const CardSources& sources, const
   }
   return fault;
 }
-
-}  // namespace
 
 description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgram(const std::string& bytes,
                                                                                      const std::string& fileName) {
@@ -112,51 +119,46 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   std::string bytes;
   if (!ReadWholeFile(path, bytes, result.problem)) return result;
 
-  // A machine of the file's own, whose heap holds the description as the
-  // input system's heap would.
-  platform::Machine machine;
-  machine.video.SetMode(3);
-  ui::Toolkit tk(machine);
-  ui::InitToolkit(tk);
-  const platform::HeapBlock descriptionShare(machine.heap, program.heap.TotalBytes() - program.heap.TotalFree());
-  RootBlock root = RootBlock::Name(machine.rootMemory);
-  root.Set(RootBlock::dataFileName, std::filesystem::path(path).stem().string());
+  // A heap of the file's own, which holds the description as the input
+  // system's heap would, and a root block of its own that names the file.
+  platform::HeapBudget heap;
+  const platform::HeapBlock descriptionShare(heap, program.heap.TotalBytes() - program.heap.TotalFree());
+  platform::RootMemory rootMemory;
+  root::RootBlock root = root::RootBlock::Name(rootMemory);
+  const std::string stem = std::filesystem::path(path).stem().string();
+  root.Set(root::RootBlock::dataFileName, stem);
   const options::ProgramOptions options;
-  data::InputData data(program.description, machine.heap, options, root);
+  data::InputData data(program.description, heap, options, root);
 
-  data::LoadRecord record;
-  platform::DosTextFile file(platform::DosFile(std::make_unique<platform::MemoryStream>(std::move(bytes)), platform::DosAccess::kRead),
-                             platform::DosTextFile::Mode::kRead);
-  data::LoadDataFile(tk, data, root, std::move(file), path, &record);
-  if (record.readError != platform::DosError::kNone) {
+  data::ReadRequest request;
+  request.fileName = stem;
+  request.recordCards = true;
+  data::DataFileRead read = data::ReadDataFile(data, std::move(bytes), request);
+  if (read.readError != platform::DosError::kNone) {
     result.problem = path + ": read failed";
     return result;
   }
-  for (const auto& stray : record.strayLines) {
+  for (const data::DataFileFault& found : read.faults) {
     DataFault& fault = result.faults.emplace_back();
-    fault.kind = DataFault::Kind::kStrayLine;
-    fault.line = stray.line;
-    fault.message = stray.text;
+    fault.kind = found.kind == data::DataFileFault::Kind::kStrayLine ? DataFault::Kind::kStrayLine
+                                                                      : DataFault::Kind::kMemory;
+    fault.line = found.line;
+    fault.message = found.text;
   }
-  if (record.ranLow) {
-    DataFault& fault = result.faults.emplace_back();
-    fault.kind = DataFault::Kind::kMemory;
-    fault.message = "NOT ENOUGH MEMORY TO LOAD FILE";
-    return result;
-  }
-  if (units != CheckUnits::kAsFile) root.Set(RootBlock::metricUnits, units == CheckUnits::kMetric ? 1 : 0);
+  if (read.RanLow()) return result;
+  const bool metricUnits = units == CheckUnits::kAsFile ? read.metricUnits : units == CheckUnits::kMetric;
 
   CardSources sources;
-  for (auto& page : record.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
+  for (auto& page : read.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
 
   // As before a run: the schedules in order, then every page checked.
-  control::NormaliseSchedulePages(data);
-  editor::InputCheckHandlers handlers;
-  handlers.onFault = [&](const editor::InputFault& found) {
+  schedule::NormaliseSchedulePages(data);
+  check::InputCheckHandlers handlers;
+  handlers.onFault = [&](const check::InputFault& found) {
     result.faults.push_back(FaultOf(data, sources, found));
     return true;
   };
-  editor::CheckEveryPage(tk, data, root, handlers);
+  check::CheckEveryPage(data, metricUnits, handlers);
 
   // In the order of the file, as a compiler reports; what no line holds last.
   std::stable_sort(result.faults.begin(), result.faults.end(), [](const DataFault& a, const DataFault& b) {

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "data/inputData.h"
 #include "description/descriptionError.h"
 #include "description/programDescription.h"
+#include "check/inputCheck.h"
 #include "platform/heapBudget.h"
 
 namespace inpc {
@@ -48,6 +50,7 @@ struct DataFault {
     kRules,     // a page that meets none of the rules of a group
     kStrayLine, // a line that fits no screen, left out of the data
     kMemory,    // the file is too large to load
+    kPage,      // a page as a whole (or an alternative, page 0), with a message
   };
   Kind kind = Kind::kField;
   int line = 0;  // the line of the file that holds it, from 1; 0 when none does
@@ -58,6 +61,17 @@ struct DataFault {
   std::string message;
   std::vector<RuleNeeds> rules;  // the group's rules, for kRules
 };
+
+// The description's words for a place on a screen: its title (its first
+// text) and the labels of its alternatives and pages, without blanks around.
+struct ScreenWords {
+  std::string title, alternativeLabel, pageLabel;
+};
+ScreenWords WordsOf(const description::ScreenDef& screen);
+
+// A fault the check of all input found in `data`, in the description's
+// words; its line is 0.
+DataFault DescribeInputFault(const data::InputData& data, const check::InputFault& found);
 
 struct FileCheck {
   std::string problem;  // not empty when the file cannot be read: why

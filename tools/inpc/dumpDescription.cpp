@@ -32,7 +32,7 @@ class Out {
   std::string text_;
 };
 
-std::string Limits(const ui::Real6& low, const ui::Real6& high, const StoredText& units) {
+std::string Limits(const text::Real6& low, const text::Real6& high, const StoredText& units) {
   std::string s = Real6ToDecimal(low) + " to " + Real6ToDecimal(high);
   if (NeedsRawForm(low) || NeedsRawForm(high)) s += " (stored with odd bytes)";
   if (!units.Empty()) s += " " + Shown(units);
@@ -160,7 +160,7 @@ std::string DumpDescription(const description::DescriptionImage& image, const st
       const bool numeric = !f.highLimit.IsZero() || !f.lowLimit.IsZero();
       out.Item("  limits", numeric ? Limits(f.lowLimit, f.highLimit, f.unitsName) : "none (any text)");
       // The other limit sets matter only for a numeric field, or where they hold something.
-      auto other = [&](bool stored, const char* label, const ui::Real6& low, const ui::Real6& high, const StoredText& units) {
+      auto other = [&](bool stored, const char* label, const text::Real6& low, const text::Real6& high, const StoredText& units) {
         if (stored && (numeric || !low.IsZero() || !high.IsZero())) out.Item(label, Limits(low, high, units));
       };
       other(h.hasMetricValues, "  metric limits", f.lowLimitMetric, f.highLimitMetric, f.unitsNameMetric);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checkCommand.h"
+#include "dataCommands.h"
 #include "dumpDescription.h"
 #include "inpcCommands.h"
 #include "outputFile.h"
@@ -136,8 +137,14 @@ int main(int argc, char** argv) {
     std::cout << kHelp;
     return 0;
   }
-  if (argc >= 2 && std::string(argv[1]) == "check")
-    return inpc::RunCheckCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+  if (argc >= 2) {
+    const std::string command = argv[1];
+    const std::vector<std::string> rest(argv + 2, argv + argc);
+    if (command == "check") return inpc::RunCheckCommand(rest, std::cout, std::cerr);
+    if (command == "export") return inpc::RunExportCommand(rest, std::cout, std::cerr);
+    if (command == "import") return inpc::RunImportCommand(rest, std::cout, std::cerr);
+    if (command == "diff") return inpc::RunDiffCommand(rest, std::cout, std::cerr);
+  }
   Arguments a;
   std::string problem;
   if (!Parse(argc, argv, a, problem)) return Usage(problem);

@@ -10,7 +10,7 @@ namespace {
 
 // The shortest %g text that strtod and FromDouble bring back to the same
 // bytes; the compiler reads numbers through the same two steps.
-std::string ShortestDecimal(const ui::Real6& value) {
+std::string ShortestDecimal(const text::Real6& value) {
   const double d = value.ToDouble();
   char buffer[40];
   // Whole numbers as plain digits: 1500 rather than 1.5e+03.
@@ -20,7 +20,7 @@ std::string ShortestDecimal(const ui::Real6& value) {
   }
   for (int precision = 1; precision <= 17; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*g", precision, d);
-    const auto back = ui::Real6::FromDouble(std::strtod(buffer, nullptr));
+    const auto back = text::Real6::FromDouble(std::strtod(buffer, nullptr));
     if (back && *back == value) break;
   }
   return buffer;
@@ -28,14 +28,14 @@ std::string ShortestDecimal(const ui::Real6& value) {
 
 }  // namespace
 
-bool NeedsRawForm(const ui::Real6& value) {
-  const auto back = ui::Real6::FromDouble(value.ToDouble());
+bool NeedsRawForm(const text::Real6& value) {
+  const auto back = text::Real6::FromDouble(value.ToDouble());
   return !back || !(*back == value);
 }
 
-std::string Real6ToDecimal(const ui::Real6& value) { return ShortestDecimal(value); }
+std::string Real6ToDecimal(const text::Real6& value) { return ShortestDecimal(value); }
 
-std::string Real6ToSource(const ui::Real6& value) {
+std::string Real6ToSource(const text::Real6& value) {
   if (NeedsRawForm(value)) {
     std::string out = "\"0x";
     char hex[4];
@@ -57,9 +57,9 @@ std::string Real6ToSource(const ui::Real6& value) {
   return text;
 }
 
-std::optional<ui::Real6> ParseRawReal6(std::string_view text) {
+std::optional<text::Real6> ParseRawReal6(std::string_view text) {
   if (text.size() < 2 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return std::nullopt;
-  ui::Real6::Bytes bytes{};
+  text::Real6::Bytes bytes{};
   size_t count = 0;
   int nibbles = 0;
   unsigned current = 0;
@@ -80,7 +80,7 @@ std::optional<ui::Real6> ParseRawReal6(std::string_view text) {
     }
   }
   if (count != 6 || nibbles != 0) return std::nullopt;
-  return ui::Real6::FromBytes(bytes);
+  return text::Real6::FromBytes(bytes);
 }
 
 }  // namespace inpc

@@ -8,20 +8,20 @@
 #include <string>
 #include <string_view>
 
-#include "ui/real6.h"
+#include "text/real6.h"
 
 namespace inpc {
 
 // The text to write: a TOML integer or float, or a quoted raw form.
-std::string Real6ToSource(const ui::Real6& value);
+std::string Real6ToSource(const text::Real6& value);
 
 // True when the value needs the raw form.
-bool NeedsRawForm(const ui::Real6& value);
+bool NeedsRawForm(const text::Real6& value);
 
 // "0x82 21 A2 DA 0F C9" (blanks optional) to the real; nullopt when malformed.
-std::optional<ui::Real6> ParseRawReal6(std::string_view text);
+std::optional<text::Real6> ParseRawReal6(std::string_view text);
 
 // The decimal alone, for dump output: "100", "0.5", "1e+30".
-std::string Real6ToDecimal(const ui::Real6& value);
+std::string Real6ToDecimal(const text::Real6& value);
 
 }  // namespace inpc

@@ -109,7 +109,7 @@ int64_t SourceTable::Integer(std::string_view key, int64_t low, int64_t high, in
   return IntegerOf(*node, key, low, high);
 }
 
-ui::Real6 SourceTable::NumberOf(const toml::node& node, std::string_view member) const {
+text::Real6 SourceTable::NumberOf(const toml::node& node, std::string_view member) const {
   double value = 0;
   if (const auto* i = node.as_integer()) {
     value = static_cast<double>(i->get());
@@ -128,14 +128,14 @@ ui::Real6 SourceTable::NumberOf(const toml::node& node, std::string_view member)
   } else {
     FailAt(node, member, "is " + TypeName(node) + ", must be a number");
   }
-  const auto real = ui::Real6::FromDouble(value);
+  const auto real = text::Real6::FromDouble(value);
   if (!real) FailAt(node, member, "the number is outside the range of a six-byte real (about 1.7e38)");
   return *real;
 }
 
-ui::Real6 SourceTable::Number(std::string_view key) const {
+text::Real6 SourceTable::Number(std::string_view key) const {
   const toml::node* node = table_.get(key);
-  if (!node) return ui::Real6{};
+  if (!node) return text::Real6{};
   return NumberOf(*node, key);
 }
 

@@ -13,7 +13,7 @@
 
 #include <toml++/toml.h>
 
-#include "ui/real6.h"
+#include "text/real6.h"
 
 namespace inpc {
 
@@ -52,7 +52,7 @@ class SourceTable {
   uint8_t Switch(std::string_view key, uint8_t fallback) const;
   int64_t Integer(std::string_view key, int64_t low, int64_t high, int64_t fallback) const;
   // A decimal number stored as the nearest six-byte real, or the raw form.
-  ui::Real6 Number(std::string_view key) const;
+  text::Real6 Number(std::string_view key) const;
   const toml::array* Array(std::string_view key) const;
   // The table under key, as an array of tables (an absent key is empty).
   const toml::array* TableArray(std::string_view key) const;
@@ -65,7 +65,7 @@ class SourceTable {
 
   // Text conversion and capacity check of a string node (also for array items).
   std::string TextOf(const toml::node& node, std::string_view member, size_t capacity) const;
-  ui::Real6 NumberOf(const toml::node& node, std::string_view member) const;
+  text::Real6 NumberOf(const toml::node& node, std::string_view member) const;
   int64_t IntegerOf(const toml::node& node, std::string_view member, int64_t low, int64_t high) const;
 
  private:

@@ -34,7 +34,7 @@ std::string RawText(const StoredText& stored) { return "{ bytes = \"" + Hex(stor
 // The expanded text when packing it again gives the stored bytes back,
 // otherwise the stored bytes themselves.
 std::string TextValue(const StoredText& stored) {
-  const ui::Text shown = description::ExpandedText(stored.View());
+  const text::Text shown = description::ExpandedText(stored.View());
   const auto again = description::StoreText(shown.View(), true);
   if (again && again->View() == stored.View()) return QuotedText(shown.View());
   return RawText(stored);
@@ -63,8 +63,8 @@ class Out {
   void Text(const std::string& key, const StoredText& t) {
     if (!IsEmptyText(t)) Key(key, TextValue(t));
   }
-  void Number(const std::string& key, const ui::Real6& r) {
-    if (!(r == ui::Real6{})) Key(key, Real6ToSource(r));
+  void Number(const std::string& key, const text::Real6& r) {
+    if (!(r == text::Real6{})) Key(key, Real6ToSource(r));
   }
   template <size_t N>
   void Lines(const std::string& key, const std::array<StoredText, N>& lines, size_t rawLine = N) {

@@ -1,12 +1,11 @@
 #include "vaduvoz/commandRun.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <optional>
 #include <string>
 
+#include "platform/hostPathForm.h"
 #include "vaduvoz/childProcess.h"
+#include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
 
 namespace vaduvoz {
@@ -23,23 +22,6 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-DosError StartError(int error) {
-  switch (error) {
-    case ENOENT: return DosError::kFileNotFound;
-    case ENOTDIR: return DosError::kPathNotFound;
-    case EACCES:
-    case EPERM: return DosError::kAccessDenied;
-    case ENOMEM:
-    case E2BIG: return DosError::kInsufficientMemory;
-    default: return DosError::kFileNotFound;
-  }
-}
-
 }  // namespace
 
 CommandOutcome RunHandedBackCommand(const root::HandBackCommand& command, std::string_view programDirectory,
@@ -49,7 +31,7 @@ CommandOutcome RunHandedBackCommand(const root::HandBackCommand& command, std::s
     if (const auto entered = files.ChangeDirectory(programDirectory); !entered) return ReturnCode(entered.Error());
     auto host = files.HostPathOf(programDirectory, PathUse::kDirectory);
     if (!host) return ReturnCode(host.Error());
-    workingDirectory = std::move(host).Value();
+    workingDirectory = platform::NativePathFromHost(host.Value());
   }
 
   const std::string_view program = TrimBlanks(command.program);
@@ -58,8 +40,8 @@ CommandOutcome RunHandedBackCommand(const root::HandBackCommand& command, std::s
   DosError notFound = DosError::kFileNotFound;
   for (const std::string& candidate : ProgramCandidates(program)) {
     auto host = files.HostPathOf(candidate, PathUse::kExisting);
-    if (host && IsRegularFile(host.Value())) {
-      found = std::move(host).Value();
+    if (host && IsRegularFile(platform::NativePathFromHost(host.Value()))) {
+      found = platform::NativePathFromHost(host.Value());
       break;
     }
     // A missing directory on the way is what to report, not the missing name.
@@ -72,7 +54,7 @@ CommandOutcome RunHandedBackCommand(const root::HandBackCommand& command, std::s
   std::vector<std::string> arguments = {*found};
   if (!command.argument.empty()) {
     auto host = files.HostPathOf(command.argument, PathUse::kCreate);
-    arguments.push_back(host ? std::move(host).Value() : command.argument);
+    arguments.push_back(host ? platform::NativePathFromHost(host.Value()) : command.argument);
   }
   const ChildResult result = RunChild({*found, arguments, environment, workingDirectory});
   if (result.exitCode) return {*result.exitCode, true};

@@ -1,11 +1,9 @@
 // vaduvoz [PROGRAM [DATAFILE [DATADIR]]]: the root program. Keeps the shared
 // root memory, starts the input system, runs the command it hands back and
 // starts it again, until it ends without a command; then removes the memory
-// and ends with the input system's exit code.
-#include <signal.h>
-
+// and ends with the input system's exit code. vaduvoz --report is what the
+// calculation programs it runs report back with.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -19,7 +17,9 @@
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
 #include "vaduvoz/heapTunables.h"
+#include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
+#include "vaduvoz/reportCommand.h"
 #include "vaduvoz/terminalModes.h"
 
 namespace {
@@ -32,12 +32,17 @@ constexpr int kCannotStart = 127;  // as a shell says of a program it cannot run
 // Starts the input system until it ends without a command and gives its exit
 // code. The same parameters go to every start: after a command the input
 // system takes the names from the RootBlock and ignores them.
+// With `window` the input system shows in a window of its own (QEL_DISPLAY).
 int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std::vector<std::string>& parameters,
-                   const vaduvoz::TerminalModes& terminal) {
+                   const vaduvoz::TerminalModes& terminal, bool window) {
   const std::vector<std::string> environment = vaduvoz::EnvironmentWith(platform::kRootMemoryVariable, memory.Path());
   // Only the input system's heap is put on huge pages; the programs it hands
   // back run with the environment as the user set it.
-  const std::vector<std::string> inputEnvironment = vaduvoz::WithHugePageHeap(environment);
+  std::vector<std::string> inputEnvironment = vaduvoz::WithHugePageHeap(environment);
+  if (window) {
+    std::erase_if(inputEnvironment, [](const std::string& entry) { return entry.starts_with("QEL_DISPLAY="); });
+    inputEnvironment.push_back("QEL_DISPLAY=window");
+  }
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
   while (vaduvoz::EndSignal() == 0) {
@@ -76,6 +81,7 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
 
 constexpr const char* kUsage = R"(usage: vaduvoz [PROGRAM [DATAFILE [DATADIR]]]
        vaduvoz --window [PROGRAM [DATAFILE [DATADIR]]]
+       vaduvoz --report [--line LINE [--field FIELD]] [--run-again] MESSAGE
        vaduvoz --help | --version
 
 The root program: keeps the memory the input system shares across its
@@ -94,23 +100,33 @@ until it ends without one; then ends with its exit code.
 Run it in the program folder, the directory holding the descriptions, their
 member and help files and the calculation programs; QEL_DRIVES maps it (and
 others) to drive letters.
+
+A calculation program that vaduvoz runs reports back with vaduvoz --report:
+  MESSAGE      the result, shown to the user (up to 80 characters); one
+               holding NO ERRORS ends the input system after the run
+  --line LINE  open the editor at the value that produced this line of the
+               input data file (from 1), without the pause after the run
+  --field FIELD  the value on that line, from 1 for the first after the
+               card identifier (default 1)
+  --run-again  save and run again as soon as the input system starts
 )";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == vaduvoz::kReportOption)
+    return vaduvoz::RunReportCommand(std::vector<std::string>(argv + 2, argv + argc));
   if (const auto answered = platform::AnswerHelpOrVersion(argc, argv, "vaduvoz", kUsage)) return *answered;
   vaduvoz::InstallSignalForwarding();
   vaduvoz::TerminalModes terminal;
   terminal.Save();
   std::vector<std::string> parameters;
+  bool window = false;
   for (int i = 1; i < argc; ++i) {
-    // The input system shows in a window of its own: it reads QEL_DISPLAY.
-    if (std::string_view(argv[i]) == "--window") {
-      ::setenv("QEL_DISPLAY", "window", 1);
-      continue;
-    }
-    if (parameters.size() < kMaxParameters) parameters.emplace_back(argv[i]);
+    if (std::string_view(argv[i]) == "--window")
+      window = true;
+    else if (parameters.size() < kMaxParameters)
+      parameters.emplace_back(argv[i]);
   }
 
   const auto inputSystem = vaduvoz::FindInputSystemFromEnvironment();
@@ -127,16 +143,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     root::RootBlock::Name(*memory);
-    exitCode = RunInputSystem(*memory, *inputSystem, parameters, terminal);
+    exitCode = RunInputSystem(*memory, *inputSystem, parameters, terminal, window);
   }  // the memory's file and directory are removed here, on every way out
   if (const int signalNumber = vaduvoz::EndSignal()) {
-    // End the way the signal would have ended us, now that all is cleaned up.
-    ::signal(signalNumber, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signalNumber);
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    ::raise(signalNumber);
+    vaduvoz::EndAsSignalled(signalNumber);
   }
   return exitCode;
 }

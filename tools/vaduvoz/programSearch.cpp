@@ -1,24 +1,17 @@
 #include "vaduvoz/programSearch.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "platform/dosName.h"
+#include "vaduvoz/hostProgram.h"
 
 namespace vaduvoz {
 namespace {
 
 constexpr std::array<std::string_view, 3> kProgramExtensions = {".COM", ".EXE", ".BAT"};
-
-bool IsExecutableFile(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
 
 std::string Absolute(const std::string& path) {
   std::error_code error;
@@ -32,15 +25,15 @@ std::optional<std::string> FindInputSystem(std::string_view override, std::strin
                                            std::string_view searchPath) {
   if (!override.empty()) return Absolute(std::string(override));
   if (!selfExecutable.empty()) {
-    const std::string beside = std::filesystem::path(selfExecutable).parent_path().string() + "/zerudaro";
+    const std::string beside = std::filesystem::path(selfExecutable).parent_path().string() + "/" + std::string(InputSystemFileName());
     if (IsExecutableFile(beside)) return Absolute(beside);
   }
   size_t start = 0;
   while (start <= searchPath.size()) {
-    size_t end = searchPath.find(':', start);
+    size_t end = searchPath.find(SearchPathSeparator(), start);
     if (end == std::string_view::npos) end = searchPath.size();
     const std::string_view dir = searchPath.substr(start, end - start);
-    const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/zerudaro";
+    const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + std::string(InputSystemFileName());
     if (IsExecutableFile(candidate)) return Absolute(candidate);
     start = end + 1;
   }
@@ -50,9 +43,7 @@ std::optional<std::string> FindInputSystem(std::string_view override, std::strin
 std::optional<std::string> FindInputSystemFromEnvironment() {
   const char* override = std::getenv(kInputSystemVariable);
   const char* path = std::getenv("PATH");
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return FindInputSystem(override ? override : "", error ? std::string() : self.string(), path ? path : "");
+  return FindInputSystem(override ? override : "", SelfExecutable(), path ? path : "");
 }
 
 std::vector<std::string> ProgramCandidates(std::string_view dosName) {

@@ -3,12 +3,17 @@
 // itself: the line modes, and the screen modes the input system sets.
 #pragma once
 
-#include <termios.h>
+#include <memory>
 
 namespace vaduvoz {
 
 class TerminalModes {
  public:
+  TerminalModes();
+  ~TerminalModes();
+  TerminalModes(const TerminalModes&) = delete;
+  TerminalModes& operator=(const TerminalModes&) = delete;
+
   // Notes the modes of the first of standard input, output and error that is
   // a terminal; nothing when none is.
   void Save() noexcept;
@@ -17,8 +22,8 @@ class TerminalModes {
   void Restore() const noexcept;
 
  private:
-  int fd_ = -1;
-  termios saved_{};
+  struct Saved;  // the host's own record of the modes
+  std::unique_ptr<Saved> saved_;
 };
 
 }  // namespace vaduvoz

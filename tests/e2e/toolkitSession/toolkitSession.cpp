@@ -8,12 +8,12 @@
 #include <string>
 
 #include "platform/hostMachine.h"
+#include "text/stringList.h"
 #include "ui/askYesNo.h"
 #include "ui/chooseFromList.h"
 #include "ui/editLine.h"
 #include "ui/keyCodes.h"
 #include "ui/screenOutput.h"
-#include "ui/stringList.h"
 
 int main() {
   platform::HostRunResult started = platform::StartHostRun();
@@ -29,7 +29,7 @@ int main() {
     for (int i = 1; i <= 40; ++i) {
       char entry[16];
       std::snprintf(entry, sizeof entry, "ENTRY %02d", i);
-      ui::AddToList(tk.list, tk.machine.heap, entry);
+      text::AddToList(tk.list, tk.heap, entry);
     }
     ui::KeyCode key = 0;
     const int chosen = ui::ChooseFromList(tk, key, "FORTY ENTRIES", "CHOOSE AN ENTRY", 17, 20, 2, 60,
@@ -42,7 +42,7 @@ int main() {
     ui::ClearArea(tk, 1, 1, 80, 25);
     ui::WriteAt(tk, "VALUE:", 20, 12, tk.display.brightAttr);
     ui::KeyCode last = 0;
-    const ui::Text text = ui::EditLine(tk, "12.5", 8, 30, 12, last, ui::KeySet{ui::key::kEnter}, 1);
+    const text::Text text = ui::EditLine(tk, "12.5", 8, 30, 12, last, ui::KeySet{ui::key::kEnter}, 1);
 
     result = "chosen=" + std::to_string(chosen) + " key=" + std::to_string(key) + " first=" +
              std::to_string(first) + " second=" + std::to_string(second) + " text=[" + std::string(text.View()) +

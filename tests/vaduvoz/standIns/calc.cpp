@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "calcRoot.h"
+#include "zerudaro/calcRoot.h"
 
 int main(int argc, char** argv) {
   const char* logPath = std::getenv("STAND_IN_LOG");
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     const char* value = std::getenv(shown);
     log << "calc " << shown << "=" << (value ? value : "(unset)") << std::endl;
   }
-  tools::CalcRoot root = tools::CalcRoot::Attach();
+  zerudaro::CalcRoot root = zerudaro::CalcRoot::Attach();
   root.SetMessage("NO ERRORS in " + std::to_string(argc - 1) + " argument(s)");
   const char* exitCode = std::getenv("STAND_IN_CALC_EXIT");
   return exitCode ? std::atoi(exitCode) : 3;

@@ -1,0 +1,51 @@
+// The check of all input before a run, without the screen: every page of
+// every alternative (in use or not) of every screen but the first, each
+// field validated as the bulk check does, then the page's input rules. The
+// editor's F10 stops at the first fault; a caller that wants every fault
+// lets the walk go on.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/inputData.h"
+#include "check/inputRules.h"
+
+namespace check {
+
+// Field 6 of the first page of the first alternative of screen 1 holding
+// exactly this code turns the limit checks off.
+inline constexpr std::string_view kLimitOverrideCode = "+KQW";
+bool LimitChecksOff(const data::InputData& data);
+
+struct InputFault {
+  int screen = 0;       // screen number
+  int alternative = 0;  // alternative and page of that screen, from 1
+  int page = 0;
+  int field = 0;        // the failing field; 0 for an unmet rule group
+  std::string message;  // the field's message, as the field editor shows it; empty for rules
+  std::optional<RuleGroup> rules;  // the unmet group
+
+  friend bool operator==(const InputFault&, const InputFault&) = default;
+};
+
+struct InputCheckHandlers {
+  // Each fault in walk order; false ends the walk there.
+  std::function<bool(const InputFault&)> onFault;
+  // Before each page is looked at, with the page's number (may be empty).
+  std::function<void(int page)> onPage;
+};
+
+// Walks the input. The fields of a page are checked in order and each
+// failure is a fault; the page's rules are checked only when all its fields
+// passed (each unmet group a fault). The limits are those of the units the
+// user works in (metricUnits). Returns the number of faults reported.
+int CheckEveryPage(const data::InputData& data, bool metricUnits, const InputCheckHandlers& handlers);
+
+// The first fault, or nothing when all input passes.
+std::optional<InputFault> FirstInputFault(const data::InputData& data, bool metricUnits,
+                                          const std::function<void(int page)>& onPage = {});
+
+}  // namespace check

@@ -1,0 +1,357 @@
+// Reading the input data file back, card by card.
+#include "data/readDataFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/cardLines.h"
+#include "data/pagePacking.h"
+#include "data/pagesAndAlternatives.h"
+#include "data/sections.h"
+#include "platform/memoryStream.h"
+
+namespace data {
+namespace {
+
+constexpr std::string_view kCommentStart = "CC/";
+
+// The alternative number of a section header after its name: " - 12".
+std::optional<int> HeaderNumber(std::string_view rest) {
+  if (!rest.starts_with(" - ") || rest.size() == 3 || rest.size() > 8) return std::nullopt;
+  int number = 0;
+  for (const char c : rest.substr(3)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+// The "/" in a text, eight characters at a time: a byte of the word xor
+// "////////" is zero exactly where the text has one; those bytes get their
+// top bit set, and a multiplication adds the bits up.
+int64_t CountSlashes(std::string_view text) {
+  constexpr uint64_t kSlashes = 0x2F2F2F2F2F2F2F2Full;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  int64_t count = 0;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    const uint64_t x = word ^ kSlashes;
+    const uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);
+    count += static_cast<int64_t>(((zeros >> 7) * 0x0101010101010101ull) >> 56);
+  }
+  for (; i < text.size(); ++i) count += text[i] == '/';
+  return count;
+}
+
+// Whether the line starts with card `id` and its "/". Identifiers are short
+// and those of one section differ mostly at their end, so they are compared
+// from there, without a call.
+bool StartsWithCard(std::string_view line, std::string_view id) {
+  const size_t n = id.size();
+  if (n == 0 || line.size() <= n || line[n] != '/') return false;
+  for (size_t i = n; i-- > 0;)
+    if (line[i] != id[i]) return false;
+  return true;
+}
+
+class CardReader {
+ public:
+  CardReader(InputData& data, platform::DosTextFile file, uint16_t positionLine)
+      : data_(data), file_(std::move(file)), positionLine_(positionLine) {}
+
+  int lineCount = 0;        // lines read so far, comment lines included
+  std::string pageText;     // the values of the page just read, joined by "/"
+  int pageLineNumber = 0;   // the number of the page's first line
+  int fieldOffset = 0;      // fields of the page before the card on positionLine
+  // When the request records them: the cards of the page just read.
+  std::vector<CardSource>* cards = nullptr;
+
+  bool Holds() const noexcept { return held_; }
+  void Drop() noexcept { held_ = false; }
+  bool AtEnd() { return !held_ && file_.AtEnd(); }
+  // The number of the last line taken from the file that is not held.
+  int LinesConsumed() const noexcept { return lineCount - (held_ ? 1 : 0); }
+  // The first line of the page just read, as read: the held line when it
+  // matched no card.
+  std::string_view PageLine() const noexcept { return pageMatched_ ? pageLine_ : heldLine_; }
+
+  // The next line that is not a comment becomes the held line, unless one is
+  // held already; nothing is held at the end of the file.
+  void ReadCardLine() {
+    while (!held_) {
+      const std::optional<std::string_view> line = file_.ReadLineView(kCardLineCapacity);
+      if (!line) return;
+      ++lineCount;
+      if (!line->starts_with(kCommentStart)) {
+        heldLine_ = *line;
+        held_ = true;
+      }
+    }
+  }
+
+  // Section headers before a page: each one makes its section current, and
+  // a section met again (or one whose last alternative is taken) starts a
+  // new alternative.
+  void CheckSectionHeader() {
+    const int previous = data_.currentSection;
+    const int sections = std::clamp(static_cast<int>(data_.description.sectionCount), 1, description::kMaxSections);
+    for (int i = 1; i <= sections && held_; ++i) {
+      const int firstScreen = data_.description.sections[static_cast<size_t>(i - 1)].firstScreen;
+      if (firstScreen < 1 || firstScreen > static_cast<int>(data_.screens.size())) continue;
+      const auto& name = ScreenOf(data_, firstScreen).sectionName;
+      if (name.Empty() || heldLine_.empty() || heldLine_[0] != name.View()[0] || !heldLine_.starts_with(name.View()))
+        continue;
+      data_.currentSection = i;
+      if ((previous >= i && i > 1) || LastAlternativeInUse(i)) AddAlternative(data_, false, false);
+      // The header's number tells an alternative whose sections before this
+      // one were all left out (or a whole alternative left out) from one
+      // already in use; without it that data would land in the alternative
+      // before.
+      const std::optional<int> number = HeaderNumber(heldLine_.substr(name.Length()));
+      while (number && *number > data_.alternativeCount && data_.alternativeCount < MostAlternatives() &&
+             AddAlternative(data_, false, false)) {
+      }
+      MarkCurrentInUse();
+      held_ = false;
+      ReadCardLine();
+    }
+  }
+
+  // Whether the section already holds data of the last alternative. Only
+  // screens that hold every alternative can tell: one that takes fewer (its
+  // last alternative is an earlier one) would start one alternative too
+  // many. Screen 1 is the exception: its data is that of alternative 1
+  // only, so once it is in use, every header of its section starts one.
+  bool LastAlternativeInUse(int i) const {
+    const auto& section = data_.description.sections[static_cast<size_t>(i - 1)];
+    const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data_.screens.size()));
+    for (int t = section.firstScreen; t <= last; ++t) {
+      const auto& alternatives = ScreenDataOf(data_, t).alternatives;
+      if (alternatives.empty()) continue;
+      if (t == 1 ? alternatives.front().inUse != 0
+                 : static_cast<int>(alternatives.size()) == data_.alternativeCount && alternatives.back().inUse != 0)
+        return true;
+    }
+    return false;
+  }
+
+  // The section's data of the last alternative belongs to the input: on the
+  // screens that hold that alternative. A screen that holds fewer keeps its
+  // own last alternative as it is, since that belongs to an earlier one.
+  void MarkCurrentInUse() {
+    const auto& section = CurrentSection(data_);
+    const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data_.screens.size()));
+    for (int t = section.firstScreen; t <= last; ++t) {
+      auto& alternatives = ScreenDataOf(data_, t).alternatives;
+      if (static_cast<int>(alternatives.size()) == data_.alternativeCount) alternatives.back().inUse = 1;
+    }
+  }
+
+  // The most alternatives any screen holds.
+  int MostAlternatives() const {
+    int most = 0;
+    for (const auto& screen : data_.description.screens) most = std::max<int>(most, screen.maxAlternatives);
+    return most;
+  }
+
+  // The screen from..to whose card `card` (0-based) starts the line, and in
+  // `rest` where the line goes on after its identifier and "/". 0 when none.
+  int MatchCard(std::string_view line, size_t card, int from, int to, size_t& rest) const {
+    to = std::min(to, static_cast<int>(data_.screens.size()));
+    for (int s = std::max(from, 1); s <= to; ++s) {
+      const auto& id = ScreenOf(data_, s).cardIds[card];
+      if (StartsWithCard(line, id.View())) {
+        rest = id.Length() + 1;
+        return s;
+      }
+    }
+    return 0;
+  }
+
+  // One page: its first card and the later cards of the same screen that
+  // follow it. The screen number, 0 when the line fits no screen of the
+  // current section (it stays held) or the file has ended.
+  int ReadPage() {
+    ReadCardLine();
+    CheckSectionHeader();
+    fieldOffset = 0;
+    pageMatched_ = false;
+    if (!held_) return 0;
+    pageLineNumber = lineCount;
+    const auto& section = CurrentSection(data_);
+    size_t rest = 0;
+    const int s = MatchCard(heldLine_, 0, section.firstScreen, section.lastScreen, rest);
+    if (s == 0) return 0;
+    if (cards) cards->assign(1, {1, lineCount});
+    // The first line is kept as it was read where it may be shown: a line of
+    // screen 1 after the values, where no page may start.
+    pageMatched_ = true;
+    held_ = false;
+    if (s == 1) pageLine_.assign(heldLine_);
+    pageText.assign(heldLine_.substr(rest));
+    const auto& screen = ScreenOf(data_, s);
+    const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
+    // The "/" in the page's text so far, counted as it grows while a card
+    // follows whose fields they place.
+    int64_t slashes = hasCard(1) ? CountSlashes(pageText) : 0;
+    int f = 1;  // the first field of card c
+    for (size_t c = 1; hasCard(c); ++c) {
+      f += screen.cardFieldCounts[c - 1];
+      ReadCardLine();
+      if (!held_ || MatchCard(heldLine_, c, s, s, rest) == 0) continue;
+      if (positionLine_ == lineCount) fieldOffset = f - 1;
+      if (slashes < f - 1) {
+        pageText.append(static_cast<size_t>(f - 1 - slashes), '/');
+        slashes = f - 1;
+      }
+      if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
+      const std::string_view values = heldLine_.substr(rest);
+      pageText += values;
+      if (hasCard(c + 1)) slashes += CountSlashes(values);
+      held_ = false;
+    }
+    return s;
+  }
+
+  platform::DosError Close() { return file_.Close(); }
+
+ private:
+  InputData& data_;
+  platform::DosTextFile file_;
+  uint16_t positionLine_;
+  std::string_view heldLine_;  // a line read but not yet consumed, when held_: in the file's buffer
+  bool held_ = false;
+  std::string pageLine_;
+  bool pageMatched_ = false;
+};
+
+// The last page of the screen's last alternative, after a new page was
+// added when there is room and the last one is filled already. The screens
+// that the writer puts out page by page take a page together, so that their
+// page numbers stay aligned; the group is the writer's, so that a screen
+// whose own setting differs from its section's is read as it was written.
+Page& PageToFill(InputData& data, int s) {
+  Alternative& alternative = ScreenDataOf(data, s).alternatives.back();
+  if (alternative.PageCount() < ScreenOf(data, s).maxPages && alternative.pages.back().TextLength() > 0) {
+    const auto& section = CurrentSection(data);
+    const bool together = WrittenPageByPage(data, section, s);
+    const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
+    for (int t = section.firstScreen; t <= last; ++t) {
+      if (t != s && (!together || !WrittenPageByPage(data, section, t))) continue;
+      auto& alternatives = ScreenDataOf(data, t).alternatives;
+      // Only screens that hold the same alternative: a page added to an
+      // earlier alternative of another screen would change data read before.
+      if (alternatives.size() != ScreenDataOf(data, s).alternatives.size()) continue;
+      Alternative& other = alternatives.back();
+      if (other.PageCount() >= ScreenOf(data, t).maxPages) continue;
+      int page = other.PageCount();
+      AddPage(data, t, other, page, false, false);
+    }
+  }
+  return alternative.pages.back();
+}
+
+}  // namespace
+
+DataFileRead ReadDataFile(InputData& data, std::string bytes, const ReadRequest& request) {
+  platform::DosTextFile file(
+      platform::DosFile(std::make_unique<platform::MemoryStream>(std::move(bytes)), platform::DosAccess::kRead),
+      platform::DosTextFile::Mode::kRead);
+  return ReadDataFile(data, std::move(file), request);
+}
+
+DataFileRead ReadDataFile(InputData& data, platform::DosTextFile file, const ReadRequest& request) {
+  DataFileRead result;
+  std::optional<PositionRequest> wanted = request.position;
+  data.currentSection = 1;
+  ResetAllData(data, false);
+
+  CardReader reader(data, std::move(file), wanted ? static_cast<uint16_t>(wanted->line) : 0);
+  std::vector<CardSource> cards;
+  if (request.recordCards) reader.cards = &cards;
+
+  // Where the requested line is once it has been read.
+  auto notePosition = [&](int screen, int alternative, int page, int field) {
+    if (!wanted || wanted->line > reader.LinesConsumed()) return;
+    result.position = EntryPosition{screen, alternative, page, field};
+    wanted.reset();
+  };
+
+  int s = reader.ReadPage();
+  reader.MarkCurrentInUse();
+
+  // Screen 1: one value to a line, after the file name.
+  ValueBuffer& values = data.values;
+  for (auto& entry : values) entry = Value();
+  values[1] = Value(request.fileName);
+  int n = 1;
+  while (s == 1) {
+    ++n;
+    // A line of screen 1 carries one value, that of field n; a further "/"
+    // ends it, as no value holds the separator (field 3 keeps its "/S" for
+    // the units until they are read).
+    if (n < static_cast<int>(kValueEntries)) {
+      const std::string_view line = reader.pageText;
+      values[static_cast<size_t>(n)] = Value(n == 3 ? line : line.substr(0, line.find('/')));
+    }
+    notePosition(1, 1, 1, n);
+    s = reader.ReadPage();
+  }
+  const std::string third(values[3].View());
+  const size_t metric = third.find("/S");
+  result.metricUnits = metric != std::string::npos;
+  const std::string unitsLeftOut = metric != std::string::npos ? third.substr(0, metric) + third.substr(metric + 2) : third;
+  values[3] = Value(unitsLeftOut.substr(0, unitsLeftOut.find('/')));
+  PackPage(data, ScreenOf(data, 1).fieldCount, ScreenDataOf(data, 1).alternatives.front().pages.front(), values);
+
+  bool ranLow = false;
+  for (bool firstPass = true;; firstPass = false) {
+    // The page read last for screen 1 is handled first, even at the end.
+    if (!firstPass && reader.AtEnd()) break;
+    if (CheckMemory(data)) {
+      ranLow = true;
+      break;
+    }
+    if (!firstPass) s = reader.ReadPage();
+    if (s == 0 || s == 1) {
+      if (s == 0 && !reader.Holds()) continue;  // only comments or headers were left
+      result.faults.push_back(
+          {DataFileFault::Kind::kStrayLine, reader.pageLineNumber, std::string(reader.PageLine())});
+      if (s == 0) reader.Drop();
+      continue;
+    }
+    Page& page = PageToFill(data, s);
+    page.SetText(reader.pageText);
+    // Packed anew unless already as packing leaves it (no blank around a
+    // value, no empty value at the end), so that a save writes what the
+    // next load reads back the same.
+    const std::string_view pageText = reader.pageText;
+    if (pageText.find(' ') != std::string_view::npos || (!pageText.empty() && pageText.back() == '/')) {
+      UnpackPage(page, values);
+      PackPage(data, ScreenOf(data, s).fieldCount, page, values);
+    }
+    const int pageNumber = ScreenDataOf(data, s).alternatives.back().PageCount();
+    if (wanted) notePosition(s, data.currentAlternative, pageNumber, wanted->field + reader.fieldOffset);
+    if (request.recordCards) {
+      const auto& alternatives = ScreenDataOf(data, s).alternatives;
+      result.pages.push_back({s, static_cast<int>(alternatives.size()), pageNumber, cards});
+    }
+  }
+  result.readError = reader.Close();
+
+  if (ranLow) {
+    result.faults.push_back({DataFileFault::Kind::kLowMemory, 0, std::string(kLowMemoryLoadMessage)});
+    ResetAllData(data, data.description.copyDefaultData != 0);
+  }
+  data.dataChanged = false;
+  data.currentSection = 1;
+  data.currentAlternative = 1;
+  return result;
+}
+
+}  // namespace data

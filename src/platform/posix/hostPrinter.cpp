@@ -1,0 +1,200 @@
+#include "../hostPrinter.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+constexpr size_t kFileBufferBytes = 64 * 1024;
+constexpr std::string_view kPrinterError = "PRINTER ERROR: ";
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+bool WriteAll(int fd, std::string_view bytes, int& error) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// The first line the command wrote to its error output, if any.
+std::string FirstLine(std::FILE* file) {
+  std::string line;
+  if (file == nullptr || std::fseek(file, 0, SEEK_SET) != 0) return line;
+  for (int c = std::fgetc(file); c != EOF && c != '\n' && line.size() < 200; c = std::fgetc(file))
+    if (c != '\r') line += static_cast<char>(c);
+  return line;
+}
+
+}  // namespace
+
+// ---- FilePrinter ----
+
+FilePrinter::~FilePrinter() {
+  Flush();
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void FilePrinter::Fail(const std::string& what, int error) {
+  if (!problem_) problem_ = std::string(kPrinterError) + what + " " + path_ + ": " + ErrorText(error);
+}
+
+void FilePrinter::Write(std::string_view bytes) {
+  if (fd_ < 0 && !problem_) {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) Fail("cannot open", errno);
+  }
+  if (fd_ < 0) return;
+  buffer_ += bytes;
+  if (buffer_.size() >= kFileBufferBytes) Flush();
+}
+
+void FilePrinter::Flush() {
+  if (buffer_.empty()) return;
+  int error = 0;
+  if (fd_ >= 0 && !WriteAll(fd_, buffer_, error)) Fail("cannot write", error);
+  buffer_.clear();
+}
+
+std::optional<std::string> FilePrinter::EndPrintout() {
+  Flush();
+  return std::exchange(problem_, std::nullopt);
+}
+
+// ---- CommandPrinter ----
+
+CommandPrinter::~CommandPrinter() { DropSpool(); }
+
+void CommandPrinter::DropSpool() {
+  if (spool_ != nullptr) std::fclose(spool_);
+  spool_ = nullptr;
+}
+
+void CommandPrinter::Write(std::string_view bytes) {
+  if (spool_ == nullptr && !problem_) {
+    spool_ = std::tmpfile();
+    if (spool_ == nullptr) problem_ = std::string(kPrinterError) + "no room for the printout: " + ErrorText(errno);
+  }
+  if (spool_ == nullptr) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), spool_) != bytes.size() && !problem_)
+    problem_ = std::string(kPrinterError) + "no room for the printout: " + ErrorText(errno);
+}
+
+std::optional<std::string> CommandPrinter::EndPrintout() {
+  std::optional<std::string> problem = std::exchange(problem_, std::nullopt);
+  if (!problem && spool_ != nullptr) problem = RunJob();
+  DropSpool();
+  return problem;
+}
+
+std::optional<std::string> CommandPrinter::RunJob() {
+  const std::string& name = words_.front();
+  if (std::fflush(spool_) != 0 || ::lseek(fileno(spool_), 0, SEEK_SET) != 0)
+    return std::string(kPrinterError) + "no room for the printout: " + ErrorText(errno);
+  std::FILE* errors = std::tmpfile();
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fileno(spool_), STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (errors != nullptr)
+    posix_spawn_file_actions_adddup2(&actions, fileno(errors), STDERR_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+  // A group of its own, so that the terminal's interrupt keys do not reach
+  // it and a command that hangs can be ended with whatever it started; the
+  // signals this program handles or ignores are the defaults again there.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD, SIGWINCH}) sigaddset(&defaults, s);
+  sigset_t noneBlocked;
+  sigemptyset(&noneBlocked);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setsigmask(&attributes, &noneBlocked);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  std::vector<char*> argv;
+  for (const std::string& word : words_) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawnError = posix_spawnp(&pid, name.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (spawnError != 0) {
+    if (errors != nullptr) std::fclose(errors);
+    return std::string(kPrinterError) + "cannot run " + name + ": " + ErrorText(spawnError);
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
+  int status = 0;
+  bool finished = false;
+  for (auto pause = std::chrono::milliseconds(1);;) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid || (done < 0 && errno != EINTR)) {
+      finished = done == pid;
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+  }
+
+  std::optional<std::string> problem;
+  if (!finished) {
+    ::kill(-pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    const int seconds = (timeoutMs_ + 999) / 1000;
+    problem = std::string(kPrinterError) + name + " did not finish within " + std::to_string(seconds) +
+              (seconds == 1 ? " second" : " seconds");
+  } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    problem = std::string(kPrinterError) + name + " exited with status " + std::to_string(WEXITSTATUS(status));
+  } else if (WIFSIGNALED(status)) {
+    problem = std::string(kPrinterError) + name + " ended by signal " + std::to_string(WTERMSIG(status));
+  }
+  if (problem && finished) {
+    if (const std::string detail = FirstLine(errors); !detail.empty()) *problem += ": " + detail;
+  }
+  if (errors != nullptr) std::fclose(errors);
+  return problem;
+}
+
+// ---- the setting ----
+
+Result<std::unique_ptr<PrinterDevice>, Problem> ChoosePrinter(std::optional<std::string_view> setting,
+                                                              const std::string& startDirectory, int timeoutMs) {
+  const std::string_view value = setting.value_or("");
+  if (!value.empty() && value.front() == '|') {
+    auto words = SplitCommandWords(value.substr(1));
+    if (words.empty()) return Problem{"QEL_PRINTER names no command after \"|\""};
+    return std::unique_ptr<PrinterDevice>(std::make_unique<CommandPrinter>(std::move(words), timeoutMs));
+  }
+  std::string path = value.empty() ? std::string("LPT1.PRN") : std::string(value);
+  if (path.front() != '/') path = startDirectory + (startDirectory.ends_with('/') ? "" : "/") + path;
+  return std::unique_ptr<PrinterDevice>(std::make_unique<FilePrinter>(std::move(path)));
+}
+
+}  // namespace platform

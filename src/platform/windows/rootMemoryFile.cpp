@@ -1,0 +1,156 @@
+// The root memory as a file mapping of a file in the user's local
+// application data folder, in a directory of its own that only this user
+// may open.
+#include "../rootMemory.h"
+
+#include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <cstdlib>
+
+#include "winText.h"
+
+namespace platform {
+namespace {
+
+// The user this process runs as, as an SID string.
+std::wstring UserSid() {
+  HANDLE raw = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return {};
+  UniqueHandle token(raw);
+  DWORD size = 0;
+  ::GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
+  std::string buffer(size, '\0');
+  if (!::GetTokenInformation(token.Get(), TokenUser, buffer.data(), size, &size)) return {};
+  wchar_t* text = nullptr;
+  if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) return {};
+  std::wstring sid = text;
+  ::LocalFree(text);
+  return sid;
+}
+
+// Full access for the user alone, not inherited from the folder above.
+class UserOnly {
+ public:
+  UserOnly() {
+    const std::wstring sid = UserSid();
+    if (sid.empty()) return;
+    const std::wstring sddl = L"D:P(A;OICI;FA;;;" + sid + L")";
+    if (::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &descriptor_, nullptr)) {
+      attributes_.nLength = sizeof attributes_;
+      attributes_.lpSecurityDescriptor = descriptor_;
+    }
+  }
+  ~UserOnly() {
+    if (descriptor_ != nullptr) ::LocalFree(descriptor_);
+  }
+  UserOnly(const UserOnly&) = delete;
+  UserOnly& operator=(const UserOnly&) = delete;
+  SECURITY_ATTRIBUTES* Get() noexcept { return descriptor_ != nullptr ? &attributes_ : nullptr; }
+
+ private:
+  PSECURITY_DESCRIPTOR descriptor_ = nullptr;
+  SECURITY_ATTRIBUTES attributes_{};
+};
+
+std::wstring LocalApplicationData() {
+  wchar_t buffer[MAX_PATH];
+  const DWORD n = ::GetEnvironmentVariableW(L"LOCALAPPDATA", buffer, MAX_PATH);
+  if (n > 0 && n < MAX_PATH) return buffer;
+  const DWORD t = ::GetTempPathW(MAX_PATH, buffer);
+  std::wstring temp(buffer, t);
+  while (!temp.empty() && temp.back() == L'\\') temp.pop_back();
+  return temp;
+}
+
+uint8_t* MapShared(HANDLE file) noexcept {
+  UniqueHandle mapping(::CreateFileMappingW(file, nullptr, PAGE_READWRITE, 0, RootMemory::kSize, nullptr));
+  if (!mapping) return nullptr;
+  // The view keeps the mapping, and the mapping the file, as long as it lives.
+  return static_cast<uint8_t*>(::MapViewOfFile(mapping.Get(), FILE_MAP_ALL_ACCESS, 0, 0, RootMemory::kSize));
+}
+
+bool OwnedByThisUser(HANDLE file) {
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (::GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS) {
+    return false;
+  }
+  wchar_t* text = nullptr;
+  bool same = false;
+  if (::ConvertSidToStringSidW(owner, &text)) {
+    same = UserSid() == text;
+    ::LocalFree(text);
+  }
+  ::LocalFree(descriptor);
+  return same;
+}
+
+}  // namespace
+
+void RootMemory::Unmapper::operator()(uint8_t* block) const noexcept { ::UnmapViewOfFile(block); }
+
+RootMemory::OwnedFile::~OwnedFile() {
+  ::DeleteFileW(Wide(path).c_str());
+  ::RemoveDirectoryW(Wide(directory).c_str());
+}
+
+std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
+  const auto fail = [&error]() -> std::optional<RootMemory> {
+    error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    return std::nullopt;
+  };
+  UserOnly userOnly;
+  const std::wstring base = LocalApplicationData() + L"\\zerudaro";
+  if (!::CreateDirectoryW(base.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) return fail();
+  std::wstring directory;
+  for (unsigned attempt = 0;; ++attempt) {
+    directory = base + L"\\root-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
+    if (::CreateDirectoryW(directory.c_str(), userOnly.Get())) break;
+    if (::GetLastError() != ERROR_ALREADY_EXISTS || attempt > 100) return fail();
+  }
+  auto owned = std::make_unique<OwnedFile>(Utf8(directory + L"\\memory"), Utf8(directory));
+  UniqueHandle file(::CreateFileW(Wide(owned->path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, userOnly.Get(), CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return fail();
+  LARGE_INTEGER size{};
+  size.QuadPart = kSize;
+  if (!::SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) || !::SetEndOfFile(file.Get())) return fail();
+  uint8_t* block = MapShared(file.Get());
+  if (block == nullptr) return fail();
+
+  RootMemory memory;
+  memory.private_.reset();
+  memory.mapping_.reset(block);
+  memory.path_ = owned->path;
+  memory.owned_ = std::move(owned);
+  error.clear();
+  return memory;
+}
+
+RootMemory RootMemory::Attach(std::string_view path) {
+  RootMemory memory;
+  if (path.empty()) return memory;
+  const std::string pathText(path);
+  UniqueHandle file(::CreateFileW(Wide(pathText).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  // A block of another user's is as foreign as one of the wrong size.
+  if (!file || ::GetFileType(file.Get()) != FILE_TYPE_DISK || !::GetFileSizeEx(file.Get(), &size) ||
+      size.QuadPart != static_cast<LONGLONG>(kSize) || !OwnedByThisUser(file.Get())) {
+    return memory;
+  }
+  uint8_t* block = MapShared(file.Get());
+  if (block == nullptr) return memory;
+  memory.private_.reset();
+  memory.mapping_.reset(block);
+  memory.path_ = pathText;
+  return memory;
+}
+
+}  // namespace platform

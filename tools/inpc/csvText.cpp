@@ -1,0 +1,68 @@
+#include "csvText.h"
+
+#include <algorithm>
+
+namespace inpc {
+
+void AppendCsvField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out.append(text);
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+bool NextCsvRecord(std::string_view text, size_t& at, int& line, std::vector<std::string>& fields, std::string& error) {
+  fields.clear();
+  if (at >= text.size()) return false;
+  ++line;
+  std::string field;
+  for (;;) {
+    field.clear();
+    if (at < text.size() && text[at] == '"') {
+      ++at;
+      for (;;) {
+        const size_t quote = text.find('"', at);
+        if (quote == std::string_view::npos) {
+          error = "a quoted field without its closing quote";
+          return false;
+        }
+        const std::string_view part = text.substr(at, quote - at);
+        for (const char c : part) line += c == '\n';
+        field.append(part);
+        at = quote + 1;
+        if (at < text.size() && text[at] == '"') {
+          field += '"';
+          ++at;
+          continue;
+        }
+        break;
+      }
+      if (at < text.size() && text[at] != ',' && text[at] != '\r' && text[at] != '\n') {
+        error = "text after a quoted field's closing quote";
+        return false;
+      }
+    } else {
+      const size_t end = std::min(text.size(), text.find_first_of(",\r\n\"", at));
+      if (end < text.size() && text[end] == '"') {
+        error = "a quote inside a field that does not start with one";
+        return false;
+      }
+      field.assign(text.substr(at, end - at));
+      at = end;
+    }
+    fields.push_back(field);
+    if (at >= text.size()) return true;
+    const char c = text[at++];
+    if (c == ',') continue;
+    if (c == '\r' && at < text.size() && text[at] == '\n') ++at;
+    return true;
+  }
+}
+
+}  // namespace inpc

@@ -1,0 +1,208 @@
+#include "dataCommands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <tuple>
+
+#include "checkCommand.h"
+#include "checkReport.h"
+#include "dataFileValues.h"
+#include "diffValues.h"
+#include "exportValues.h"
+#include "importValues.h"
+#include "outputFile.h"
+
+namespace inpc {
+namespace {
+
+struct Request {
+  std::vector<std::string> names;
+  std::string output;
+  std::string format = "json";
+  bool noCheck = false;
+  bool json = false;
+};
+
+// The options a command takes; false with `problem` set on anything else.
+bool Parse(const std::string& command, const std::vector<std::string>& args, Request& request, std::string& problem) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const std::string& option) -> std::optional<std::string> {
+      if (arg.starts_with(option + "=")) return arg.substr(option.size() + 1);
+      if (i + 1 < args.size()) return args[++i];
+      problem = option + " needs a value";
+      return std::nullopt;
+    };
+    if ((arg == "-o" || arg == "--output" || arg.starts_with("--output=")) && command != "diff") {
+      const auto output = value(arg == "-o" ? "-o" : "--output");
+      if (!output) return false;
+      request.output = *output;
+    } else if ((arg == "--format" || arg.starts_with("--format=")) && command == "export") {
+      const auto format = value("--format");
+      if (!format) return false;
+      if (*format != "json" && *format != "csv" && *format != "lines") {
+        problem = "--format takes json, csv or lines, not " + *format;
+        return false;
+      }
+      request.format = *format;
+    } else if (arg == "--no-check" && command == "import") {
+      request.noCheck = true;
+    } else if (arg == "--json" && command == "diff") {
+      request.json = true;
+    } else if (arg.starts_with("-") && arg != "-") {
+      problem = "unknown option " + arg + " for " + command;
+      return false;
+    } else {
+      request.names.push_back(arg);
+    }
+  }
+  const size_t wanted = command == "diff" ? 3 : 2;
+  if (request.names.size() != wanted) {
+    problem = command + (command == "diff" ? " needs a description and two data files"
+                                           : command == "export" ? " needs a description and a data file"
+                                                                 : " needs a description and a JSON or CSV file");
+    return false;
+  }
+  return true;
+}
+
+int Usage(std::ostream& err, const std::string& problem) {
+  err << "inpc: " << problem << "\nTry 'inpc --help'.\n";
+  return kCheckUnreadable;
+}
+
+// "-" is the standard input.
+bool Read(const std::string& path, std::string& bytes, std::string& problem) {
+  return ReadWholeFile(path == "-" ? "/dev/stdin" : path, bytes, problem);
+}
+
+std::unique_ptr<CheckedProgram> LoadProgram(const std::string& path, std::ostream& err) {
+  std::string bytes, problem;
+  if (!Read(path, bytes, problem)) {
+    err << "inpc: " << problem << "\n";
+    return nullptr;
+  }
+  auto loaded = LoadCheckedProgram(bytes, path);
+  if (!loaded) {
+    err << "inpc: " << loaded.Error().message << "\n";
+    return nullptr;
+  }
+  return std::move(loaded).Value();
+}
+
+// A data file's values; nothing, and the reason told, when it cannot be
+// read or loaded. Lines that fit no screen are told as inpc check tells them.
+std::optional<DataValues> LoadValues(const CheckedProgram& program, const std::string& path, std::ostream& err) {
+  std::string bytes, problem;
+  if (!Read(path, bytes, problem)) {
+    err << "inpc: " << problem << "\n";
+    return std::nullopt;
+  }
+  LoadedValues loaded = LoadDataValues(program, std::move(bytes), path);
+  bool ranLow = false;
+  for (const DataFault& fault : loaded.faults) {
+    err << FaultLines(path, fault);
+    ranLow = ranLow || fault.kind == DataFault::Kind::kMemory;
+  }
+  if (ranLow) return std::nullopt;
+  return std::move(loaded.values);
+}
+
+int Emit(const std::string& output, const std::string& bytes, std::ostream& out, std::ostream& err) {
+  if (output.empty() || output == "-") {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      err << "inpc: cannot write to the standard output\n";
+      return kCheckFaults;
+    }
+    return kCheckPassed;
+  }
+  const std::string error = WriteWholeFile(output, bytes);
+  if (!error.empty()) {
+    err << "inpc: " << error << "\n";
+    return kCheckFaults;
+  }
+  return kCheckPassed;
+}
+
+}  // namespace
+
+int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  Request request;
+  std::string problem;
+  if (!Parse("export", arguments, request, problem)) return Usage(err, problem);
+  const auto program = LoadProgram(request.names[0], err);
+  if (!program) return kCheckUnreadable;
+  const auto values = LoadValues(*program, request.names[1], err);
+  if (!values) return kCheckUnreadable;
+  const ExportFormat format = request.format == "csv" ? ExportFormat::kCsv
+                              : request.format == "lines" ? ExportFormat::kLines
+                                                          : ExportFormat::kJson;
+  const std::string name = std::filesystem::path(request.names[0]).stem().string();
+  return Emit(request.output, ExportValues(program->description, name, *values, format), out, err);
+}
+
+int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  Request request;
+  std::string problem;
+  if (!Parse("import", arguments, request, problem)) return Usage(err, problem);
+  const auto program = LoadProgram(request.names[0], err);
+  if (!program) return kCheckUnreadable;
+  const std::string& input = request.names[1];
+  std::string text;
+  if (!Read(input, text, problem)) {
+    err << "inpc: " << problem << "\n";
+    return kCheckUnreadable;
+  }
+  const ImportedValues imported = ImportValues(program->description, text);
+  if (!imported.problems.empty()) {
+    for (const ImportProblem& p : imported.problems)
+      err << input << (p.line > 0 ? ":" + std::to_string(p.line) : std::string()) << ": " << p.message << "\n";
+    return kCheckFaults;
+  }
+  SavedValues saved = SaveDataValues(*program, imported.values, !request.noCheck, CheckUnits::kAsFile);
+  if (saved.ranLow) {
+    err << "inpc: " << input << ": the values do not fit the input system's memory: NOT ENOUGH MEMORY TO LOAD FILE\n";
+    return kCheckFaults;
+  }
+  if (!saved.faults.empty()) {
+    // Each fault at the line its value (or else its page) was given on.
+    std::map<std::tuple<int, int, int>, const PageValues*> pages;
+    for (const auto& screen : imported.values.screens)
+      for (const auto& alternative : screen.alternatives)
+        for (const auto& page : alternative.pages) pages[{screen.screen, alternative.alternative, page.page}] = &page;
+    for (DataFault& fault : saved.faults) {
+      const auto found = pages.find({fault.screen, fault.alternative, fault.page});
+      if (found != pages.end()) fault.line = LineOfField(*found->second, std::max(fault.field, 1));
+    }
+    std::stable_sort(saved.faults.begin(), saved.faults.end(), [](const DataFault& a, const DataFault& b) {
+      return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
+    });
+    for (const DataFault& fault : saved.faults) err << FaultLines(input, fault);
+    return kCheckFaults;
+  }
+  return Emit(request.output, saved.bytes, out, err);
+}
+
+int RunDiffCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  Request request;
+  std::string problem;
+  if (!Parse("diff", arguments, request, problem)) return Usage(err, problem);
+  const auto program = LoadProgram(request.names[0], err);
+  if (!program) return kCheckUnreadable;
+  const auto a = LoadValues(*program, request.names[1], err);
+  const auto b = LoadValues(*program, request.names[2], err);
+  if (!a || !b) return kCheckUnreadable;
+  const DiffOutput diff = DiffValues(program->description, *a, request.names[1], *b, request.names[2], request.json);
+  out << diff.text;
+  out.flush();
+  return diff.differences == 0 ? kCheckPassed : kCheckFaults;
+}
+
+}  // namespace inpc

@@ -1,0 +1,211 @@
+#include "dataFileValues.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#include "check/inputCheck.h"
+#include "data/cardLines.h"
+#include "data/inputData.h"
+#include "data/pagePacking.h"
+#include "data/pagesAndAlternatives.h"
+#include "data/readDataFile.h"
+#include "data/writeDataFile.h"
+#include "options/programOptions.h"
+#include "platform/heapBudget.h"
+#include "platform/rootMemory.h"
+#include "root/rootBlock.h"
+#include "schedule/schedulePages.h"
+
+namespace inpc {
+namespace {
+
+using root::RootBlock;
+
+// A heap of its own for one file, which holds the description as the input
+// system's heap would, a root block of its own, and the data on them.
+struct Session {
+  platform::HeapBudget heap;
+  platform::RootMemory rootMemory;
+  RootBlock root = RootBlock::Name(rootMemory);
+  options::ProgramOptions options;
+  platform::HeapBlock descriptionShare;
+  data::InputData data;
+
+  explicit Session(const CheckedProgram& program)
+      : descriptionShare(heap, program.heap.TotalBytes() - program.heap.TotalFree()),
+        data(program.description, heap, options, root) {}
+};
+
+// The lines of screen 1's values (fields 2 on, one a line after the
+// section's header), which the load does not record: comment lines skipped
+// and counted, as the load reads them.
+std::vector<CardLine> ScreenOneLines(std::string_view bytes, const description::ScreenDef& screen) {
+  std::vector<CardLine> cards;
+  const std::string card = std::string(screen.cardIds[0].View()) + "/";
+  const std::string_view header = screen.sectionName.View();
+  bool headerSeen = header.empty();
+  int line = 0;
+  int field = 2;
+  size_t at = 0;
+  const size_t end = std::min(bytes.size(), bytes.find('\x1A'));
+  while (at < end && field <= screen.fieldCount) {
+    const size_t stop = std::min(end, bytes.find_first_of("\r\n", at));
+    const std::string_view text = bytes.substr(at, stop - at);
+    at = stop < end && bytes[stop] == '\r' && stop + 1 < end && bytes[stop + 1] == '\n' ? stop + 2 : stop + 1;
+    ++line;
+    if (text.starts_with("CC/")) continue;
+    if (!headerSeen && text.starts_with(header)) {
+      headerSeen = true;
+      continue;
+    }
+    headerSeen = true;
+    if (card.size() == 1 || !text.starts_with(card)) break;
+    cards.push_back({field++, line});
+  }
+  return cards;
+}
+
+std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount, data::ValueBuffer& buffer) {
+  data::UnpackPage(page, buffer);
+  std::vector<std::string> values;
+  values.reserve(static_cast<size_t>(fieldCount));
+  for (int f = 1; f <= fieldCount; ++f) values.emplace_back(buffer[static_cast<size_t>(f)].View());
+  return values;
+}
+
+// What the save writes, as values: screen 1's first page, then per screen
+// the alternatives in use that the file holds, without the empty pages that
+// write no line.
+DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::PageSource>& sources,
+                    std::vector<CardLine> screenOne) {
+  std::map<std::tuple<int, int, int>, std::vector<data::CardSource>*> cards;
+  for (auto& page : sources) cards[{page.screen, page.alternative, page.page}] = &page.cards;
+  DataValues values;
+  values.metric = metric;
+  data::ValueBuffer buffer;
+  const int screens = static_cast<int>(data.screens.size());
+  for (int s = 1; s <= screens; ++s) {
+    const auto& def = data::ScreenOf(data, s);
+    const int fields = std::min<int>(def.fieldCount, static_cast<int>(data::kValueEntries) - 1);
+    ScreenValues screen{s, {}};
+    if (s == 1) {
+      const data::Alternative* first = data::AlternativeAt(data, 1, 1);
+      const data::Page* page = first != nullptr ? data::PageAt(*first, 1) : nullptr;
+      PageValues one{1, {}, std::move(screenOne)};
+      if (page != nullptr) one.values = PageValuesOf(*page, fields, buffer);
+      one.values.resize(static_cast<size_t>(fields));
+      if (!one.values.empty()) one.values[0].clear();  // the file name, which the file does not hold
+      screen.alternatives.push_back({1, {std::move(one)}});
+      values.screens.push_back(std::move(screen));
+      continue;
+    }
+    const auto& held = data::ScreenDataOf(data, s);
+    for (int j = 1; j <= held.AlternativeCount() && j <= def.maxAlternatives; ++j) {
+      const data::Alternative& alternative = held.alternatives[static_cast<size_t>(j - 1)];
+      if (alternative.inUse == 0) continue;
+      AlternativeValues written{j, {}};
+      for (int p = 1; p <= alternative.PageCount(); ++p) {
+        const data::Page& page = alternative.pages[static_cast<size_t>(p - 1)];
+        if (!data::PageWritesCards(data, s, page.Text())) continue;
+        PageValues one{p, PageValuesOf(page, fields, buffer), {}};
+        if (const auto found = cards.find({s, j, p}); found != cards.end())
+          for (const auto& card : *found->second) one.cards.push_back({card.firstField, card.line});
+        written.pages.push_back(std::move(one));
+      }
+      if (!written.pages.empty()) screen.alternatives.push_back(std::move(written));
+    }
+    if (!screen.alternatives.empty()) values.screens.push_back(std::move(screen));
+  }
+  return values;
+}
+
+// The data as `values` has it; false when memory ran out on the way.
+bool Build(data::InputData& data, const DataValues& values) {
+  data::ResetAllData(data, false);
+  int alternatives = 1;
+  for (const auto& screen : values.screens)
+    for (const auto& alternative : screen.alternatives) alternatives = std::max(alternatives, alternative.alternative);
+  while (data.alternativeCount < alternatives)
+    if (!data::AddAlternative(data, false, false)) return false;
+  for (auto& screen : data.screens)
+    for (auto& alternative : screen.alternatives) alternative.inUse = 0;
+  data::ValueBuffer buffer;
+  for (const auto& screen : values.screens) {
+    const int fields = std::min<int>(data::ScreenOf(data, screen.screen).fieldCount, static_cast<int>(data::kValueEntries) - 1);
+    for (const auto& alternative : screen.alternatives) {
+      data::Alternative* held = data::AlternativeAt(data, screen.screen, alternative.alternative);
+      if (held == nullptr) return false;
+      held->inUse = 1;
+      for (const auto& page : alternative.pages) {
+        for (int last = held->PageCount(); last < page.page;)
+          if (!data::AddPage(data, screen.screen, *held, last, false, false)) return false;
+        for (int f = 1; f <= fields; ++f)
+          buffer[static_cast<size_t>(f)].Assign(f <= static_cast<int>(page.values.size()) ? page.values[static_cast<size_t>(f - 1)] : "");
+        data::PackPage(data, fields, *data::PageAt(*held, page.page), buffer);
+      }
+    }
+  }
+  data.currentAlternative = 1;
+  return true;
+}
+
+}  // namespace
+
+int LineOfField(const PageValues& page, int field) {
+  if (page.cards.empty()) return 0;
+  int line = page.cards.front().line;
+  for (const auto& card : page.cards)
+    if (card.firstField <= field) line = card.line;
+  return line;
+}
+
+LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, std::string_view fileName) {
+  Session session(program);
+  std::vector<CardLine> screenOne;
+  if (!program.description.screens.empty()) screenOne = ScreenOneLines(bytes, program.description.screens.front());
+  const std::string stem = std::filesystem::path(std::string(fileName)).stem().string();
+  session.root.Set(RootBlock::dataFileName, stem);
+  data::ReadRequest request;
+  request.fileName = stem;
+  request.recordCards = true;
+  data::DataFileRead read = data::ReadDataFile(session.data, std::move(bytes), request);
+  LoadedValues loaded;
+  for (const data::DataFileFault& found : read.faults) {
+    DataFault& fault = loaded.faults.emplace_back();
+    fault.kind = found.kind == data::DataFileFault::Kind::kStrayLine ? DataFault::Kind::kStrayLine
+                                                                      : DataFault::Kind::kMemory;
+    fault.line = found.line;
+    fault.message = found.text;
+  }
+  if (read.RanLow()) return loaded;
+  loaded.values = ValuesOf(session.data, read.metricUnits, read.pages, std::move(screenOne));
+  return loaded;
+}
+
+SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& values, bool check, CheckUnits units) {
+  SavedValues saved;
+  Session session(program);
+  if (!Build(session.data, values)) {
+    saved.ranLow = true;
+    return saved;
+  }
+  saved.bytes = data::DataFileBytes(session.data, values.metric);
+  if (!check) return saved;
+
+  const bool metric = units == CheckUnits::kAsFile ? values.metric : units == CheckUnits::kMetric;
+  // As before a run: the schedules in order, then every page checked.
+  schedule::NormaliseSchedulePages(session.data);
+  check::InputCheckHandlers handlers;
+  handlers.onFault = [&](const check::InputFault& found) {
+    saved.faults.push_back(DescribeInputFault(session.data, found));
+    return true;
+  };
+  check::CheckEveryPage(session.data, metric, handlers);
+  return saved;
+}
+
+}  // namespace inpc

@@ -1,0 +1,493 @@
+#include "importValues.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "checkReport.h"
+#include "cp437.h"
+#include "csvText.h"
+#include "dataFileCheck.h"
+#include "data/inputData.h"
+#include "exportValues.h"
+#include "jsonText.h"
+#include "screenNames.h"
+
+namespace inpc {
+namespace {
+
+// A number that was given but is not one; the problem is already told.
+constexpr int kInvalid = -1;
+// A number not given: the one after the previous, or 1.
+constexpr int kNotGiven = 0;
+
+// A value as it stood, before its screen's fields are known.
+struct RawValue {
+  int line = 0;
+  int alternative = 1, page = 1;
+  int field = kNotGiven;
+  bool named = false;
+  std::string name;   // UTF-8
+  std::string value;  // UTF-8
+};
+
+struct RawPage {
+  int line = 0;
+  int alternative = 1, page = 1;
+};
+
+struct Raw {
+  std::vector<RawPage> pages;
+  std::vector<RawValue> values;
+};
+
+std::string Lower(std::string_view text) {
+  std::string lower;
+  lower.reserve(text.size());
+  for (const char c : text) lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower;
+}
+
+std::string Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+// A whole number from 0 to 99999, or kInvalid.
+int WholeNumber(std::string_view text) {
+  if (text.empty() || text.size() > 5) return kInvalid;
+  int n = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return kInvalid;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// What a byte that cannot stand in a card is called; empty for the others.
+std::string_view CardBreaker(char c) {
+  switch (c) {
+    case '/': return "\"/\"";
+    case '\r': return "a carriage return";
+    case '\n': return "a line feed";
+    case '\x1A': return "the end-of-file byte 0x1A";
+    default: return {};
+  }
+}
+
+// The values gathered into pages, each checked against the description.
+class Assembler {
+ public:
+  explicit Assembler(const description::ProgramDescription& description)
+      : description_(description), names_(NamesOf(description, false)) {}
+
+  void Problem(int line, std::string message) { problems_.push_back({line, std::move(message)}); }
+
+  void Units(int line, const std::string& name) {
+    const std::string wanted = Lower(Trim(name));
+    for (const bool metric : {false, true}) {
+      if (Lower(UnitSystemName(description_, metric)) == wanted) {
+        metric_ = metric;
+        return;
+      }
+    }
+    Problem(line, "the unit system \"" + name + "\" is neither \"" + UnitSystemName(description_, false) + "\" nor \"" +
+                      UnitSystemName(description_, true) + "\"");
+  }
+
+  void Screen(int screen, int line, const Raw& raw) {
+    if (!ScreenOk(screen, line)) return;
+    for (const RawPage& page : raw.pages) PageOf(screen, page.alternative, page.page, page.line);
+    for (const RawValue& value : raw.values) Value(screen, value);
+  }
+
+  // One value of a screen already known to be one.
+  void Value(int screen, const RawValue& raw) {
+    Page* page = PageOf(screen, raw.alternative, raw.page, raw.line);
+    if (page == nullptr) return;
+    const int field = FieldOf(screen, raw);
+    if (field <= 0) return;
+    const std::string place = PagePlace(screen, raw.alternative, raw.page) + ", " +
+                              Named("field", field, std::string(Def(screen).fields[static_cast<size_t>(field - 1)].name.View())) + ": ";
+    const size_t i = static_cast<size_t>(field - 1);
+    if (page->givenOn[i] != 0) {
+      Problem(raw.line, place + "given twice (also on line " + std::to_string(page->givenOn[i]) + ")");
+      return;
+    }
+    page->givenOn[i] = raw.line;
+    std::string bad;
+    auto bytes = Utf8ToCp437(raw.value, &bad);
+    if (!bytes) {
+      Problem(raw.line, place + "\"" + bad + "\" has no place in code page 437");
+      return;
+    }
+    for (const char c : *bytes) {
+      if (const std::string_view breaker = CardBreaker(c); !breaker.empty()) {
+        Problem(raw.line, place + "the value holds " + std::string(breaker) + ", which cannot stand in a card");
+        return;
+      }
+    }
+    if (bytes->size() > data::kValueCapacity) {
+      Problem(raw.line, place + "the value is longer than " + std::to_string(data::kValueCapacity) + " characters");
+      return;
+    }
+    page->values.values[i] = std::move(*bytes);
+    page->values.cards.push_back({field, raw.line});
+  }
+
+  bool ScreenOk(int screen, int line) {
+    const int count = static_cast<int>(description_.screens.size());
+    if (screen >= 1 && screen <= count) return true;
+    if (screen != kInvalid && told_.insert({screen, 0, 0}).second)
+      Problem(line, screen == kNotGiven ? std::string("a screen without its \"screen\" number")
+                                        : "screen " + std::to_string(screen) + ": the description has screens 1 to " +
+                                              std::to_string(count));
+    return false;
+  }
+
+  ImportedValues Finish() {
+    ImportedValues imported;
+    imported.values.metric = metric_;
+    if (!pages_.contains({1, 1, 1})) PageOf(1, 1, 1, 0);
+    for (auto& [key, page] : pages_) {
+      const auto [s, a, p] = key;
+      auto& screens = imported.values.screens;
+      if (screens.empty() || screens.back().screen != s) screens.push_back({s, {}});
+      auto& alternatives = screens.back().alternatives;
+      if (alternatives.empty() || alternatives.back().alternative != a) alternatives.push_back({a, {}});
+      std::stable_sort(page.values.cards.begin(), page.values.cards.end(),
+                       [](const CardLine& x, const CardLine& y) { return x.firstField < y.firstField; });
+      alternatives.back().pages.push_back(std::move(page.values));
+    }
+    imported.problems = std::move(problems_);
+    std::stable_sort(imported.problems.begin(), imported.problems.end(),
+                     [](const ImportProblem& x, const ImportProblem& y) { return x.line < y.line; });
+    return imported;
+  }
+
+ private:
+  struct Page {
+    PageValues values;
+    std::vector<int> givenOn;  // per field: the line it was given on, 0 when not yet
+  };
+
+  const description::ScreenDef& Def(int screen) const { return description_.screens[static_cast<size_t>(screen - 1)]; }
+
+  std::string PagePlace(int screen, int alternative, int page) const {
+    const ScreenWords words = WordsOf(Def(screen));
+    std::string place = Named("screen", screen, words.title);
+    if (alternative > 0) place += ", " + Named(words.alternativeLabel, alternative, "");
+    if (page > 0) place += ", " + Named(words.pageLabel, page, "");
+    return place;
+  }
+
+  // The page, made when first named; nothing (and the problem told once)
+  // when the screen holds no such alternative or page.
+  Page* PageOf(int screen, int alternative, int page, int line) {
+    if (alternative == kInvalid || page == kInvalid) return nullptr;
+    const auto found = pages_.find({screen, alternative, page});
+    if (found != pages_.end()) return &found->second;
+    const auto& def = Def(screen);
+    const ScreenWords words = WordsOf(def);
+    const int maxAlternatives = screen == 1 ? 1 : std::max<int>(1, def.maxAlternatives);
+    const int maxPages = screen == 1 ? 1 : std::max<int>(1, def.maxPages);
+    if (alternative < 1 || alternative > maxAlternatives) {
+      if (told_.insert({screen, alternative, 0}).second)
+        Problem(line, PagePlace(screen, 0, 0) + ": " + Named(words.alternativeLabel, alternative, "") +
+                          (alternative < 1 ? " does not exist: they count from 1"
+                                           : " is beyond the " + std::to_string(maxAlternatives) + " the screen holds"));
+      return nullptr;
+    }
+    if (page < 1 || page > maxPages) {
+      if (told_.insert({screen, alternative, page}).second)
+        Problem(line, PagePlace(screen, alternative, 0) + ": " + Named(words.pageLabel, page, "") +
+                          (page < 1 ? " does not exist: they count from 1"
+                                    : " is beyond the " + std::to_string(maxPages) + " the screen holds"));
+      return nullptr;
+    }
+    const size_t fields = std::min<size_t>(def.fieldCount, data::kValueEntries - 1);
+    Page made;
+    made.values.page = page;
+    made.values.values.resize(fields);
+    made.values.cards.push_back({1, line});
+    made.givenOn.assign(fields, 0);
+    return &pages_.emplace(std::tuple{screen, alternative, page}, std::move(made)).first->second;
+  }
+
+  int FieldOf(int screen, const RawValue& raw) {
+    const int count = static_cast<int>(std::min<size_t>(Def(screen).fieldCount, data::kValueEntries - 1));
+    if (raw.field == kInvalid) return 0;
+    if (raw.field != kNotGiven) {
+      if (raw.field <= count) return raw.field;
+      Problem(raw.line, PagePlace(screen, 0, 0) + ": no field " + std::to_string(raw.field) + " (the screen has " +
+                            std::to_string(count) + ")");
+      return 0;
+    }
+    if (!raw.named) {
+      Problem(raw.line, PagePlace(screen, raw.alternative, raw.page) + ": a value without its field's number or name");
+      return 0;
+    }
+    auto& byName = fieldsByName_[screen];
+    if (byName.empty()) {
+      const auto& fields = names_[static_cast<size_t>(screen - 1)].fields;
+      for (int f = 1; f <= count; ++f) byName[Lower(fields[static_cast<size_t>(f - 1)].name)].push_back(f);
+    }
+    const auto found = byName.find(Lower(Trim(raw.name)));
+    if (found == byName.end()) {
+      Problem(raw.line, PagePlace(screen, 0, 0) + ": no field named \"" + raw.name + "\"");
+      return 0;
+    }
+    if (found->second.size() > 1) {
+      std::string numbers;
+      for (const int f : found->second) numbers += (numbers.empty() ? "" : ", ") + std::to_string(f);
+      Problem(raw.line, PagePlace(screen, 0, 0) + ": the name \"" + raw.name + "\" is not unique on the screen (fields " +
+                            numbers + "): give the field's number");
+      return 0;
+    }
+    return found->second.front();
+  }
+
+  const description::ProgramDescription& description_;
+  std::vector<ScreenNames> names_;
+  bool metric_ = false;
+  std::map<std::tuple<int, int, int>, Page> pages_;
+  std::map<int, std::unordered_map<std::string, std::vector<int>>> fieldsByName_;
+  std::set<std::tuple<int, int, int>> told_;  // what was already found beyond the description
+  std::vector<ImportProblem> problems_;
+};
+
+// JSON: the shape inpc export writes; members it does not know are passed over.
+class JsonImport {
+ public:
+  JsonImport(std::string_view text, Assembler& out) : json_(text), out_(out) {}
+
+  void Read() {
+    std::string key;
+    if (json_.BeginObject()) {
+      while (json_.NextMember(key)) {
+        if (key == "units") {
+          const int line = json_.Line();
+          if (!json_.Scalar(scalar_)) break;
+          if (scalar_.kind == JsonScalar::Kind::kString) {
+            out_.Units(line, scalar_.text);
+          } else {
+            out_.Problem(line, "\"units\" is not a text");
+          }
+        } else if (key == "screens") {
+          if (!Array([&] { return Screen(); })) break;
+        } else if (!json_.Skip()) {
+          break;
+        }
+      }
+    }
+    if (!json_.Failed()) json_.AtEnd();
+    if (json_.Failed()) out_.Problem(json_.Line(), json_.Error());
+  }
+
+ private:
+  template <typename Element>
+  bool Array(Element element) {
+    if (!json_.BeginArray()) return false;
+    while (json_.NextElement())
+      if (!element()) return false;
+    return !json_.Failed();
+  }
+
+  // A number member: kInvalid, and the problem told, when it is no whole number.
+  bool Number(const std::string& key, int& number) {
+    const int line = json_.Line();
+    if (!json_.Scalar(scalar_)) return false;
+    number = scalar_.kind == JsonScalar::Kind::kNumber ? WholeNumber(scalar_.text) : kInvalid;
+    if (number == kInvalid || number == kNotGiven)
+      out_.Problem(line, "\"" + key + "\" is not a whole number from 1");
+    if (number == kNotGiven) number = kInvalid;
+    return true;
+  }
+
+  bool Screen() {
+    const int line = json_.Line();
+    if (!json_.BeginObject()) return false;
+    Raw raw;
+    int screen = kNotGiven;
+    std::string key;
+    while (json_.NextMember(key)) {
+      bool read = true;
+      if (key == "screen") {
+        read = Number(key, screen);
+      } else if (key == "alternatives") {
+        int previous = 0;
+        read = Array([&] { return Alternative(raw, previous); });
+      } else {
+        read = json_.Skip();
+      }
+      if (!read) return false;
+    }
+    if (json_.Failed()) return false;
+    out_.Screen(screen, line, raw);
+    return true;
+  }
+
+  bool Alternative(Raw& raw, int& previous) {
+    const int line = json_.Line();
+    if (!json_.BeginObject()) return false;
+    const size_t pages = raw.pages.size(), values = raw.values.size();
+    int alternative = kNotGiven;
+    std::string key;
+    while (json_.NextMember(key)) {
+      bool read = true;
+      if (key == "alternative") {
+        read = Number(key, alternative);
+      } else if (key == "pages") {
+        int previousPage = 0;
+        read = Array([&] { return Page(raw, previousPage); });
+      } else {
+        read = json_.Skip();
+      }
+      if (!read) return false;
+    }
+    if (json_.Failed()) return false;
+    if (alternative == kNotGiven) alternative = previous + 1;
+    if (alternative != kInvalid) previous = alternative;
+    // An alternative without pages stands for its first page, empty.
+    if (raw.pages.size() == pages) raw.pages.push_back({line, 1, 1});
+    for (size_t i = pages; i < raw.pages.size(); ++i) raw.pages[i].alternative = alternative;
+    for (size_t i = values; i < raw.values.size(); ++i) raw.values[i].alternative = alternative;
+    return true;
+  }
+
+  bool Page(Raw& raw, int& previous) {
+    const int line = json_.Line();
+    if (!json_.BeginObject()) return false;
+    const size_t values = raw.values.size();
+    int page = kNotGiven;
+    std::string key;
+    while (json_.NextMember(key)) {
+      bool read = true;
+      if (key == "page") {
+        read = Number(key, page);
+      } else if (key == "values") {
+        read = Array([&] { return Value(raw); });
+      } else {
+        read = json_.Skip();
+      }
+      if (!read) return false;
+    }
+    if (json_.Failed()) return false;
+    if (page == kNotGiven) page = previous + 1;
+    if (page != kInvalid) previous = page;
+    raw.pages.push_back({line, 1, page});
+    for (size_t i = values; i < raw.values.size(); ++i) raw.values[i].page = page;
+    return true;
+  }
+
+  bool Value(Raw& raw) {
+    RawValue value;
+    value.line = json_.Line();
+    if (!json_.BeginObject()) return false;
+    std::string key;
+    while (json_.NextMember(key)) {
+      const int line = json_.Line();
+      if (key == "field") {
+        if (!Number(key, value.field)) return false;
+      } else if (key == "name" || key == "value") {
+        if (!json_.Scalar(scalar_)) return false;
+        const bool text = scalar_.kind == JsonScalar::Kind::kString;
+        if (key == "name") {
+          if (!text) out_.Problem(line, "\"name\" is not a text");
+          value.named = text;
+          value.name = std::move(scalar_.text);
+        } else if (text || scalar_.kind == JsonScalar::Kind::kNumber) {
+          value.value = std::move(scalar_.text);
+        } else if (scalar_.kind != JsonScalar::Kind::kNull) {
+          out_.Problem(line, "\"value\" is not a text, a number or null");
+          value.field = kInvalid;
+        }
+      } else if (!json_.Skip()) {
+        return false;
+      }
+    }
+    if (json_.Failed()) return false;
+    raw.values.push_back(std::move(value));
+    return true;
+  }
+
+  JsonReader json_;
+  Assembler& out_;
+  JsonScalar scalar_;
+};
+
+// CSV: a header row naming the columns, then a row a value.
+void ReadCsv(std::string_view text, Assembler& out) {
+  size_t at = 0;
+  int line = 0;
+  std::vector<std::string> fields;
+  std::string error;
+  if (!NextCsvRecord(text, at, line, fields, error)) {
+    out.Problem(1, error.empty() ? "no header row" : error);
+    return;
+  }
+  std::map<std::string, size_t> columns;
+  for (size_t i = 0; i < fields.size(); ++i) columns.emplace(Lower(Trim(fields[i])), i);
+  auto column = [&](const char* name) {
+    const auto found = columns.find(name);
+    return found == columns.end() ? std::string::npos : found->second;
+  };
+  const size_t screenColumn = column("screen"), alternativeColumn = column("alternative"), pageColumn = column("page"),
+               fieldColumn = column("field"), nameColumn = column("name"), valueColumn = column("value");
+  if (screenColumn == std::string::npos || valueColumn == std::string::npos ||
+      (fieldColumn == std::string::npos && nameColumn == std::string::npos)) {
+    out.Problem(1, "the header row names no \"screen\", \"field\" or \"name\", and \"value\" columns: " +
+                       std::string(kCsvHeader));
+    return;
+  }
+  for (;;) {
+    const int rowLine = line + 1;
+    if (!NextCsvRecord(text, at, line, fields, error)) break;
+    if (fields.size() == 1 && Trim(fields[0]).empty()) continue;
+    auto cell = [&](size_t i) { return i < fields.size() ? Trim(fields[i]) : std::string(); };
+    auto number = [&](size_t i, const char* what, bool optional) {
+      const std::string text = cell(i);
+      if (optional && text.empty()) return 1;
+      const int n = WholeNumber(text);
+      if (n == kInvalid) out.Problem(rowLine, std::string("the ") + what + " \"" + text + "\" is not a whole number");
+      return n;
+    };
+    const int screen = number(screenColumn, "screen", false);
+    if (screen == 0 && Lower(cell(nameColumn)) == kUnitSystemRowName) {
+      out.Units(rowLine, cell(valueColumn));
+      continue;
+    }
+    RawValue value;
+    value.line = rowLine;
+    value.alternative = number(alternativeColumn, "alternative", true);
+    value.page = number(pageColumn, "page", true);
+    if (fieldColumn != std::string::npos && !cell(fieldColumn).empty()) {
+      value.field = number(fieldColumn, "field", false);
+      if (value.field == kNotGiven) value.field = kInvalid;
+    }
+    value.named = nameColumn != std::string::npos && !cell(nameColumn).empty();
+    if (value.named) value.name = cell(nameColumn);
+    value.value = valueColumn < fields.size() ? fields[valueColumn] : std::string();
+    if (screen != kInvalid && out.ScreenOk(screen, rowLine)) out.Value(screen, value);
+  }
+  if (!error.empty()) out.Problem(line, error);
+}
+
+}  // namespace
+
+ImportedValues ImportValues(const description::ProgramDescription& description, std::string_view text) {
+  Assembler out(description);
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && text[first] == '{') {
+    JsonImport(text, out).Read();
+  } else {
+    ReadCsv(text, out);
+  }
+  return out.Finish();
+}
+
+}  // namespace inpc
