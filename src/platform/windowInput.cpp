@@ -75,6 +75,11 @@ bool WindowInput::Take(const SDL_Event& event, KeyboardBuffer& keyboard, MouseDr
       ReportMouse(event.button.x, event.button.y, mouse);
       return false;
     }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      session_.MarkTextureStale();
+      session_.MarkDamaged();
+      return false;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: session_.SetKeyboardGrab(true); break;

@@ -52,7 +52,7 @@ bool WindowPicture::Update(const VideoMemory& video, const MouseDriver& mouse, b
   const int pointerRow = pointer ? mouse.PointerRow() : 0;
   const auto bytes = video.Bytes();
   const int mode = video.Mode();
-  bool changed = false;
+  int firstRow = 0, lastRow = 0;  // 1-based rows of cells drawn again
   bool anyBlinking = false;
   for (int row = 1; row <= rows_; ++row) {
     for (int column = 1; column <= VideoMemory::kColumns; ++column) {
@@ -69,11 +69,14 @@ bool WindowPicture::Update(const VideoMemory& video, const MouseDriver& mouse, b
       if (shadow == shown) continue;
       shadow = shown;
       DrawCell(column, row, character, LookOf(mode, attr, blinkOff));
-      changed = true;
+      if (firstRow == 0) firstRow = row;
+      lastRow = row;
     }
   }
   anyBlinking_ = anyBlinking;
-  return changed;
+  changedFrom_ = firstRow == 0 ? 0 : (firstRow - 1) * cellHeight_;
+  changedTo_ = firstRow == 0 ? 0 : lastRow * cellHeight_;
+  return firstRow != 0;
 }
 
 void WindowPicture::DrawCell(int column, int row, uint8_t character, const CellLook& look) noexcept {

@@ -56,6 +56,10 @@ class WindowPicture {
   // to present again when the phase turns).
   bool AnyBlinking() const noexcept { return anyBlinking_; }
 
+  // The rows of dots the last update changed, [first, last); empty when none.
+  int ChangedFrom() const noexcept { return changedFrom_; }
+  int ChangedTo() const noexcept { return changedTo_; }
+
   int Width() const noexcept { return kWidth; }
   int Height() const noexcept { return rows_ * cellHeight_; }
   int Rows() const noexcept { return rows_; }
@@ -70,6 +74,8 @@ class WindowPicture {
   int rows_ = 0;
   int cellHeight_ = 16;
   bool anyBlinking_ = false;
+  int changedFrom_ = 0;
+  int changedTo_ = 0;
   std::vector<uint32_t> pixels_;
   // What each cell shows: mode, blink phase, attribute and character.
   std::array<uint32_t, VideoMemory::kColumns * VideoMemory::kMaxRows> shadow_{};

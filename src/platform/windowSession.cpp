@@ -41,11 +41,19 @@ Result<std::unique_ptr<WindowSession>, Problem> WindowSession::Open(const Window
 }
 
 void WindowSession::Show(const WindowPicture& picture) noexcept {
+  if (picture.Height() != pictureHeight_) textureStale_ = true;
   pictureHeight_ = picture.Height();
   rows_ = picture.Rows();
   cellHeight_ = picture.CellHeightDots();
   const SDL_Rect source{0, 0, picture.Width(), pictureHeight_};
-  SDL_UpdateTexture(texture_.get(), &source, picture.Pixels(), picture.Width() * 4);
+  const int from = textureStale_ ? 0 : picture.ChangedFrom();
+  const int to = textureStale_ ? pictureHeight_ : picture.ChangedTo();
+  if (to > from) {
+    const SDL_Rect band{0, from, picture.Width(), to - from};
+    SDL_UpdateTexture(texture_.get(), &band, picture.Pixels() + static_cast<size_t>(from) * picture.Width(),
+                      picture.Width() * 4);
+  }
+  textureStale_ = false;
   const PictureRect place = Placement();
   const SDL_Rect target{place.x, place.y, place.width, place.height};
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);

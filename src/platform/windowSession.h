@@ -49,8 +49,11 @@ class WindowSession {
   // The window, or in words why there is none (no desktop, no video driver).
   static Result<std::unique_ptr<WindowSession>, Problem> Open(const WindowOptions& options);
 
-  // Shows the picture, scaled and centred, and presents it.
+  // Shows the picture, scaled and centred, and presents it. Only the rows
+  // the picture's last update changed are sent to the texture, unless the
+  // texture is stale (new, another height, or lost with the renderer's device).
   void Show(const WindowPicture& picture) noexcept;
+  void MarkTextureStale() noexcept { textureStale_ = true; }
   // The next present shows the picture again even when it did not change.
   void MarkDamaged() noexcept { damaged_ = true; }
   bool Damaged() const noexcept { return damaged_; }
@@ -76,6 +79,7 @@ class WindowSession {
   std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
   bool damaged_ = true;
+  bool textureStale_ = true;
   // The picture last shown: its size in dots and its cells.
   int pictureHeight_ = 400;
   int rows_ = 25;

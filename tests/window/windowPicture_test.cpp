@@ -143,8 +143,12 @@ TEST(WindowPictureTest, OnlyWhatChangedIsDrawnAgain) {
   MouseDriver mouse;
   EXPECT_TRUE(picture.Update(video, mouse, false));
   EXPECT_FALSE(picture.Update(video, mouse, false));
+  EXPECT_EQ(picture.ChangedTo(), picture.ChangedFrom());
   video.Put(5, 3, 'A', 0x1F);
+  video.Put(9, 4, 'B', 0x1F);
   EXPECT_TRUE(picture.Update(video, mouse, false));
+  EXPECT_EQ(picture.ChangedFrom(), 2 * 16);  // rows 3 and 4 of cells
+  EXPECT_EQ(picture.ChangedTo(), 4 * 16);
   EXPECT_TRUE(picture.Update(video, mouse, true));  // blinking cells turn
   ExpectPictureOf(video, picture, true, "after a change");
   picture.Invalidate();
