@@ -21,6 +21,7 @@ DisplaySettings DisplaySettingsFromEnvironment() {
   DisplaySettings settings;
   if (const char* headless = std::getenv("QEL_HEADLESS")) settings.headless = headless;
   settings.display = Variable("QEL_DISPLAY");
+  settings.programOutput = Variable("QEL_PROGRAM_OUTPUT");
   settings.noColor = Variable("NO_COLOR");
   settings.term = Variable("TERM");
   return settings;
@@ -43,7 +44,7 @@ DisplayChoice ChooseDisplay(const DisplaySettings& settings) {
       return choice;
     }
     choice.window = std::move(window).Value();
-    choice.display = MakeWindowDisplay(*choice.window);
+    choice.display = MakeWindowDisplay(*choice.window, settings.programOutput);
     return choice;
   }
   choice.videoMode = StartupVideoMode(settings.noColor, settings.term);

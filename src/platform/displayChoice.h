@@ -18,6 +18,7 @@ namespace platform {
 struct DisplaySettings {
   std::optional<std::string> headless;  // QEL_HEADLESS, if set
   std::string display;                  // QEL_DISPLAY: "window", or the terminal
+  std::string programOutput;            // QEL_PROGRAM_OUTPUT: the window's output screen
   std::string noColor;                  // NO_COLOR
   std::string term;                     // TERM
   int terminalFd = 1;

@@ -19,7 +19,9 @@ Result<WindowHandle, Problem> OpenWindow() {
   return WindowHandle(std::move(session).Value().release());
 }
 
-std::unique_ptr<Display> MakeWindowDisplay(WindowSession& window) { return std::make_unique<WindowDisplay>(window); }
+std::unique_ptr<Display> MakeWindowDisplay(WindowSession& window, const std::string& programOutput) {
+  return std::make_unique<WindowDisplay>(window, programOutput);
+}
 std::unique_ptr<InputSource> MakeWindowInput(WindowSession& window) { return std::make_unique<WindowInput>(window); }
 std::unique_ptr<Speaker> MakeWindowSpeaker() { return std::make_unique<WindowSpeaker>(); }
 
@@ -32,7 +34,7 @@ Result<WindowHandle, Problem> OpenWindow() {
   return Problem{"This build has no window display: it was made without SDL2 (Debian's libsdl2-dev)."};
 }
 
-std::unique_ptr<Display> MakeWindowDisplay(WindowSession&) { return nullptr; }
+std::unique_ptr<Display> MakeWindowDisplay(WindowSession&, const std::string&) { return nullptr; }
 std::unique_ptr<InputSource> MakeWindowInput(WindowSession&) { return nullptr; }
 std::unique_ptr<Speaker> MakeWindowSpeaker() { return nullptr; }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "display.h"
 #include "inputSource.h"
@@ -21,7 +22,9 @@ struct WindowSessionDeleter {
 using WindowHandle = std::unique_ptr<WindowSession, WindowSessionDeleter>;
 
 Result<WindowHandle, Problem> OpenWindow();
-std::unique_ptr<Display> MakeWindowDisplay(WindowSession& window);
+// `programOutput`: the file with what the program run before this start
+// wrote, shown at the pause after the run (empty: none).
+std::unique_ptr<Display> MakeWindowDisplay(WindowSession& window, const std::string& programOutput);
 std::unique_ptr<InputSource> MakeWindowInput(WindowSession& window);
 std::unique_ptr<Speaker> MakeWindowSpeaker();
 

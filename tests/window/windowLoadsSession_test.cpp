@@ -61,7 +61,7 @@ class WindowLoadsSessionTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  void StartRoot() {
+  void StartRoot(const char* dataFile = nullptr) {
     pid_ = fork();
     if (pid_ == 0) {
       if (chdir(folder_.c_str()) != 0) _exit(126);
@@ -75,7 +75,7 @@ class WindowLoadsSessionTest : public ::testing::Test {
       const std::string out = (folder_ / "root.out").string();
       if (!freopen(out.c_str(), "w", stdout) || !freopen(out.c_str(), "a", stderr)) _exit(126);
       const std::string vaduvoz = (build_ / "bin" / "vaduvoz").string();
-      execl(vaduvoz.c_str(), vaduvoz.c_str(), "--window", "LOADS", static_cast<char*>(nullptr));
+      execl(vaduvoz.c_str(), vaduvoz.c_str(), "--window", "LOADS", dataFile, static_cast<char*>(nullptr));
       _exit(127);
     }
     ASSERT_GT(pid_, 0);
@@ -170,6 +170,34 @@ TEST_F(WindowLoadsSessionTest, NewFileRunAndBack) {
   EXPECT_NE(text.str().find("NO ERRORS - REPORT IN WINJOB.PRN"), std::string::npos) << text.str();
   EXPECT_TRUE(fs::exists(folder_ / "WINJOB.LDS"));
   EXPECT_TRUE(fs::exists(folder_ / "WINJOB.PRN"));
+}
+
+TEST_F(WindowLoadsSessionTest, TheProgramsOutputShowsAtThePauseAfterAFaultyRun) {
+  // A calculation program that reports on the console and fails.
+  {
+    std::ofstream script(folder_ / "democalc", std::ios::trunc);
+    script << "#!/bin/sh\necho 'CASE 1  OFFICE WING'\necho 'ERROR: WALL AREA BELOW ZERO' >&2\nexit 1\n";
+  }
+  fs::permissions(folder_ / "democalc", fs::perms::owner_all);
+  StartRoot("LOADS1");
+  ASSERT_TRUE(FindWindow()) << "no window";
+  ASSERT_TRUE(WaitForText("Input data file :\x10" "C:\\LOADS1")) << Screen();
+  Keys("F10");
+  // The input system comes back in a window of its own, with the output above the pause.
+  ASSERT_TRUE(WaitFor([&] { return FindWindow() && Screen(25).find("Strike any key to continue...") != std::string::npos; }))
+      << Screen();
+  const std::string paused = Screen();
+  EXPECT_NE(paused.find("CASE 1  OFFICE WING"), std::string::npos) << paused;
+  EXPECT_NE(paused.find("ERROR: WALL AREA BELOW ZERO"), std::string::npos) << paused;
+  // A key goes on to the editing screen, the output gone.
+  Keys("space");
+  ASSERT_TRUE(WaitForText("Screen:   1 of")) << Screen();
+  EXPECT_EQ(Screen().find("OFFICE WING"), std::string::npos) << Screen();
+  // And the output still reached the terminal the root runs in.
+  std::ifstream out(folder_ / "root.out");
+  std::stringstream text;
+  text << out.rdbuf();
+  EXPECT_NE(text.str().find("ERROR: WALL AREA BELOW ZERO"), std::string::npos) << text.str();
 }
 
 }  // namespace

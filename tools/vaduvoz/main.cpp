@@ -5,6 +5,7 @@
 // calculation programs it runs report back with.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
 #include "vaduvoz/heapTunables.h"
+#include "vaduvoz/outputCapture.h"
 #include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
 #include "vaduvoz/reportCommand.h"
@@ -39,9 +41,16 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
   // Only the input system's heap is put on huge pages; the programs it hands
   // back run with the environment as the user set it.
   std::vector<std::string> inputEnvironment = vaduvoz::WithHugePageHeap(environment);
+  // In a window, what the programs run write is kept for the input system
+  // to show at the pause after the run, as the terminal keeps it.
+  std::optional<vaduvoz::OutputCapture> output;
   if (window) {
-    std::erase_if(inputEnvironment, [](const std::string& entry) { return entry.starts_with("QEL_DISPLAY="); });
+    output.emplace();
+    std::erase_if(inputEnvironment, [](const std::string& entry) {
+      return entry.starts_with("QEL_DISPLAY=") || entry.starts_with("QEL_PROGRAM_OUTPUT=");
+    });
     inputEnvironment.push_back("QEL_DISPLAY=window");
+    if (!output->Path().empty()) inputEnvironment.push_back("QEL_PROGRAM_OUTPUT=" + output->Path());
   }
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
@@ -62,9 +71,13 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
     const std::string programDirectory = block ? block->Get(root::RootBlock::programDirectory).Str() : std::string();
     // The drives and their current directories as a fresh start of DOS sees them.
     auto files = platform::DosFileSystem::FromEnvironment();
+    // Not the editor's: it needs the terminal itself.
+    const bool editorRun = block && block->IsSet(root::RootBlock::editorRunMarker);
+    if (output && !editorRun) output->Begin();
     const vaduvoz::CommandOutcome outcome =
         files ? vaduvoz::RunHandedBackCommand(command, programDirectory, files.Value(), environment)
               : vaduvoz::CommandOutcome{static_cast<int>(platform::DosError::kInvalidDrive), false};
+    if (output) output->End();
     const int returnCode = outcome.returnCode;
     root::DosArea(memory).Set(root::DosArea::returnCode, static_cast<uint16_t>(returnCode));
     // A program that could not even start says nothing itself: the message
