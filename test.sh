@@ -11,6 +11,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)" --repeat until-pass:2
 # The Windows programs, cross-built and run under Wine once (not again in
 # the sanitizer pass).
 bash scripts/windows-build.sh build-windows build
+bash tests/windows/wine_tests.sh build-windows
 bash tests/windows/wine_loads.sh build build-windows
 if [ "${1:-}" = "--sanitize" ]; then
   BUILD_TYPE=Debug bash scripts/setup.sh build-sanitize -DZERUDARO_SANITIZE=ON -DZERUDARO_BENCH=OFF

@@ -156,6 +156,19 @@ std::string DataFileText(const DataShape& shape) {
   return text;
 }
 
+std::string ReportText(size_t bytes) {
+  std::string report;
+  report.reserve(bytes + 80);
+  for (int line = 0; report.size() < bytes; ++line) {
+    std::string text = line % 50 == 0 ? "**** CUST  CASE " + std::to_string(line / 50 + 1) + " ****"
+                                      : "ZONE " + std::to_string(line) + "   HEATING " + std::to_string(line * 37 % 99991) +
+                                            " BTU/H   COOLING " + std::to_string(line * 53 % 88883) + " BTU/H";
+    text.resize(78, ' ');
+    report.append(text).append("\r\n");
+  }
+  return report;
+}
+
 bool WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -29,6 +29,10 @@ struct DataShape {
 description::DescriptionImage DataDescription(const DataShape& shape = {});
 std::string DataFileText(const DataShape& shape = {});
 
+// A report of at least `bytes` bytes as a calculation program writes it: a
+// case marker every 50 lines, then lines of names and figures, 80 bytes each.
+std::string ReportText(size_t bytes);
+
 // Writes the bytes; false when it cannot.
 bool WriteFile(const std::string& path, const std::string& bytes);
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "largeFiles.h"
 #include "platform/headlessDisplay.h"
 #include "platform/hostPrinter.h"
 #include "platform/machine.h"
@@ -44,19 +44,7 @@ struct Setup {
     // whenever it polls for Esc.
     machine.display = std::make_unique<platform::HeadlessDisplay>(50);
     ui::InitToolkit(tk);
-    // Report pages as a calculation program writes them: a case marker, then
-    // lines of names and figures.
-    std::ofstream out(File(), std::ios::binary);
-    size_t written = 0;
-    for (int line = 0; written < kReportBytes; ++line) {
-      std::string text = line % 50 == 0 ? "**** CUST  CASE " + std::to_string(line / 50 + 1) + " ****"
-                                        : "ZONE " + std::to_string(line) + "   HEATING " + std::to_string(line * 37 % 99991) +
-                                              " BTU/H   COOLING " + std::to_string(line * 53 % 88883) + " BTU/H";
-      text.resize(78, ' ');
-      text += "\r\n";
-      out << text;
-      written += text.size();
-    }
+    bench::WriteFile(File(), bench::ReportText(kReportBytes));
   }
   ~Setup() { std::filesystem::remove_all(directory); }
   std::string File() const { return directory + "/REPORT.PRN"; }

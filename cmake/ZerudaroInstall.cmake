@@ -1,4 +1,5 @@
-# cmake --install: the four programs in bin/, the sample program family as a
+# cmake --install: the four programs in bin/ (on Windows beside each other
+# at the top of the tree, the folder the zip unpacks), the sample program family as a
 # program folder to copy (share/zerudaro/samples, with democalc beside the
 # descriptions, where the root looks for a run program, and the sources), the ROOMCALC sample
 # with its calculation program in Python as another (share/zerudaro/roomcalc),
@@ -6,7 +7,19 @@
 # documents and the manual pages.
 include(GNUInstallDirs)
 
-set(zerudaroShare "${CMAKE_INSTALL_DATADIR}/zerudaro")
+if(WIN32)
+  # One folder: the programs, samples\ (the program folder to start
+  # vaduvoz.exe in) and docs\, packed as a zip by cmake --build ... --target package.
+  set(CMAKE_INSTALL_BINDIR .)
+  set(zerudaroShare .)
+  set(CMAKE_INSTALL_DOCDIR docs)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME zerudaro)
+  set(CPACK_SYSTEM_NAME windows-x64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+else()
+  set(zerudaroShare "${CMAKE_INSTALL_DATADIR}/zerudaro")
+endif()
 install(TARGETS zerudaro vaduvoz inpc democalc RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 get_property(sampleFiles GLOBAL PROPERTY ZERUDARO_SAMPLE_FILES)
@@ -20,6 +33,9 @@ endforeach()
 install(FILES ${sampleFiles} DESTINATION "${zerudaroShare}/samples")
 install(PROGRAMS ${samplePrograms} DESTINATION "${zerudaroShare}/samples")
 install(TARGETS democalc RUNTIME DESTINATION "${zerudaroShare}/samples")
+if(TARGET scriblet)
+  install(TARGETS scriblet RUNTIME DESTINATION "${zerudaroShare}/samples")
+endif()
 # The sources of the descriptions and member files beside what they compile
 # to, to read and to start a description of one's own from.
 file(GLOB sampleSources examples/*.toml examples/members/*.toml)
@@ -42,5 +58,10 @@ configure_file(cmake/zerudaro-calc.pc.in zerudaro-calc.pc @ONLY)
 install(FILES "${CMAKE_BINARY_DIR}/zerudaro-calc.pc" DESTINATION "${CMAKE_INSTALL_DATADIR}/pkgconfig")
 
 install(FILES README.md docs/description-format.md docs/keys.md docs/root-memory.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(FILES docs/man/zerudaro.1 docs/man/vaduvoz.1 docs/man/inpc.1 docs/man/democalc.1
-        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+if(NOT WIN32)
+  install(FILES docs/man/zerudaro.1 docs/man/vaduvoz.1 docs/man/inpc.1 docs/man/democalc.1
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+else()
+  set(CPACK_PACKAGE_VERSION "${zerudaroVersion}")
+  include(CPack)
+endif()

@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 windowsDir="${1:-build-windows}" linuxDir="${2:-build}"
 cmake -S . -B "$windowsDir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERUDARO_TESTS=OFF -DZERUDARO_BENCH=OFF \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERUDARO_TESTS=ON -DZERUDARO_BENCH=OFF \
       -DZERUDARO_HOST_INPC="$PWD/$linuxDir/tools/inpc/inpc" >/dev/null
 cmake --build "$windowsDir" -j"$(nproc)"
+cmake --build "$windowsDir" --target package >/dev/null

@@ -93,7 +93,7 @@ bool ChoiceFails(const FieldDef& field, std::string_view text) {
 }
 
 std::string RequiredMessage(const ProgramDescription& description, const FieldDef& field) {
-  std::string message = std::string(field.name.View()) + " IS REQUIRED.";
+  std::string message = field.name + " IS REQUIRED.";
   if (field.choiceCount > 0 || IsFileNameField(description, field))
     message += "  PRESS 'F3' FOR CHOICES.";
   else if (!(field.lowLimit.IsZero() && field.highLimit.IsZero()))

@@ -67,7 +67,7 @@ bool AddPage(InputData& data, int screenNumber, Alternative& alternative, int& p
 void FillDefaults(InputData& data, int screenNumber, Page& page) {
   const auto& screen = ScreenOf(data, screenNumber);
   const size_t fields = std::min(screen.fields.size(), kValueEntries - 1);
-  for (size_t i = 1; i <= fields; ++i) data.values[i] = Value(screen.fields[i - 1].defaultValue.View());
+  for (size_t i = 1; i <= fields; ++i) data.values[i] = Value(screen.fields.DefaultValue(i - 1));
   if (screenNumber == 1) {
     const auto name = data.root.Get(root::RootBlock::dataFileName);
     data.values[1] = name.Empty() ? Value(DataFileName::InDirectory(data.values[1].View(),

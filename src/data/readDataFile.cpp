@@ -290,8 +290,10 @@ DataFileRead ReadDataFile(InputData& data, platform::DosTextFile file, const Rea
   for (auto& entry : values) entry = Value();
   values[1] = Value(request.fileName);
   int n = 1;
+  PageSource screenOne{1, 1, 1, {}};
   while (s == 1) {
     ++n;
+    if (request.recordCards) screenOne.cards.push_back({n, reader.pageLineNumber});
     // A line of screen 1 carries one value, that of field n; a further "/"
     // ends it, as no value holds the separator (field 3 keeps its "/S" for
     // the units until they are read).
@@ -308,6 +310,7 @@ DataFileRead ReadDataFile(InputData& data, platform::DosTextFile file, const Rea
   const std::string unitsLeftOut = metric != std::string::npos ? third.substr(0, metric) + third.substr(metric + 2) : third;
   values[3] = Value(unitsLeftOut.substr(0, unitsLeftOut.find('/')));
   PackPage(data, ScreenOf(data, 1).fieldCount, ScreenDataOf(data, 1).alternatives.front().pages.front(), values);
+  if (request.recordCards) result.pages.push_back(std::move(screenOne));
 
   bool ranLow = false;
   for (bool firstPass = true;; firstPass = false) {

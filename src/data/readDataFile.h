@@ -38,8 +38,9 @@ struct CardSource {
   int line = 0;
   friend bool operator==(const CardSource&, const CardSource&) = default;
 };
-// A page of a screen after the first, by its numbers (from 1) as the read
-// left them; a page filled again appears again, later.
+// A page by its numbers (from 1) as the read left them; a page filled again
+// appears again, later. Screen 1's page comes first, with a card for each
+// of its lines, firstField the one field the line holds.
 struct PageSource {
   int screen = 0, alternative = 0, page = 0;
   std::vector<CardSource> cards;  // in reading order

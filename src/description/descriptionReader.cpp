@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "packedBlanks.h"
+#include "platform/hugePages.h"
 
 namespace description {
 namespace {
@@ -15,45 +16,55 @@ constexpr std::array<uint8_t, 256> kZeros{};
 void DescriptionReader::Open(std::unique_ptr<DescriptionFile> file, std::string name) {
   file_ = std::move(file);
   name_ = std::move(name);
-  blockStart_ = 0;
+  block_.reset();
   blockCount_ = 0;
-  blockAtEnd_ = false;
+  fileBytes_ = 0;
   bufferStart_ = 0;
   bufferCount_ = 0;
   bufferIndex_ = 0;
   failure_.reset();
 }
 
+void DescriptionReader::Open(std::shared_ptr<const uint8_t[]> bytes, size_t size, std::string name) {
+  Open(nullptr, std::move(name));
+  // Only read from: the block is written only while a file is read into it.
+  block_ = std::const_pointer_cast<uint8_t[]>(std::move(bytes));
+  blockCount_ = fileBytes_ = size;
+}
+
 void DescriptionReader::Close() noexcept {
   file_.reset();
-  blockStart_ = 0;
-  blockCount_ = 0;
-  blockAtEnd_ = false;
+  block_.reset();
+  blockCount_ = fileBytes_ = 0;
 }
 
 void DescriptionReader::Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position) {
   if (!failure_) failure_ = ReadFailure{kind, error, position};
 }
 
-// The block from `position` on: read until it is full or the file ends.
-bool DescriptionReader::ReadBlock(int32_t position) {
-  blockCount_ = 0;
-  blockAtEnd_ = false;
-  if (const auto seek = file_->Seek(position); !seek) {
-    Fail(ReadFailure::Kind::kFileError, seek.Error(), position);
+// The file read on to `end` at least, in reads of a quarter MiB or more, for
+// a fill at `position`. A failure is the fill's, and the next fill tries again.
+bool DescriptionReader::ReadUpTo(size_t end, int32_t position) {
+  constexpr size_t kReadBytes = 256 * 1024;
+  const auto fail = [&](platform::DosError error) {
+    Fail(ReadFailure::Kind::kFileError, error, position);
     return false;
+  };
+  if (block_ == nullptr) {
+    const auto size = file_->Size();
+    if (!size) return fail(size.Error());
+    fileBytes_ = static_cast<size_t>(size.Value());
+    block_ = std::make_shared_for_overwrite<uint8_t[]>(fileBytes_);
+    platform::AdviseHugePages(block_.get(), fileBytes_);
   }
-  if (block_ == nullptr) block_ = std::make_unique_for_overwrite<uint8_t[]>(kBlockBytes);
-  blockStart_ = position;
-  while (blockCount_ < kBlockBytes) {
-    const auto got = file_->Read(std::span<uint8_t>(block_.get() + blockCount_, kBlockBytes - blockCount_));
-    if (!got) {
-      blockCount_ = 0;
-      Fail(ReadFailure::Kind::kFileError, got.Error(), position);
-      return false;
-    }
+  end = std::min(fileBytes_, std::max(end, blockCount_ + kReadBytes));
+  if (blockCount_ >= end) return true;
+  if (const auto seek = file_->Seek(static_cast<int32_t>(blockCount_)); !seek) return fail(seek.Error());
+  while (blockCount_ < end) {
+    const auto got = file_->Read(std::span<uint8_t>(block_.get() + blockCount_, end - blockCount_));
+    if (!got) return fail(got.Error());
     if (got.Value() == 0) {
-      blockAtEnd_ = true;
+      fileBytes_ = blockCount_;  // the file is shorter than it said
       break;
     }
     blockCount_ += got.Value();
@@ -65,27 +76,30 @@ void DescriptionReader::FillBuffer(int32_t position) {
   bufferStart_ = position;
   bufferCount_ = 0;
   bufferIndex_ = 0;
-  if (file_ == nullptr) {
+  if (file_ == nullptr && block_ == nullptr) {
     Fail(ReadFailure::Kind::kFileError, platform::DosError::kInvalidHandle, position);
     return;
   }
   if (position < 0) {
     // A file cannot be positioned before its start; the file says how it refuses.
-    if (const auto seek = file_->Seek(position); !seek) Fail(ReadFailure::Kind::kFileError, seek.Error(), position);
+    if (file_ == nullptr) {
+      Fail(ReadFailure::Kind::kFileError, platform::DosError::kInvalidFunction, position);
+    } else if (const auto seek = file_->Seek(position); !seek) {
+      Fail(ReadFailure::Kind::kFileError, seek.Error(), position);
+    }
     return;
   }
-  // The buffer's 1000 bytes come from the block read last when it holds
-  // them all, or holds the end of the file that they reach.
-  const int64_t blockEnd = blockStart_ + static_cast<int64_t>(blockCount_);
-  const bool inBlock = block_ != nullptr && position >= blockStart_ &&
-                       (int64_t{position} + kBufferSize <= blockEnd || (blockAtEnd_ && position <= blockEnd));
-  if (!inBlock && !ReadBlock(position)) return;
-  const int64_t left = blockStart_ + static_cast<int64_t>(blockCount_) - position;
+  const size_t end = static_cast<size_t>(position) + kBufferSize;
+  if (file_ != nullptr && (block_ == nullptr || (blockCount_ < end && blockCount_ < fileBytes_)) &&
+      !ReadUpTo(end, position)) {
+    return;
+  }
+  const int64_t left = static_cast<int64_t>(blockCount_) - position;
   bufferCount_ = static_cast<int>(std::clamp<int64_t>(left, 0, kBufferSize));
 }
 
 int32_t DescriptionReader::FileSize() {
-  if (file_ == nullptr) return 0;
+  if (file_ == nullptr) return static_cast<int32_t>(fileBytes_);
   const auto size = file_->Size();
   return size ? size.Value() : 0;
 }
@@ -107,7 +121,7 @@ const uint8_t* DescriptionReader::TakeReloading(int n, int32_t position) {
     // position moves on as if the bytes had been there.
     Fail(ReadFailure::Kind::kPastEnd, platform::DosError::kNone, CurrentPosition());
   } else {
-    bytes = block_.get() + static_cast<size_t>(bufferStart_ - blockStart_) + static_cast<size_t>(bufferIndex_);
+    bytes = block_.get() + static_cast<size_t>(bufferStart_) + static_cast<size_t>(bufferIndex_);
   }
   bufferIndex_ += n;
   return bytes;

@@ -5,10 +5,13 @@
 // a failed file access is recorded (the first one) and delivers zeros, so the
 // loader can stop and say so instead of building screens from garbage.
 //
-// Under the buffer the file is read in blocks of 256 KiB into one reused
-// block: a fill whose 1000 bytes lie in the block read last only moves the
-// buffer's window over it, so the positions and reloads stay what they are
-// while a sequential load reads each byte of the file once, in large reads.
+// Under the buffer the file is read into one block of its size, kept as
+// read: from the start up to where the fills have reached, in large reads,
+// so that loading reads the screen records once and not the help texts after
+// them until they are asked for. A fill only moves the buffer's window over
+// the block, so the positions and reloads stay what they are. The block is
+// shared with the loaded description, which makes its screens' fields from it
+// when they are first needed.
 #pragma once
 
 #include <array>
@@ -49,6 +52,8 @@ class DescriptionReader {
   // Takes over the opened file; `name` (the DOS file name) is for messages.
   // The caller fills the buffer at offset 0 before the first read.
   void Open(std::unique_ptr<DescriptionFile> file, std::string name);
+  // Over a file's bytes already read (Bytes() of another reader).
+  void Open(std::shared_ptr<const uint8_t[]> bytes, size_t size, std::string name);
   void Close() noexcept;
   bool IsOpen() const noexcept { return file_ != nullptr; }
   const std::string& Name() const noexcept { return name_; }
@@ -93,6 +98,10 @@ class DescriptionReader {
   }
   // The size of the open file (0 when it cannot be told).
   int32_t FileSize();
+  // The file's bytes as read (nothing before the first fill), and how many
+  // have been read.
+  std::shared_ptr<const uint8_t[]> Bytes() const noexcept { return block_; }
+  size_t ByteCount() const noexcept { return blockCount_; }
 
   // The first failure since opening or since the last ClearFailure.
   const std::optional<ReadFailure>& Failure() const noexcept { return failure_; }
@@ -109,7 +118,7 @@ class DescriptionReader {
   // the reload rules.
   const uint8_t* Take(int n, int32_t position) {
     if (position <= 0 && bufferIndex_ + n <= bufferCount_) {
-      const uint8_t* bytes = block_.get() + static_cast<size_t>(bufferStart_ - blockStart_) + static_cast<size_t>(bufferIndex_);
+      const uint8_t* bytes = block_.get() + static_cast<size_t>(bufferStart_) + static_cast<size_t>(bufferIndex_);
       bufferIndex_ += n;
       return bytes;
     }
@@ -118,15 +127,13 @@ class DescriptionReader {
   const uint8_t* TakeReloading(int n, int32_t position);
   void ReadBytes(uint8_t* destination, int n, int32_t position);
   void Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position);
-  bool ReadBlock(int32_t position);
+  bool ReadUpTo(size_t end, int32_t position);
 
   std::unique_ptr<DescriptionFile> file_;
   std::string name_;
-  static constexpr size_t kBlockBytes = 256 * 1024;
-  std::unique_ptr<uint8_t[]> block_;  // taken at the first fill
-  int64_t blockStart_ = 0;            // the file offset of block byte 0
-  size_t blockCount_ = 0;             // bytes the block holds
-  bool blockAtEnd_ = false;           // the file ends within (or right after) the block
+  std::shared_ptr<uint8_t[]> block_;  // room for the whole file, from the first fill on
+  size_t blockCount_ = 0;             // read from the start
+  size_t fileBytes_ = 0;
   int32_t bufferStart_ = 0;
   int bufferCount_ = 0;
   int bufferIndex_ = 0;

@@ -1,19 +1,23 @@
 // The loaded description: header, screens and fields as every other part of
 // the input system reads them, from loading to the hand-back. Texts are
-// expanded and normalised here; help lines and choice descriptions stay in
-// the file and are read on demand at the offsets recorded (screenDefinitions.h).
+// expanded and normalised here; a screen's fields are read from the file's
+// bytes, kept as read, when they are first needed; help lines and choice
+// descriptions are read on demand at the offsets recorded (screenDefinitions.h).
 // Lists are vectors in file order: the n-th element is element n - 1.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "descriptionImage.h"
+#include "descriptionRecords.h"
 #include "freeFormatKind.h"
 #include "platform/heapBudget.h"
 #include "text/countedString.h"
@@ -21,82 +25,9 @@
 
 namespace description {
 
-// A field's name, default or prompt, kept from loading to the hand-back: only
-// as long as it is (at most kLongTextCapacity, cut there). Up to 15 bytes lie
-// within the object itself, a longer text in a block of its own; the whole
-// is 16 bytes, as a large description holds three of them for each of tens of
-// thousands of fields.
-class FieldText {
- public:
-  FieldText() = default;
-  FieldText(std::string_view text) { Assign(text); }  // NOLINT: implicit, as the counted strings are
-  FieldText(const char* text) : FieldText(std::string_view(text)) {}  // NOLINT
-  FieldText(const std::string& text) : FieldText(std::string_view(text)) {}  // NOLINT
-  FieldText(const FieldText& other) { Assign(other.View()); }
-  FieldText(FieldText&& other) noexcept : length_(std::exchange(other.length_, 0)) {
-    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-  }
-  FieldText& operator=(const FieldText& other) {
-    if (this != &other) Assign(other.View());
-    return *this;
-  }
-  FieldText& operator=(FieldText&& other) noexcept {
-    if (this != &other) {
-      Free();
-      std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-      length_ = std::exchange(other.length_, 0);
-    }
-    return *this;
-  }
-  ~FieldText() { Free(); }
-
-  // `text` may lie in this one's own bytes.
-  void Assign(std::string_view text) {
-    text = text.substr(0, kLongTextCapacity);
-    char* const old = OnHeap() ? HeapChars() : nullptr;
-    if (text.size() > kWithin) {
-      char* const chars = new char[text.size()];
-      std::memcpy(chars, text.data(), text.size());
-      std::memcpy(bytes_, &chars, sizeof chars);
-    } else if (!text.empty()) {
-      std::memmove(bytes_, text.data(), text.size());
-    }
-    length_ = static_cast<uint8_t>(text.size());
-    delete[] old;
-  }
-  size_t Length() const noexcept { return length_; }
-  bool Empty() const noexcept { return length_ == 0; }
-  std::string_view View() const noexcept { return {OnHeap() ? HeapChars() : bytes_, length_}; }
-  operator std::string_view() const noexcept { return View(); }  // NOLINT
-  std::string Str() const { return std::string(View()); }
-  // 0-based; positions at or past the length read as 0.
-  uint8_t At(size_t i) const noexcept { return i < length_ ? static_cast<uint8_t>(View()[i]) : 0; }
-
-  bool operator==(const FieldText& other) const noexcept { return View() == other.View(); }
-  bool operator==(std::string_view other) const noexcept { return View() == other; }
-  bool operator==(const char* other) const noexcept { return View() == other; }
-
- private:
-  static constexpr size_t kWithin = 15;
-  static_assert(kLongTextCapacity <= 255, "the length is one byte");
-
-  bool OnHeap() const noexcept { return length_ > kWithin; }
-  char* HeapChars() const noexcept {
-    char* chars;
-    std::memcpy(&chars, bytes_, sizeof chars);
-    return chars;
-  }
-  void Free() noexcept {
-    if (OnHeap()) delete[] HeapChars();
-    length_ = 0;
-  }
-
-  // The text itself, or (longer than kWithin) the address of its block.
-  char bytes_[kWithin] = {};
-  uint8_t length_ = 0;
-};
-
-using LongText = FieldText;
+// A field's name, default or prompt: at most kLongTextCapacity characters,
+// cut there when the field is read.
+using LongText = std::string;
 using LineText = text::CountedString<kLineCapacity>;
 using LabelText = text::CountedString<kLabelCapacity>;
 
@@ -142,6 +73,54 @@ struct FieldDef {
   friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
 
+// Where a screen's field records lie in the description file's bytes as
+// read: checked whole when the description was loaded.
+struct FieldRecords {
+  std::shared_ptr<const uint8_t[]> bytes;
+  size_t byteCount = 0;
+  RecordLayout layout;
+  int32_t firstField = 0;
+  uint8_t count = 0;
+  std::vector<int32_t> defaultAt;  // each field's default value as stored
+};
+
+// A screen's fields, used as a vector of them; made from the records when
+// first used. A description read from two threads has its fields read first
+// (ReadAllFields).
+class ScreenFields {
+ public:
+  ScreenFields() = default;
+  ScreenFields(std::vector<FieldDef> fields) : fields_(std::move(fields)) {}  // NOLINT: as a vector is assigned
+  ScreenFields(std::initializer_list<FieldDef> fields) : fields_(fields) {}
+  explicit ScreenFields(FieldRecords records) : records_(std::move(records)) {}
+
+  const std::vector<FieldDef>& All() const;
+  std::vector<FieldDef>& All() { return const_cast<std::vector<FieldDef>&>(std::as_const(*this).All()); }
+
+  size_t size() const noexcept { return records_ ? records_->count : fields_.size(); }
+  bool empty() const noexcept { return size() == 0; }
+  const FieldDef& operator[](size_t i) const { return All()[i]; }
+  FieldDef& operator[](size_t i) { return All()[i]; }
+  auto begin() const { return All().begin(); }
+  auto end() const { return All().end(); }
+  auto begin() { return All().begin(); }
+  auto end() { return All().end(); }
+  void push_back(FieldDef field) { All().push_back(std::move(field)); }
+  void resize(size_t n) { All().resize(n); }
+  void reserve(size_t n) { All().reserve(n); }
+  void clear() { All().clear(); }
+
+  // Field i's (from 0) default value, without making the fields from their
+  // records for it.
+  std::string DefaultValue(size_t i) const;
+
+  friend bool operator==(const ScreenFields& a, const ScreenFields& b) { return a.All() == b.All(); }
+
+ private:
+  mutable std::vector<FieldDef> fields_;
+  mutable std::optional<FieldRecords> records_;  // until the fields are made
+};
+
 // The screen's data (alternatives and pages) is kept by the screen data
 // beside these records, by screen number.
 struct ScreenDef {
@@ -149,7 +128,7 @@ struct ScreenDef {
   int16_t maxPages = 0;
   int16_t maxAlternatives = 0;
   uint8_t fieldCount = 0;
-  std::vector<FieldDef> fields;
+  ScreenFields fields;
   uint8_t screenNumber = 0;
   LabelText sectionName;
   uint8_t interleavePages = 0;
@@ -207,5 +186,7 @@ ScreenDef* ScreenAt(ProgramDescription& description, int n);
 const FieldDef* FieldAt(const ScreenDef& screen, int n);
 // The screen after this one in the ring.
 const ScreenDef& NextScreen(const ProgramDescription& description, const ScreenDef& screen);
+// Every screen's fields made, for a description that threads share.
+void ReadAllFields(const ProgramDescription& description);
 
 }  // namespace description

@@ -32,20 +32,23 @@ class Expander {
   std::array<char, kExpandedCapacity> chars_;
 };
 
-// One field record (the same walk as ReadFieldRecord) straight into the
-// loaded field: texts are taken from the file's bytes and expanded, help and
-// choice descriptions skipped. Its heap: the field, each text's copy
-// (expanded length + 1) and each choice. `sixthHelp` is the sixth inline help
-// line as stored (early layout), for the shared help reference.
-FieldDef ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, std::string_view& sixthHelp,
-                      size_t& heapBytes) {
+// One field record (the same walk as ReadFieldRecord). With `into`, straight
+// into the loaded field: texts are taken from the file's bytes and expanded,
+// help and choice descriptions skipped; without, only walked, as the load
+// checks the file. Its heap either way: the field, each text's copy (expanded
+// length + 1) and each choice. `sixthHelp` is the sixth inline help line as
+// stored (early layout), for the shared help reference; `defaultAt` where
+// the default value is stored.
+void ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, FieldDef* into, std::string_view& sixthHelp,
+                  int32_t& defaultAt, size_t& heapBytes) {
   Expander expand;
-  FieldDef d;
+  FieldDef walked;
+  FieldDef& d = into != nullptr ? *into : walked;
   heapBytes += kFieldDefBytes;
-  auto longText = [&](FieldText& to) {
+  auto longText = [&](LongText& to) {
     const std::string_view text = expand(reader.ReadStoredView());
     heapBytes += text.size() + 1;
-    to.Assign(text);
+    if (into != nullptr) to.assign(text.substr(0, kLongTextCapacity));
   };
   longText(d.name);
   d.widthAndRequired = reader.ReadByte();
@@ -64,17 +67,23 @@ FieldDef ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, std
     }
   }
   if (layout.current) {
-    d.unitsName.Assign(expand(reader.ReadStoredView()));
-    d.unitsNameMetric.Assign(expand(reader.ReadStoredView()));
+    const std::string_view units = reader.ReadStoredView();
+    const std::string_view unitsMetric = reader.ReadStoredView();
+    if (into != nullptr) {
+      d.unitsName.Assign(expand(units));
+      d.unitsNameMetric.Assign(expand(unitsMetric));
+    }
   }
+  defaultAt = reader.CurrentPosition();
   longText(d.defaultValue);
   d.choicesOffset = reader.CurrentPosition();
   d.choiceCount = reader.ReadByte();
   // The byte read first in ReadChoiceDescriptions is the one before them.
   if (layout.current) d.choicesOffset = AddOffsets(AddOffsets(reader.ReadLong(), layout.offsetBase), -1);
-  d.choices.resize(d.choiceCount);
-  for (auto& choice : d.choices) {
-    choice.code.Assign(expand(reader.ReadStoredView()));
+  if (into != nullptr) d.choices.resize(d.choiceCount);
+  for (int i = 0; i < d.choiceCount; ++i) {
+    const std::string_view code = reader.ReadStoredView();
+    if (into != nullptr) d.choices[static_cast<size_t>(i)].code.Assign(expand(code));
     if (!layout.current) (void)reader.ReadStoredView();  // the description, read on demand
     heapBytes += kFieldChoiceBytes;
   }
@@ -87,7 +96,29 @@ FieldDef ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, std
   } else {
     for (int line = 0; line < 6; ++line) sixthHelp = reader.ReadStoredView();
   }
-  return d;
+}
+
+// The fields from their records, which the load has checked.
+std::vector<FieldDef> MakeFields(const FieldRecords& records) {
+  DescriptionReader reader;
+  reader.Open(records.bytes, records.byteCount, {});
+  reader.FillBuffer(records.firstField);
+  std::vector<FieldDef> fields(records.count);
+  std::array<int32_t, kMaxFieldsPerScreen + 1> helpOffsets{};
+  for (int i = 1; i <= records.count; ++i) {
+    FieldDef& field = fields[static_cast<size_t>(i - 1)];
+    std::string_view sixthHelp;
+    int32_t defaultAt = 0;
+    size_t heapBytes = 0;
+    ReadFieldDef(reader, records.layout, &field, sixthHelp, defaultAt, heapBytes);
+    if (!records.layout.current) {
+      if (const int shared = SharedHelpField(StoredText(sixthHelp), i); shared != 0) {
+        field.helpOffset = helpOffsets[static_cast<size_t>(shared)];
+      }
+    }
+    helpOffsets[static_cast<size_t>(i)] = field.helpOffset;
+  }
+  return fields;
 }
 
 ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNumber, size_t& heapBytes) {
@@ -143,6 +174,27 @@ const FieldDef* FieldAt(const ScreenDef& screen, int n) {
   return &screen.fields[static_cast<size_t>(n - 1)];
 }
 
+const std::vector<FieldDef>& ScreenFields::All() const {
+  if (records_) {
+    fields_ = MakeFields(*records_);
+    records_.reset();
+  }
+  return fields_;
+}
+
+std::string ScreenFields::DefaultValue(size_t i) const {
+  if (!records_) return fields_[i].defaultValue;
+  const uint8_t* stored = records_->bytes.get() + records_->defaultAt[i];
+  std::string_view text(reinterpret_cast<const char*>(stored + 1), stored[0]);
+  std::array<char, kExpandedCapacity> expanded;
+  if (HasPackedBlanks(text)) text = {expanded.data(), ExpandPackedBlanksInto(text, expanded.data())};
+  return std::string(text.substr(0, kLongTextCapacity));
+}
+
+void ReadAllFields(const ProgramDescription& description) {
+  for (const ScreenDef& screen : description.screens) (void)screen.fields.All();
+}
+
 const ScreenDef& NextScreen(const ProgramDescription& description, const ScreenDef& screen) {
   const ScreenDef* next = ScreenAt(description, screen.screenNumber + 1);
   return next != nullptr ? *next : description.screens.front();
@@ -179,22 +231,19 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
   screen.shortInputCount = layout.current ? head.shortInputCount : kAllFieldsShort;
   description.heapBlocks.emplace_back(heap, heapBytes);
 
-  std::array<int32_t, kMaxFieldsPerScreen + 1> helpOffsets{};
-  screen.fields.reserve(fieldCount);
+  // The fields are walked to check them and count their heap; they are
+  // made from their records when first used.
+  FieldRecords records{reader.Bytes(), reader.ByteCount(), layout, reader.CurrentPosition(), fieldCount, {}};
+  records.defaultAt.resize(fieldCount);
   for (int i = 1; i <= fieldCount; ++i) {
     std::string_view sixthHelp;
     heapBytes = 0;
-    FieldDef field = ReadFieldDef(reader, layout, sixthHelp, heapBytes);
+    ReadFieldDef(reader, layout, nullptr, sixthHelp, records.defaultAt[static_cast<size_t>(i - 1)], heapBytes);
     if (reader.Failure()) return failed();
-    if (!layout.current) {
-      if (const int shared = SharedHelpField(StoredText(sixthHelp), i); shared != 0) {
-        field.helpOffset = helpOffsets[static_cast<size_t>(shared)];
-      }
-    }
-    helpOffsets[static_cast<size_t>(i)] = field.helpOffset;
-    screen.fields.push_back(std::move(field));
     description.heapBlocks.emplace_back(heap, heapBytes);
   }
+  records.byteCount = reader.ByteCount();  // read on to the last field by now
+  screen.fields = ScreenFields(std::move(records));
   description.screens.push_back(std::move(screen));
   return DescriptionOk();
 }

@@ -41,7 +41,7 @@ ui::KeyCode ClickedKey(EditorContext& ctx, int& savedField) {
   const auto& screen = data::ScreenOf(ctx.data, ctx.data.currentScreen);
   for (size_t i = 0; i < screen.fields.size(); ++i) {
     const FieldDef& f = screen.fields[i];
-    const int from = f.column - static_cast<int>(f.name.Length()) - 3;
+    const int from = f.column - static_cast<int>(f.name.size()) - 3;
     const int to = f.column + f.Width();
     if (f.row == row && column >= from && column <= to) {
       savedField = static_cast<int>(i);  // the field's number minus 1
@@ -83,8 +83,8 @@ class HelpWindow {
 }  // namespace
 
 text::Text BuildPrompt(const EditorContext& ctx, const FieldDef& field) {
-  if (!field.prompt.Empty()) return field.prompt.View();
-  std::string prompt = "ENTER " + std::string(field.name.View()) + ".";
+  if (!field.prompt.empty()) return field.prompt;
+  std::string prompt = "ENTER " + field.name + ".";
   if (field.choiceCount > 0) {
     prompt += "  PRESS <F3> FOR CHOICES.";
   } else {

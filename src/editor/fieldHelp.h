@@ -12,7 +12,7 @@ class DescriptionFieldHelp final : public ui::FieldHelpSource {
  public:
   DescriptionFieldHelp(description::DescriptionReader& reader, const description::FieldDef& field)
       : reader_(reader), field_(field) {}
-  std::string_view FieldName() const override { return field_.name.View(); }
+  std::string_view FieldName() const override { return field_.name; }
   int FieldRow() const override { return field_.row; }
   // A description that cannot be read any more stops the program.
   void ReadHelp(ui::DescriptionLines& lines) override;

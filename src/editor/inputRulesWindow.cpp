@@ -24,7 +24,7 @@ constexpr int kFirstEntryRow = 8;
 constexpr size_t kEntryWidth = 34;
 
 std::string Entry(const description::FieldDef& field) {
-  std::string name(field.name.View());
+  std::string name(field.name);
   name.resize(kEntryWidth, ' ');
   return name;
 }

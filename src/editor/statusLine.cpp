@@ -83,15 +83,15 @@ void ShowScreenHeader(EditorContext& ctx, int screenNumber, const data::Alternat
 }
 
 void ShowFieldLabel(ui::Toolkit& tk, const description::FieldDef& field, uint8_t attr) {
-  const int start = field.column - static_cast<int>(field.name.Length()) - 3;
-  ui::WriteAt(tk, std::string(field.name.View()) + " :", start, field.row, attr);
+  const int start = field.column - static_cast<int>(field.name.size()) - 3;
+  ui::WriteAt(tk, field.name + " :", start, field.row, attr);
 }
 
 void ShowFieldValue(EditorContext& ctx, const description::FieldDef& field, int n) {
   auto& tk = ctx.tk;
   const auto& value = ctx.data.values[static_cast<size_t>(n)];
   const bool empty = value.Empty();
-  const std::string_view shown = empty ? field.defaultValue.View() : value.View();
+  const std::string_view shown = empty ? std::string_view(field.defaultValue) : value.View();
   if (field.Width() == 0) return;
   ui::WriteAt(tk, Fitted(shown, field.Width()), field.column, field.row,
               empty ? tk.display.dimAttr : tk.display.brightAttr);

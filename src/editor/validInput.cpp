@@ -31,7 +31,7 @@ std::string Padded(std::string_view text, size_t width) {
 std::string BoxNumber(text::Real6 value) { return text::FormatNumber(value, 15, 5).Str(); }
 
 std::string DefaultPrompt(const FieldDef& field) {
-  return "DEFAULT VALUE FOR " + field.name.Str() + " : " + field.defaultValue.Str();
+  return "DEFAULT VALUE FOR " + field.name + " : " + field.defaultValue;
 }
 
 std::vector<text::Text> ChoiceDescriptions(EditorContext& ctx, const FieldDef& field) {
@@ -66,7 +66,7 @@ void ShowNumericBox(EditorContext& ctx, const FieldDef& field) {
     ui::WriteAt(tk, "WARNING LOW : " + BoxNumber(metric ? field.warningLowMetric : field.warningLow), left + 4,
                 top + 4, attr);
   }
-  ui::WriteAt(tk, "DEFAULT : " + field.defaultValue.Str(), left + 8, top + 5, attr);
+  ui::WriteAt(tk, "DEFAULT : " + field.defaultValue, left + 8, top + 5, attr);
   ui::WriteAt(tk, "UNITS : " + (metric ? field.unitsNameMetric : field.unitsName).Str(), left + 10, top + 6, attr);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "cp437.h"
@@ -208,6 +209,7 @@ void TerminalDisplay::PresentFrame(const VideoMemory& video, const MouseDriver& 
   mode_ = video.Mode();
   pens_ = mode_ == 7 ? &kMonoPens : &kColourPens;
   PlaceOnTerminal(rowsNeeded);
+  const bool everyRow = repaint_;
   if (repaint_) {
     if (outputScreen_) {
       // Nothing is erased there: what the snapshot shows is taken as drawn.
@@ -219,8 +221,17 @@ void TerminalDisplay::PresentFrame(const VideoMemory& video, const MouseDriver& 
     repaint_ = false;
   }
 
+  const bool pointer = !outputScreen_ && mouse.PointerVisible() && mouse.PointerPlaced();
+  const int pointerRow = pointer ? mouse.PointerRow() : 0;
+  const auto bytes = video.Bytes();
   std::array<ShownCell, kColumns> wanted{};
   for (int row = 1; row <= rows; ++row) {
+    const size_t at = static_cast<size_t>(row - 1) * VideoMemory::kRowBytes;
+    if (!everyRow && row != pointerRow && row != pointerRowRendered_ &&
+        std::memcmp(bytes.data() + at, rendered_.data() + at, VideoMemory::kRowBytes) == 0) {
+      continue;
+    }
+    std::memcpy(rendered_.data() + at, bytes.data() + at, VideoMemory::kRowBytes);
     WantedRow(video, row, outputScreen_ ? nullptr : &mouse, wanted.data());
     if (outputScreen_) {
       // A row that changes is drawn whole, as the program cleared it.
@@ -233,6 +244,7 @@ void TerminalDisplay::PresentFrame(const VideoMemory& video, const MouseDriver& 
     }
     RenderRow(row, wanted.data());
   }
+  pointerRowRendered_ = pointerRow;
 }
 
 void TerminalDisplay::WantedRow(const VideoMemory& video, int row, const MouseDriver* mouse,

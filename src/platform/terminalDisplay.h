@@ -78,6 +78,10 @@ class TerminalDisplay final : public Display {
   int mode_ = 3;
   const std::array<TerminalPen, 256>* pens_ = nullptr;
   std::array<uint32_t, kColumns * VideoMemory::kMaxRows> shadow_{};
+  // Video memory as the last frame rendered it, so that a frame renders only
+  // the rows whose bytes have changed since (and the mouse pointer's rows).
+  std::array<uint8_t, VideoMemory::kMaxRows * VideoMemory::kRowBytes> rendered_{};
+  int pointerRowRendered_ = 0;
   // What the terminal is known to be in: cursor (0 = unknown) and pen.
   int cursorRow_ = 0;
   int cursorColumn_ = 0;

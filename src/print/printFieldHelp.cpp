@@ -48,7 +48,7 @@ std::optional<std::string> PrintFieldHelp(editor::EditorContext& ctx, platform::
         const std::string number = text::FormatNumber(text::Real6::Of(screen.screenNumber), 3, 0).Str();
         ui::WriteAt(tk, " Screen " + number + " ", 68, 1, tk.display.reverseAttr);
         if (toPrinter) {
-          PrintLine(printer, std::string(field.name.View()) + " -", false);
+          PrintLine(printer, field.name + " -", false);
           for (const auto& line : lines) PrintLine(printer, line, false);
           for (int i = 0; i < kEmptyLinesAfterHelp; ++i) PrintLine(printer, "", false);
           PollEsc(tk, cancel);

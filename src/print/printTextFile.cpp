@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "printerLines.h"
-#include "platform/dosTextFile.h"
+#include "platform/textLineIndex.h"
 #include "text/countedString.h"
 #include "text/numberText.h"
 
@@ -52,41 +52,36 @@ bool IsOutputFile(std::string_view fileName) { return fileName.find(".PRN") != s
 std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, platform::PrinterDevice& printer,
                                          std::string_view fileName, int pageSize, bool postScript) {
   const text::CountedString<80> name(fileName);
-  auto opened = platform::DosTextFile::OpenRead(files, name.View());
-  if (!opened) return "CANNOT READ " + name.Str();
-  platform::DosTextFile file = std::move(opened).Value();
+  // Read whole before the first line goes out, so that a file that cannot
+  // be read prints nothing.
+  const auto read = platform::TextLineIndex::Read(files, name.View());
+  if (!read) return "CANNOT READ " + name.Str();
+  const platform::TextLineIndex& lines = read.Value();
 
   Printout p{tk, printer, name.View(), postScript, IsOutputFile(name.View()),
              static_cast<uint16_t>(static_cast<uint16_t>(pageSize) - 6)};
   if (postScript) WritePostScriptPrologue(p.printer);
 
-  std::optional<std::string> readProblem;
-  while (!file.AtEnd()) {
+  for (size_t i = 0; i < lines.Count(); ++i) {
     p.PageCheck();
     if (p.cancel) break;
-    auto line = file.ReadLine(kLineCapacity);
-    if (!line) {
-      readProblem = "CANNOT READ " + name.Str();
-      break;
-    }
+    const std::string_view line = lines.Line(i).substr(0, kLineCapacity);
     ++p.lineCounter;
     ++p.pageLines;
-    if (line->find(kFormFeed) != std::string::npos) {
+    if (line.find(kFormFeed) != std::string_view::npos) {
       p.pageLines = kForceNewPage;
     } else if (p.outputFile) {
-      if (line->find("****") != std::string::npos && line->find("CUST") != std::string::npos) {
+      if (line.find("****") != std::string_view::npos && line.find("CUST") != std::string_view::npos) {
         p.pageLines = kForceNewPage;
         p.PageCheck();
       }
-      p.Line(*line);
+      p.Line(line);
     } else {
-      p.Line(std::string(text::FormatNumberPadded(text::Real6::Of(p.lineCounter), 4, 0).View()) + "   " + *line);
+      p.Line(std::string(text::FormatNumberPadded(text::Real6::Of(p.lineCounter), 4, 0).View()).append("   ").append(line));
     }
   }
   EndPage(p.printer, postScript);
-  file.Close();
-  auto printerProblem = printer.EndPrintout();
-  return printerProblem ? printerProblem : readProblem;
+  return printer.EndPrintout();
 }
 
 }  // namespace print

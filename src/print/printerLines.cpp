@@ -11,9 +11,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 void PrintLine(platform::PrinterDevice& printer, std::string_view text, bool postScript) {
   if (!postScript) {
-    std::string line(text);
-    line += kLineEnd;
-    printer.Write(line);
+    printer.Write(text);
+    printer.Write(kLineEnd);
     return;
   }
   std::string lines = "(" + PostScriptEscaped(text) + ") show";

@@ -1,15 +1,13 @@
 #include "viewTextFile.h"
 
-#include <array>
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "printTextFile.h"
 #include "data/dataFileName.h"
 #include "editor/resumeEditing.h"
-#include "platform/dosTextFile.h"
 #include "platform/heapBudget.h"
+#include "platform/textLineIndex.h"
+#include "printTextFile.h"
 #include "text/numberText.h"
 #include "ui/console.h"
 #include "ui/getKey.h"
@@ -22,14 +20,16 @@
 namespace print {
 namespace {
 
+// The viewer shows a line's first 80 characters.
 constexpr size_t kLineWidth = 80;
-using ViewerLine = std::array<char, kLineWidth>;
 
-// Line k of the file is lines[k - 1]; position 0 stands for the empty head
-// in front of line 1, where the viewer starts.
+// Line k of the file is lines.Line(k - 1); position 0 stands for the empty
+// head in front of line 1, where the viewer starts. The lines the heap had
+// room for are the first lineCount.
 struct Viewer {
   ui::Toolkit& tk;
-  std::vector<ViewerLine> lines;
+  platform::TextLineIndex lines;
+  size_t lineCount = 0;
   bool outputFile = false;
   int lastRow = 25;
   int textRows = 23;
@@ -39,7 +39,7 @@ struct Viewer {
   bool atEnd = false;  // a move past the last line was tried
 
   void Advance() {
-    if (current < lines.size())
+    if (current < lineCount)
       ++current;
     else
       atEnd = true;
@@ -49,15 +49,11 @@ struct Viewer {
     Advance();
     if (atEnd) return;
     ++rowsFilled;
-    const ViewerLine& line = lines[current - 1];
+    const std::string_view line = lines.Line(current - 1).substr(0, kLineWidth);
     std::string shown;
-    if (outputFile) {
-      shown.assign(line.data(), line.size());
-    } else {
-      shown = text::FormatNumberPadded(text::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
-      shown.append(line.data(), line.size());
-      shown.resize(kLineWidth);
-    }
+    if (!outputFile) shown = text::FormatNumberPadded(text::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
+    shown.append(line);
+    shown.resize(kLineWidth, ' ');
     ui::WriteAt(tk, shown, 1, rowsFilled + 1, tk.display.brightAttr);
   }
 
@@ -91,20 +87,17 @@ int TallRows(const platform::Terminal& terminal) {
   return available >= 50 ? 50 : available >= 43 ? 43 : 25;
 }
 
-void LoadLines(Viewer& viewer, platform::DosTextFile& file, platform::HeapBudget& heap, size_t& reserved) {
-  while (!file.AtEnd()) {
+// Each line shown is counted on the heap as a line of its own, and the
+// lines stop where the heap has no room.
+void CountLines(Viewer& viewer, platform::HeapBudget& heap, size_t& reserved) {
+  for (; viewer.lineCount < viewer.lines.Count(); ++viewer.lineCount) {
     if (heap.LargestFree() <= kViewerReserveBytes) {
       ui::ClearLine(viewer.tk, viewer.lastRow);
       ui::MessageWaitEsc(viewer.tk, "NOT ENOUGH MEMORY TO LOAD ENTIRE FILE");
       return;
     }
-    auto text = file.ReadLine(kLineWidth);
-    if (!text) return;
     heap.Reserve(kViewerLineBytes);
     reserved += kViewerLineBytes;
-    ViewerLine& line = viewer.lines.emplace_back();
-    line.fill(' ');
-    std::memcpy(line.data(), text->data(), text->size());
   }
 }
 
@@ -127,10 +120,9 @@ void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_v
   terminal.Present();
 
   size_t reserved = 0;
-  if (auto opened = platform::DosTextFile::OpenRead(files, fileName)) {
-    platform::DosTextFile file = std::move(opened).Value();
-    LoadLines(viewer, file, tk.heap, reserved);
-    file.Close();
+  if (auto read = platform::TextLineIndex::Read(files, fileName)) {
+    viewer.lines = std::move(read).Value();
+    CountLines(viewer, tk.heap, reserved);
   }
 
   viewer.ShowScreen();
@@ -163,8 +155,7 @@ void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_v
     }
   }
 
-  viewer.lines.clear();
-  viewer.lines.shrink_to_fit();
+  viewer.lines = {};
   tk.heap.Release(reserved);
   terminal.video.SetRows(25);
   tk.display.window = window;

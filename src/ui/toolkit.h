@@ -37,9 +37,8 @@ struct DisplayState {
 };
 
 struct Toolkit {
-  explicit Toolkit(platform::Machine& m) : machine(m), terminal(m.UserTerminal()), heap(m.heap), clock(m.clock) {}
+  explicit Toolkit(platform::Machine& m) : terminal(m.UserTerminal()), heap(m.heap), clock(m.clock) {}
 
-  platform::Machine& machine;
   platform::Terminal terminal;
   platform::HeapBudget& heap;
   std::unique_ptr<platform::Clock>& clock;  // as the machine holds it: none in some tests

@@ -56,6 +56,7 @@ TEST_F(LoadTest, CommentsUnitsMissingCardsAndExtraPages) {
   EXPECT_EQ(data->alternativeCount, 1);
   EXPECT_FALSE(data->dataChanged);
   EXPECT_EQ(Text(tk, 1), "");  // no error report
+  EXPECT_EQ(Text(tk, 23), "Loading file : C:\\DATA\\HOUSE.DAT");
 }
 
 // No value holds the separator, and what a load makes of a file the next
@@ -204,7 +205,8 @@ TEST_F(LoadTest, ReaderTellsWhereCardsCameFromAndShowsNothing) {
               "K1/elsewhere", "W/w"}),
       request);
   using Page = data::PageSource;
-  EXPECT_EQ(read.pages, (std::vector<Page>{{2, 1, 1, {{1, 6}, {5, 7}}},  // card 2 left out
+  EXPECT_EQ(read.pages, (std::vector<Page>{{1, 1, 1, {{2, 2}, {3, 3}}},  // one field a line
+                                           {2, 1, 1, {{1, 6}, {5, 7}}},  // card 2 left out
                                            {2, 1, 2, {{1, 9}}},
                                            {2, 1, 2, {{1, 10}}},  // the last page filled again
                                            {3, 1, 1, {{1, 12}}}}));

@@ -56,7 +56,7 @@ class Dump {
 };
 
 void DumpField(Dump& d, DescriptionReader& reader, const ProgramDescription& p, const FieldDef& f) {
-  d << f.prompt.View() << f.name.View() << f.defaultValue.View() << f.widthAndRequired << f.highLimit << f.lowLimit
+  d << std::string_view(f.prompt) << std::string_view(f.name) << std::string_view(f.defaultValue) << f.widthAndRequired << f.highLimit << f.lowLimit
     << f.highLimitMetric << f.lowLimitMetric << f.warningHigh << f.warningLow << f.warningHighMetric
     << f.warningLowMetric << f.unitsName.View() << f.unitsNameMetric.View() << f.choiceCount << f.choicesOffset
     << static_cast<int64_t>(f.choices.size());

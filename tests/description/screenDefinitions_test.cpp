@@ -338,5 +338,35 @@ TEST(ScreenDefinitionsDeathTest, RunningOutOfHeapWhileLoadingStops) {
       testing::ExitedWithCode(203), "");
 }
 
+// A new file's defaults come straight from the field records, before the
+// fields are made from them: the same texts, packed blanks expanded, in every
+// layout of the records before them.
+TEST(ScreenDefinitions, DefaultsFromTheRecordsAreTheFieldsOwn) {
+  const std::string defaults[] = {"", "1", "\xC1" "B", std::string(200, 'D'), "LAST"};
+  for (bool current : {true, false}) {
+    for (uint8_t metric : {0, 1}) {
+      DescriptionImage image = current ? CurrentImage(2, 5) : EarlyImage(2, 5);
+      image.header.hasMetricValues = metric;
+      image.header.hasWarningLimits = metric;
+      for (auto& screen : image.screens) {
+        for (size_t f = 0; f < screen.fields.size(); ++f) {
+          screen.fields[f].defaultValue = std::string_view(defaults[f]);
+          if (current) screen.fields[f].unitsName = std::string_view(std::string(f * 5, 'u'));
+        }
+      }
+      auto loaded = Load(image);
+      ASSERT_TRUE(loaded.Ok()) << loaded.Error().message;
+      for (const ScreenDef& screen : loaded.Value().screens) {
+        std::vector<std::string> fromRecords;
+        for (size_t f = 0; f < screen.fields.size(); ++f) fromRecords.push_back(screen.fields.DefaultValue(f));
+        std::vector<std::string> fromFields;
+        for (const FieldDef& field : screen.fields) fromFields.push_back(field.defaultValue);
+        EXPECT_EQ(fromRecords, fromFields) << current << int{metric};
+        EXPECT_EQ(fromFields[2], "A B");
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace description_test

@@ -150,6 +150,12 @@ TEST(HeadlessPrinting, AutoPrintPrintsTheReportOfACleanRunBeforeTheSystemEnds) {
     ASSERT_FALSE(fromDialogue.empty()) << c.name;
     EXPECT_EQ(printed, fromDialogue) << c.name;
   }
+
+  // A printout that fails is said on the console, as no screen stays.
+  SampleFolder folder;
+  const HeadlessResult r = folder.Run(Across(folder, cases[0].keys, {{"QEL_PRINTER", "|false"}}));
+  ASSERT_EQ(r.exitCode, 0) << r.console << r.Screen();
+  EXPECT_NE(r.console.find("PRINTER ERROR: false exited with status 1"), std::string::npos) << r.console;
 }
 
 TEST(HeadlessPrinting, F9InTheSelectionListViewsTheReport) {

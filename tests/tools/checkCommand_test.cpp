@@ -179,6 +179,11 @@ TEST_F(CheckCommandTest, EachKindOfFaultWithItsLine) {
        "@:10: An error was detected in the data file, most likely an invalid card number: R9/lost\n"
        "@:11: An error was detected in the data file, most likely an invalid card number: X/" +
            std::string(78, 'x') + "...\n"},
+      // A mistyped first card once: the page's second card right after it,
+      // left out with it, is not reported again; the next page is read.
+      {"mistyped first card", "", "", {"ROOMS - 1", "R9/K/50", "R2/A/3", "R1/B/150", "R2/A/3"}, {},
+       "@:8: An error was detected in the data file, most likely an invalid card number: R9/K/50\n"
+       "@:10: screen 2 ROOMS, case 1, room 1, field 2 Area: HIGH LIMIT OF 100 EXCEEDED.\n"},
       // Limits and numbers pass; choices are still checked.
       {"override code", "", "+KQW", {"ROOMS - 1", "R1/K/150", "R2/C/abc"}, {},
        "@:9: screen 2 ROOMS, case 1, room 1, field 3 Kind: INVALID INPUT.  PRESS 'F3' FOR CHOICES.\n"},

@@ -68,9 +68,9 @@ TEST(SampleSources, MainSampleExercisesTheEditor) {
       member |= f.choiceCount == 1 && f.choices[0].code.At(0) == '[';
       const auto help = description::ReadFieldHelp(*loaded->reader, f);
       ASSERT_TRUE(help.Ok());
-      EXPECT_FALSE(help.Value()[0].Empty()) << "no help for " << f.name.Str();
+      EXPECT_FALSE(help.Value()[0].Empty()) << "no help for " << f.name;
       if (f.Required()) {
-        EXPECT_FALSE(f.defaultValue.Empty()) << f.name.Str() << " is required but has no default";
+        EXPECT_FALSE(f.defaultValue.empty()) << f.name << " is required but has no default";
       }
     }
   }
@@ -83,7 +83,7 @@ TEST(SampleSources, MainSampleExercisesTheEditor) {
 bool RuleMet(const description::InputRule& rule, const description::ScreenDef& s) {
   for (size_t f = 0; f < s.fields.size() && f < 80; ++f) {
     const int mark = (rule.ruleBytes[f / 4] >> (6 - 2 * (f % 4))) & 3;
-    const bool filled = !s.fields[f].defaultValue.Empty();
+    const bool filled = !s.fields[f].defaultValue.empty();
     if ((mark & 2) && !filled) return false;
     if (mark == 1 && filled) return false;
   }
@@ -106,9 +106,9 @@ TEST(SampleSources, DefaultsPassTheChecksAndFitTheScreen) {
     for (const auto& line : loaded->description.Value().descriptionLines) EXPECT_LE(line.Length(), 77u) << line.Str();
     for (const auto& s : loaded->description.Value().screens) {
       for (const auto& f : s.fields) {
-        SCOPED_TRACE("screen " + std::to_string(s.screenNumber) + ", " + f.name.Str());
-        const std::string value(f.defaultValue.View());
-        EXPECT_GE(f.column - static_cast<int>(f.name.Length()) - 3, 1) << "the label starts left of column 1";
+        SCOPED_TRACE("screen " + std::to_string(s.screenNumber) + ", " + f.name);
+        const std::string value(f.defaultValue);
+        EXPECT_GE(f.column - static_cast<int>(f.name.size()) - 3, 1) << "the label starts left of column 1";
         EXPECT_LE(f.column + f.Width() - 1, 80);
         EXPECT_GE(f.row, 5);
         EXPECT_LE(f.row, 22);

@@ -157,7 +157,9 @@ TEST_F(VaduvozTest, MissingProgramLeavesFileNotFoundAndTheLoopGoesOn) {
   EXPECT_NE(log[1].find("message=NOSUCH NOT FOUND (DOS error 2)"), std::string::npos) << log[1];
 }
 
-TEST_F(VaduvozTest, OnlyTheInputSystemHasItsHeapOnHugePages) {
+// No allocator setting of the root's own reaches the input system, nor
+// through it the programs it starts.
+TEST_F(VaduvozTest, TheEnvironmentAsTheUserSetItForEveryProgram) {
   settings_["STAND_IN_PROGRAM"] = "DEMOCALC";
   settings_["STAND_IN_ARGUMENT"] = "X.DAT";
   settings_["STAND_IN_SHOW"] = "GLIBC_TUNABLES";
@@ -165,8 +167,8 @@ TEST_F(VaduvozTest, OnlyTheInputSystemHasItsHeapOnHugePages) {
   EXPECT_EQ(Run({}), 0);
   const auto log = Log();
   ASSERT_EQ(log.size(), 8u) << ::testing::PrintToString(log);
-  EXPECT_EQ(log[1], "input GLIBC_TUNABLES=glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1");
-  EXPECT_EQ(log[5], "calc GLIBC_TUNABLES=glibc.malloc.arena_max=2") << "the calculation program's as the user set it";
+  EXPECT_EQ(log[1], "input GLIBC_TUNABLES=glibc.malloc.arena_max=2");
+  EXPECT_EQ(log[5], "calc GLIBC_TUNABLES=glibc.malloc.arena_max=2");
   EXPECT_EQ(log[7], log[1]) << "and the same again on the next start";
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Windows programs under Wine: a LOADS session through vaduvoz.exe,
+# The Windows zip under Wine: unpacked, a LOADS session through its vaduvoz.exe,
 # headless (F10 saves the sample data file and runs democalc.exe, whose clean
 # run ends the system), gives the same data file, backup, report, settings
 # file and last screen as the same session of the Linux build.
@@ -24,11 +24,14 @@ run() {  # run DIR COMMAND...: the session in a copy of the samples
 
 mkdir -p "$wineRoot/linux" "$wineRoot/windows"
 cp -r "$linux/examples/." "$wineRoot/linux/"
-cp -r "$windows/examples/." "$wineRoot/windows/"
+zip=$(ls "$windows"/zerudaro-*-windows-x64.zip)
+unzip -q "$zip" -d "$wineRoot/zip"
+folder=$(ls -d "$wineRoot"/zip/zerudaro-*)
+cp -r "$folder/samples/." "$wineRoot/windows/"
 unset QEL_PRINTER QEL_HEAP QEL_KEYS_FILE QEL_KEYS_PROGRESS QEL_ROOT_MEMORY QEL_INPUT_SYSTEM QEL_COMPANION QEL_NET_USER
 QEL_DRIVE_ROOT="$wineRoot/linux" run "$wineRoot/linux" "$linux/bin/vaduvoz" || fail "the Linux run failed: $(cat "$wineRoot/linux/console.txt")"
 timeout 120 wineboot -i >/dev/null 2>&1 || true  # the prefix, once, outside the timed run
-QEL_DRIVE_ROOT="Z:$(echo "$wineRoot/windows" | tr / '\\')" run "$wineRoot/windows" wine "$windows/bin/vaduvoz.exe" ||
+QEL_DRIVE_ROOT="Z:$(echo "$wineRoot/windows" | tr / '\\')" run "$wineRoot/windows" wine "$folder/vaduvoz.exe" ||
   fail "vaduvoz.exe failed: $(cat "$wineRoot/windows/console.txt")"
 grep -q "NO ERRORS - REPORT IN LOADS1.PRN" "$wineRoot/windows/console.txt" || fail "console: $(cat "$wineRoot/windows/console.txt")"
 for file in LOADS1.LDS LOADS1.BAK LOADS1.PRN ZERUDARO.DEF screen.txt; do

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -123,14 +125,22 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
   // of them: between its own files it writes what is ready, so that no
   // thread of its own waits on the others while files are left.
   std::vector<Checked> results(count);
-  std::vector<std::atomic<bool>> done(count);
+  // Which results are in, under a mutex with a condition rather than as
+  // atomics waited on: GCC 12's atomic wait can miss a wake-up where the
+  // host has no futex (mingw-w64), which hung the check on Windows.
+  std::vector<bool> done(count, false);
+  std::mutex doneMutex;
+  std::condition_variable doneChanged;
   std::atomic<size_t> next{0};
   auto checkNext = [&] {
     const size_t i = next.fetch_add(1, std::memory_order_relaxed);
     if (i >= count) return false;
     results[i] = CheckOne(program, request, request.files[i]);
-    done[i].store(true, std::memory_order_release);
-    done[i].notify_one();
+    {
+      const std::lock_guard lock(doneMutex);
+      done[i] = true;
+    }
+    doneChanged.notify_all();
     return true;
   };
   std::vector<std::jthread> workers;
@@ -144,9 +154,12 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
   size_t written = 0;
   auto writeReady = [&](bool wait) {
     for (; written < count; ++written) {
-      if (!done[written].load(std::memory_order_acquire)) {
-        if (!wait) return;
-        done[written].wait(false, std::memory_order_acquire);
+      {
+        std::unique_lock lock(doneMutex);
+        if (!done[written]) {
+          if (!wait) return;
+          doneChanged.wait(lock, [&] { return done[written]; });
+        }
       }
       Checked checked = std::move(results[written]);
       out << checked.out;

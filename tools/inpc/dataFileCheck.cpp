@@ -52,7 +52,7 @@ std::vector<RuleNeeds> GroupNeeds(const description::ScreenDef& screen, check::R
   for (int r = group.firstRule; r <= group.lastRule; ++r) {
     RuleNeeds rule;
     for (const auto [n, mark] : check::MarkedFields(screen, screen.rules[static_cast<size_t>(r - 1)])) {
-      RuleField field{n, std::string(screen.fields[static_cast<size_t>(n - 1)].name.View()),
+      RuleField field{n, screen.fields[static_cast<size_t>(n - 1)].name,
                       !values[static_cast<size_t>(n)].Empty()};
       (mark == check::RuleMark::kRequired ? rule.filled : rule.empty).push_back(std::move(field));
     }
@@ -78,6 +78,15 @@ ScreenWords WordsOf(const description::ScreenDef& screen) {
   return words;
 }
 
+void NamePlace(DataFault& fault, const description::ScreenDef& screen) {
+  ScreenWords words = WordsOf(screen);
+  fault.screenTitle = std::move(words.title);
+  fault.alternativeLabel = std::move(words.alternativeLabel);
+  fault.pageLabel = std::move(words.pageLabel);
+  fault.alternativeCounted = screen.maxAlternatives >= 2;
+  fault.pageCounted = screen.maxPages >= 2;
+}
+
 DataFault DescribeInputFault(const data::InputData& data, const check::InputFault& found) {
   const auto& screen = data::ScreenOf(data, found.screen);
   DataFault fault;
@@ -86,10 +95,7 @@ DataFault DescribeInputFault(const data::InputData& data, const check::InputFaul
   fault.alternative = found.alternative;
   fault.page = found.page;
   fault.field = found.field;
-  ScreenWords words = WordsOf(screen);
-  fault.screenTitle = std::move(words.title);
-  fault.alternativeLabel = std::move(words.alternativeLabel);
-  fault.pageLabel = std::move(words.pageLabel);
+  NamePlace(fault, screen);
   fault.message = found.message;
   if (found.rules) {
     fault.message = check::kRuleGroupNotMet;
@@ -97,9 +103,42 @@ DataFault DescribeInputFault(const data::InputData& data, const check::InputFaul
     data::UnpackPage(*data::PageAt(*data::AlternativeAt(data, found.screen, found.alternative), found.page), values);
     fault.rules = GroupNeeds(screen, *found.rules, values);
   } else {
-    fault.fieldName = screen.fields[static_cast<size_t>(found.field - 1)].name.View();
+    fault.fieldName = screen.fields[static_cast<size_t>(found.field - 1)].name;
   }
   return fault;
+}
+
+std::vector<DataFault> ReadFaults(const description::ProgramDescription& description,
+                                  const std::vector<data::DataFileFault>& found) {
+  const auto laterCard = [&description](std::string_view line) {
+    for (const auto& screen : description.screens)
+      for (size_t c = 1; c < screen.cardIds.size(); ++c) {
+        const std::string_view id = screen.cardIds[c].View();
+        if (!id.empty() && line.size() > id.size() && line.starts_with(id) && line[id.size()] == '/') return true;
+      }
+    return false;
+  };
+  std::vector<DataFault> faults;
+  int lastStray = -1;  // the line of the stray line before, reported or not
+  for (const data::DataFileFault& read : found) {
+    const bool stray = read.kind == data::DataFileFault::Kind::kStrayLine;
+    const bool leftOutWithIt = stray && read.line == lastStray + 1 && laterCard(read.text);
+    lastStray = stray ? read.line : -1;
+    if (leftOutWithIt) continue;
+    DataFault& fault = faults.emplace_back();
+    fault.kind = stray ? DataFault::Kind::kStrayLine : DataFault::Kind::kMemory;
+    fault.line = read.line;
+    fault.message = read.text;
+  }
+  return faults;
+}
+
+void PutInReportOrder(std::vector<DataFault>& faults) {
+  std::stable_sort(faults.begin(), faults.end(), [](const DataFault& a, const DataFault& b) {
+    if (a.line != b.line) return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
+    if (a.line != 0) return false;
+    return std::tie(a.screen, a.alternative, a.page) < std::tie(b.screen, b.alternative, b.page);
+  });
 }
 
 description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgram(const std::string& bytes,
@@ -111,6 +150,8 @@ description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgr
   auto loaded = description::LoadDescription(reader, program->heap);
   if (!loaded) return loaded.Error();
   program->description = std::move(loaded).Value();
+  // The files are checked on threads that share the description.
+  description::ReadAllFields(program->description);
   return program;
 }
 
@@ -138,13 +179,7 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
     result.problem = path + ": read failed";
     return result;
   }
-  for (const data::DataFileFault& found : read.faults) {
-    DataFault& fault = result.faults.emplace_back();
-    fault.kind = found.kind == data::DataFileFault::Kind::kStrayLine ? DataFault::Kind::kStrayLine
-                                                                      : DataFault::Kind::kMemory;
-    fault.line = found.line;
-    fault.message = found.text;
-  }
+  result.faults = ReadFaults(program.description, read.faults);
   if (read.RanLow()) return result;
   const bool metricUnits = units == CheckUnits::kAsFile ? read.metricUnits : units == CheckUnits::kMetric;
 
@@ -161,9 +196,7 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   check::CheckEveryPage(data, metricUnits, handlers);
 
   // In the order of the file, as a compiler reports; what no line holds last.
-  std::stable_sort(result.faults.begin(), result.faults.end(), [](const DataFault& a, const DataFault& b) {
-    return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
-  });
+  PutInReportOrder(result.faults);
   return result;
 }
 

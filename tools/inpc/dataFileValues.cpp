@@ -40,35 +40,6 @@ struct Session {
         data(program.description, heap, options, root) {}
 };
 
-// The lines of screen 1's values (fields 2 on, one a line after the
-// section's header), which the load does not record: comment lines skipped
-// and counted, as the load reads them.
-std::vector<CardLine> ScreenOneLines(std::string_view bytes, const description::ScreenDef& screen) {
-  std::vector<CardLine> cards;
-  const std::string card = std::string(screen.cardIds[0].View()) + "/";
-  const std::string_view header = screen.sectionName.View();
-  bool headerSeen = header.empty();
-  int line = 0;
-  int field = 2;
-  size_t at = 0;
-  const size_t end = std::min(bytes.size(), bytes.find('\x1A'));
-  while (at < end && field <= screen.fieldCount) {
-    const size_t stop = std::min(end, bytes.find_first_of("\r\n", at));
-    const std::string_view text = bytes.substr(at, stop - at);
-    at = stop < end && bytes[stop] == '\r' && stop + 1 < end && bytes[stop + 1] == '\n' ? stop + 2 : stop + 1;
-    ++line;
-    if (text.starts_with("CC/")) continue;
-    if (!headerSeen && text.starts_with(header)) {
-      headerSeen = true;
-      continue;
-    }
-    headerSeen = true;
-    if (card.size() == 1 || !text.starts_with(card)) break;
-    cards.push_back({field++, line});
-  }
-  return cards;
-}
-
 std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount, data::ValueBuffer& buffer) {
   data::UnpackPage(page, buffer);
   std::vector<std::string> values;
@@ -80,8 +51,7 @@ std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount, da
 // What the save writes, as values: screen 1's first page, then per screen
 // the alternatives in use that the file holds, without the empty pages that
 // write no line.
-DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::PageSource>& sources,
-                    std::vector<CardLine> screenOne) {
+DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::PageSource>& sources) {
   std::map<std::tuple<int, int, int>, std::vector<data::CardSource>*> cards;
   for (auto& page : sources) cards[{page.screen, page.alternative, page.page}] = &page.cards;
   DataValues values;
@@ -95,7 +65,11 @@ DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::
     if (s == 1) {
       const data::Alternative* first = data::AlternativeAt(data, 1, 1);
       const data::Page* page = first != nullptr ? data::PageAt(*first, 1) : nullptr;
-      PageValues one{1, {}, std::move(screenOne)};
+      PageValues one{1, {}, {}};
+      // The lines of screen 1's values, one field a line, up to its fields.
+      if (const auto found = cards.find({1, 1, 1}); found != cards.end())
+        for (const auto& card : *found->second)
+          if (card.firstField <= fields) one.cards.push_back({card.firstField, card.line});
       if (page != nullptr) one.values = PageValuesOf(*page, fields, buffer);
       one.values.resize(static_cast<size_t>(fields));
       if (!one.values.empty()) one.values[0].clear();  // the file name, which the file does not hold
@@ -165,8 +139,6 @@ int LineOfField(const PageValues& page, int field) {
 
 LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, std::string_view fileName) {
   Session session(program);
-  std::vector<CardLine> screenOne;
-  if (!program.description.screens.empty()) screenOne = ScreenOneLines(bytes, program.description.screens.front());
   const std::string stem = std::filesystem::path(std::string(fileName)).stem().string();
   session.root.Set(RootBlock::dataFileName, stem);
   data::ReadRequest request;
@@ -174,15 +146,9 @@ LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, st
   request.recordCards = true;
   data::DataFileRead read = data::ReadDataFile(session.data, std::move(bytes), request);
   LoadedValues loaded;
-  for (const data::DataFileFault& found : read.faults) {
-    DataFault& fault = loaded.faults.emplace_back();
-    fault.kind = found.kind == data::DataFileFault::Kind::kStrayLine ? DataFault::Kind::kStrayLine
-                                                                      : DataFault::Kind::kMemory;
-    fault.line = found.line;
-    fault.message = found.text;
-  }
+  loaded.faults = ReadFaults(program.description, read.faults);
   if (read.RanLow()) return loaded;
-  loaded.values = ValuesOf(session.data, read.metricUnits, read.pages, std::move(screenOne));
+  loaded.values = ValuesOf(session.data, read.metricUnits, read.pages);
   return loaded;
 }
 

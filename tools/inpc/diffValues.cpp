@@ -82,14 +82,11 @@ class Differ {
   static std::string Line(int line) { return line > 0 ? std::to_string(line) : std::string("null"); }
 
   DataFault Place(int screen, int alternative, int page) const {
-    const ScreenWords words = WordsOf(description_.screens[static_cast<size_t>(screen - 1)]);
     DataFault fault;
     fault.screen = screen;
     fault.alternative = alternative;
     fault.page = page;
-    fault.screenTitle = words.title;
-    fault.alternativeLabel = words.alternativeLabel;
-    fault.pageLabel = words.pageLabel;
+    NamePlace(fault, description_.screens[static_cast<size_t>(screen - 1)]);
     return fault;
   }
 
@@ -129,7 +126,7 @@ class Differ {
       const int field = static_cast<int>(i + 1);
       DataFault fault = Place(screen, alternative, b.page);
       fault.field = field;
-      fault.fieldName = i < def.fields.size() ? std::string(def.fields[i].name.View()) : std::string();
+      fault.fieldName = i < def.fields.size() ? def.fields[i].name : std::string();
       const int line = LineOfField(b, field);
       if (json_) {
         output.text += JsonPlace(fault, nameB_, line, "value") + ",\"field\":" + std::to_string(field) +

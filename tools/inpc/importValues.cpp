@@ -111,7 +111,7 @@ class Assembler {
     const int field = FieldOf(screen, raw);
     if (field <= 0) return;
     const std::string place = PagePlace(screen, raw.alternative, raw.page) + ", " +
-                              Named("field", field, std::string(Def(screen).fields[static_cast<size_t>(field - 1)].name.View())) + ": ";
+                              Named("field", field, Def(screen).fields[static_cast<size_t>(field - 1)].name) + ": ";
     const size_t i = static_cast<size_t>(field - 1);
     if (page->givenOn[i] != 0) {
       Problem(raw.line, place + "given twice (also on line " + std::to_string(page->givenOn[i]) + ")");

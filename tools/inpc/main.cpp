@@ -55,10 +55,12 @@ field (number, limits, choices, required), then the input rules of each page;
 field 6 of the first screen holding the limit-override code turns the number
 checks off. It goes on after a fault and reports each one in the form
   JOB1.LDS:37: screen 4 WALLS, case 2, wall 3, field 5 Area: LOW LIMIT OF 100 EXCEEDED.
-with LINE the line of the card that holds the value. An unmet group of input
+with LINE the line of the card that holds the value; the alternative and the
+page are named where the screen takes more than one. An unmet group of input
 rules is followed by one line for each of its rules with the fields it needs
-filled and empty; a line that fits no screen is reported with its text.
-Nothing is written. The limits are those of the unit system the file names
+filled and empty; a line that fits no screen is reported once with its text.
+Faults with a line come by line, then those without one by screen,
+alternative and page. Nothing is written. The limits are those of the unit system the file names
 unless --units says which; --json writes one JSON object a line for each fault
 instead. -j N checks N files at a time (default: one for each processor); the
 output keeps the order of the arguments. Exit code 0 when every file passes,

@@ -21,7 +21,7 @@ std::vector<ScreenNames> NamesOf(const description::ProgramDescription& descript
     for (int k = 0; k < description.sectionCount && k < description::kMaxSections; ++k)
       if (description.sections[static_cast<size_t>(k)].firstScreen == s + 1) names.section = Words(def.sectionName.View());
     for (const auto& field : def.fields)
-      names.fields.push_back({Words(field.name.View()), Words(metric ? field.unitsNameMetric.View() : field.unitsName.View())});
+      names.fields.push_back({Words(field.name), Words(metric ? field.unitsNameMetric.View() : field.unitsName.View())});
     screens.push_back(std::move(names));
   }
   return screens;

@@ -17,7 +17,6 @@
 #include "platform/rootMemory.h"
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
-#include "vaduvoz/heapTunables.h"
 #include "vaduvoz/outputCapture.h"
 #include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
@@ -38,9 +37,7 @@ constexpr int kCannotStart = 127;  // as a shell says of a program it cannot run
 int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std::vector<std::string>& parameters,
                    const vaduvoz::TerminalModes& terminal, bool window) {
   const std::vector<std::string> environment = vaduvoz::EnvironmentWith(platform::kRootMemoryVariable, memory.Path());
-  // Only the input system's heap is put on huge pages; the programs it hands
-  // back run with the environment as the user set it.
-  std::vector<std::string> inputEnvironment = vaduvoz::WithHugePageHeap(environment);
+  std::vector<std::string> inputEnvironment = environment;
   // In a window, what the programs run write is kept for the input system
   // to show at the pause after the run, as the terminal keeps it.
   std::optional<vaduvoz::OutputCapture> output;

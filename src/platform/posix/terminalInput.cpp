@@ -104,9 +104,10 @@ void TerminalInput::ReadInput(Clock::duration wait) {
     exhausted_ = true;
     return;
   }
-  lastByte_ = Clock::now();
   ReadKernelShiftFlags();  // the flags as they are with these keys
   FeedBytes(decoder_, std::string_view(bytes, static_cast<size_t>(n)), events_);
+  // Only a sequence left unfinished waits out the Esc timeout from here.
+  if (HasPending(decoder_)) lastByte_ = Clock::now();
 }
 
 void TerminalInput::Negotiate() {
@@ -142,7 +143,10 @@ void TerminalInput::Negotiate() {
 }
 
 void TerminalInput::Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver& mouse) {
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+  // A poll that does not wait (the program's checks for a key) reads the
+  // clock only for an unfinished sequence.
+  const bool waits = timeoutMs > 0;
+  const Clock::time_point deadline = waits ? Clock::now() + std::chrono::milliseconds(timeoutMs) : Clock::time_point{};
   ReadKernelShiftFlags();
   if (placement_ && !placement_->usable) {
     // The size notice shows: keys and clicks now would act on a screen that
@@ -155,14 +159,14 @@ void TerminalInput::Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver& m
   const int rowOffset = placement_ ? placement_->rowOffset : 0;
   const int columnOffset = placement_ ? placement_->columnOffset : 0;
   for (;;) {
-    Clock::duration wait = events_.empty() ? Left(deadline) : Clock::duration::zero();
+    Clock::duration wait = events_.empty() && waits ? Left(deadline) : Clock::duration::zero();
     if (HasPending(decoder_)) {
       const Clock::duration esc = EscRemaining();
       if (esc < wait) wait = esc > kEscWatch ? esc - kEscWatch : Clock::duration::zero();
     }
     ReadInput(wait);
     if (HasPending(decoder_) && EscRemaining() == Clock::duration::zero()) Flush(decoder_, events_);
-    if (!events_.empty() || exhausted_ || Clock::now() >= deadline) break;
+    if (!events_.empty() || exhausted_ || !waits || Clock::now() >= deadline) break;
   }
   if (exhausted_ && HasPending(decoder_)) Flush(decoder_, events_);
   if (kernelShift_) keyboard.SetShiftFlags(kernelFlags_);
