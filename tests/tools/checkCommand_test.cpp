@@ -2,7 +2,9 @@
 // fault with its line, the limit-override code, the unit systems, the exit
 // codes and the order of the output with files checked at once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -227,13 +229,33 @@ TEST_F(CheckCommandTest, JsonObjectsForOtherTools) {
 // Files checked at once come out in the order of the arguments, each as it
 // does alone; a file that cannot be read is named and the others still
 // checked.
+TEST(CheckJobs, AsManyAsTheFilesNeed) {
+  const auto files = [](size_t count, uint64_t bytes) { return std::vector<uint64_t>(count, bytes); };
+  const struct {
+    std::vector<uint64_t> files;
+    size_t most, jobs;
+  } cases[] = {
+      {files(8, 500), 16, 1},         // a handful of small files: no thread of their own
+      {files(15, 4096), 16, 1},       // under 64 KiB in all
+      {files(16, 4096), 16, 1},       // 64 KiB: one job's work
+      {files(1000, 500), 16, 16},     // many small files: every processor
+      {files(1000, 500), 4, 4},       // no more than asked for
+      {files(3, 20 << 20), 16, 3},    // a few large files: one each
+      {files(1, 0), 16, 1},
+      {{}, 16, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(inpc::JobsFor(c.files, c.most), c.jobs) << c.files.size() << " files";
+}
+
 TEST_F(CheckCommandTest, FilesAtOnceInArgumentOrderAndExitCodes) {
   std::vector<std::string> args = {description};
   std::string expected;
   for (int i = 0; i < 24; ++i) {
     const std::string name = "F" + std::to_string(i) + ".JOB";
     const bool faulty = i % 3 == 1;
-    const std::string path = DataFile(name, "", "", {"ROOMS - 1", faulty ? "R1/K/5" : "R1/K/50", "R2/A/3"});
+    // A long comment at the end makes the files enough work for a thread each.
+    const std::string path =
+        DataFile(name, "", "", {"ROOMS - 1", faulty ? "R1/K/5" : "R1/K/50", "R2/A/3", "CC/" + std::string(70000, 'c')});
     args.push_back(path);
     if (faulty) expected += path + ":8: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n";
   }
@@ -273,6 +295,30 @@ TEST_F(CheckCommandTest, FilesAtOnceInArgumentOrderAndExitCodes) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("Try 'inpc --help'."), std::string::npos) << run.err;
   }
+}
+
+// Only regular files are read, and none larger than the input system's heap:
+// a FIFO would hang the check, a device or a huge file exhaust the memory,
+// and the other files must still be checked and reported.
+TEST_F(CheckCommandTest, OnlyRegularFilesOfABoundedSizeAreRead) {
+  const std::string faulty = DataFile("FAULTY.JOB", "", "", {"ROOMS - 1", "R1/K/5", "R2/A/3"});
+  const std::string faultLine = faulty + ":8: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n";
+  const std::string huge = dir / "HUGE.JOB";
+  Put(huge, "");
+  std::filesystem::resize_file(huge, (size_t{64} << 20) + 1);  // sparse: no disk taken
+
+  const CheckRun large = Check({description, huge, faulty});
+  ASSERT_EQ(large.out, huge + ": The file is larger than the 64 MiB the input system can hold; it was not read\n" +
+                           faultLine);
+  EXPECT_EQ(large.exitCode, 1);
+
+  const std::string fifo = dir / "FIFO.JOB";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const CheckRun special = Check({description, fifo, "/dev/zero", faulty, "-j2"});
+  EXPECT_EQ(special.err, "inpc: " + fifo + ": cannot read it: it is not a regular file\n"
+                         "inpc: /dev/zero: cannot read it: it is not a regular file\n");
+  EXPECT_EQ(special.out, faultLine);
+  EXPECT_EQ(special.exitCode, 2);
 }
 
 }  // namespace

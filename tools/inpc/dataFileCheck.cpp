@@ -157,12 +157,22 @@ description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgr
 
 FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, CheckUnits units) {
   FileCheck result;
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes, result.problem)) return result;
-
   // A heap of the file's own, which holds the description as the input
   // system's heap would, and a root block of its own that names the file.
   platform::HeapBudget heap;
+  // No file larger than the heap can be held, so none is read: the memory of
+  // a check stays within a heap and a file's bytes for each file at once.
+  std::string bytes;
+  const FileRead read = ReadRegularFile(path, heap.TotalBytes(), bytes, result.problem);
+  if (read == FileRead::kRefused) return result;
+  if (read == FileRead::kTooLarge) {
+    DataFault& fault = result.faults.emplace_back();
+    fault.kind = DataFault::Kind::kMemory;
+    fault.message = "The file is larger than the " + std::to_string(heap.TotalBytes() >> 20) +
+                    " MiB the input system can hold; it was not read";
+    return result;
+  }
+
   const platform::HeapBlock descriptionShare(heap, program.heap.TotalBytes() - program.heap.TotalFree());
   platform::RootMemory rootMemory;
   root::RootBlock root = root::RootBlock::Name(rootMemory);
@@ -174,17 +184,17 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   data::ReadRequest request;
   request.fileName = stem;
   request.recordCards = true;
-  data::DataFileRead read = data::ReadDataFile(data, std::move(bytes), request);
-  if (read.readError != platform::DosError::kNone) {
+  data::DataFileRead loaded = data::ReadDataFile(data, std::move(bytes), request);
+  if (loaded.readError != platform::DosError::kNone) {
     result.problem = path + ": read failed";
     return result;
   }
-  result.faults = ReadFaults(program.description, read.faults);
-  if (read.RanLow()) return result;
-  const bool metricUnits = units == CheckUnits::kAsFile ? read.metricUnits : units == CheckUnits::kMetric;
+  result.faults = ReadFaults(program.description, loaded.faults);
+  if (loaded.RanLow()) return result;
+  const bool metricUnits = units == CheckUnits::kAsFile ? loaded.metricUnits : units == CheckUnits::kMetric;
 
   CardSources sources;
-  for (auto& page : read.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
+  for (auto& page : loaded.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
 
   // As before a run: the schedules in order, then every page checked.
   schedule::NormaliseSchedulePages(data);

@@ -122,12 +122,12 @@ int Fail(const std::string& message) {
   return kSourceError;
 }
 
-int Write(const std::string& path, const std::string& bytes) {
+int Write(const std::string& path, const std::string& bytes, const std::string& source) {
   if (path.empty() || path == "-") {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : Fail("cannot write to the standard output");
   }
-  const std::string error = inpc::WriteWholeFile(path, bytes);
+  const std::string error = inpc::WriteWholeFile(path, bytes, source);
   return error.empty() ? 0 : Fail(error);
 }
 
@@ -158,21 +158,21 @@ int main(int argc, char** argv) {
       std::vector<inpc::SourceError> warnings;
       const auto bytes = inpc::CompileToBytes(input, a.input, inpc::CompileOptions{a.early, &warnings});
       for (const auto& warning : warnings) std::cerr << "inpc: warning: " << warning.Text() << "\n";
-      return Write(a.output, std::string(bytes.begin(), bytes.end()));
+      return Write(a.output, std::string(bytes.begin(), bytes.end()), a.input);
     }
     if (a.command == "member") {
       const auto bytes = inpc::CompileMemberFile(input, a.input);
-      return Write(a.output, std::string(bytes.begin(), bytes.end()));
+      return Write(a.output, std::string(bytes.begin(), bytes.end()), a.input);
     }
     if (a.command == "decompile") {
       const auto source = inpc::DecompileBytes(input, a.input);
       if (!source) return Fail(source.Error().message);
-      return Write(a.output, source.Value());
+      return Write(a.output, source.Value(), a.input);
     }
     if (a.command == "dump") {
       const auto image = inpc::ReadImage(input, a.input);
       if (!image) return Fail(image.Error().message);
-      return Write(a.output, inpc::DumpDescription(image.Value(), a.input));
+      return Write(a.output, inpc::DumpDescription(image.Value(), a.input), a.input);
     }
   } catch (const inpc::SourceFailure& failure) {
     return Fail(failure.error.Text());
