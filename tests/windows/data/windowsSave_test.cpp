@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/dataFileFixture.h"
-#include "data/saveDataFile.h"
+#include "fileDialogues/saveDataFile.h"
 #include "platform/windows/winText.h"
 
 namespace datafile_test {
@@ -22,7 +22,7 @@ struct WindowsSaveTest : DataFileTest {
   }
   bool Save() {
     input->Key(27);  // for the report of a failure
-    return data::SaveDataFile(tk, *data, root);
+    return fileDialogues::SaveDataFile(tk, test.machine.files, *data);
   }
 };
 
