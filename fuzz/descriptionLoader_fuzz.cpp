@@ -1,12 +1,14 @@
 // Fuzz target: arbitrary bytes as a description file. Loading must end with
 // screens or a plain error, never read outside a buffer or loop on; whatever
-// loads can have every help text and choice list read; and a stored form that
-// is valid must be written and read back unchanged.
+// loads can have every help text and choice list read, and offers no default
+// or choice code that would break a card; and a stored form that is valid
+// must be written and read back unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "description/cardText.h"
 #include "description/descriptionImageReader.h"
 #include "description/descriptionWriter.h"
 #include "description/screenDefinitions.h"
@@ -40,6 +42,8 @@ void LoadAndBrowse(const uint8_t* data, size_t size) {
     Check(screen.fields.size() == screen.fieldCount && screen.fieldCount <= kMaxFieldsPerScreen);
     Check(screen.alternativeLabel.Length() == 6 && screen.pageLabel.Length() == 6);
     for (const FieldDef& field : screen.fields) {
+      Check(!BreaksCard(field.defaultValue));
+      for (const FieldChoice& choice : field.choices) Check(!BreaksCard(choice.code.View()));
       (void)ReadFieldHelp(reader, field);
       auto choices = ReadChoiceDescriptions(reader, d, field);
       if (choices) Check(choices.Value().size() == field.choiceCount);

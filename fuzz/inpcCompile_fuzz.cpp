@@ -1,14 +1,20 @@
 // Fuzz target: arbitrary text as a description source for inpc compile. It
 // is refused with a message, or compiles to a file the input system loads
-// without fault and that decompiles to a source compiling to the same bytes.
+// without fault, whose defaults and choice codes never hold a text that
+// breaks a card, and that decompiles to a source compiling to the same
+// bytes. The same text as a member source is refused, or gives a member file
+// whose names never break a card either.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "description/cardText.h"
 #include "description/descriptionFile.h"
 #include "description/screenDefinitions.h"
+#include "editor/memberFile.h"
 #include "inpc/inpcCommands.h"
 #include "inpc/sourceTable.h"
 #include "platform/heapBudget.h"
@@ -19,10 +25,32 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+void CheckMemberFile(const std::string& source) {
+  std::vector<uint8_t> file;
+  try {
+    file = inpc::CompileMemberFile(source, "fuzz.toml");
+  } catch (const inpc::SourceFailure& failure) {
+    Check(!failure.error.message.empty());
+    return;
+  }
+  // Read back as the list does, taking only what lies inside each record.
+  const auto directory = editor::ReadMemberDirectory([&file](uint32_t n, editor::MemberRecord& record) {
+    record.fill(0);
+    const size_t at = size_t{n} * editor::kMemberRecordSize;
+    if (at >= file.size()) return size_t{0};
+    const size_t held = std::min(editor::kMemberRecordSize, file.size() - at);
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), held, record.begin());
+    return held;
+  });
+  Check(!directory.members.empty());
+  for (const auto& member : directory.members) Check(!description::BreaksCard(member.name));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string source(reinterpret_cast<const char*>(data), size);
+  CheckMemberFile(source);
   std::vector<uint8_t> compiled;
   try {
     compiled = inpc::CompileToBytes(source, "fuzz.toml");
@@ -33,7 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   description::DescriptionReader reader;
   reader.Open(std::make_unique<description::MemoryDescriptionFile>(compiled), "FUZZ.INP");
   platform::HeapBudget heap(size_t{256} << 20);
-  Check(description::LoadDescription(reader, heap).Ok());
+  const auto loaded = description::LoadDescription(reader, heap);
+  Check(loaded.Ok());
+  for (const auto& screen : loaded.Value().screens) {
+    for (const auto& field : screen.fields) {
+      Check(!description::BreaksCard(field.defaultValue));
+      for (const auto& choice : field.choices) Check(!description::BreaksCard(choice.code.View()));
+    }
+  }
 
   const auto decompiled = inpc::DecompileBytes(std::string(compiled.begin(), compiled.end()), "FUZZ.INP");
   Check(decompiled.Ok());

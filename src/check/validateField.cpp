@@ -38,8 +38,12 @@ std::optional<std::string> FileNameFault(const ProgramDescription& description, 
   if (Contains(name, ' ')) return "DO NOT ENTER SPACES IN A FILE NAME.";
   const std::string path = data::DataFileName::AsGiven(name, extension).File();
   platform::DosSearch search;
-  if (trial.files.FindFirst(path, platform::dosAttribute::kAnyFile, search).Ok())
+  if (trial.files.FindFirst(path, platform::dosAttribute::kAnyFile, search).Ok()) {
+    // A directory cannot be loaded: F3 would not help.
+    if ((search.found.attributes & platform::dosAttribute::kDirectory) != 0)
+      return search.found.name + " IS A DIRECTORY.  ENTER ANOTHER NAME";
     return "FILE ALREADY EXISTS.  LOAD BY PRESSING F3";
+  }
   auto probe = trial.files.Create(path);
   if (!probe) return "INVALID FILE NAME.";
   if (probe.Value().IsOpen()) static_cast<void>(probe.Value().Close());

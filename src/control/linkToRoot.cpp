@@ -36,7 +36,8 @@ void LinkToRoot(Program& program) {
     program.farewell =
         "Input system must use VADUVOZ.COM.  Program aborted\n"
         "Start it through the root program: vaduvoz [PROGRAM [DATAFILE [DATADIR]]] (vaduvoz --help).\n";
-    EndProgram(program, 0);
+    // Nothing was done: a script that started it alone must see a failure.
+    EndProgram(program, 1);
   }
   RootBlock& root = program.Root();
 

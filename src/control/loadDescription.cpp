@@ -3,6 +3,7 @@
 #include "autoPrintAfterRun.h"
 #include "commandLine.h"
 #include "handBack.h"
+#include "printerClash.h"
 #include "startMenu.h"
 #include "data/dataFileName.h"
 #include "description/descriptionHeader.h"
@@ -55,6 +56,7 @@ void LoadDescription(Program& program) {
   if (!header) AbortWithKey(program, {header.Error().message, "Program aborted."});
   program.description = std::move(header.Value());
   CheckCommandLineDataFile(program);
+  RefusePrinterOnOwnFiles(program);
 
   if (editor::AfterRun(tk, program.description, program.Root(), root::DosArea(program.machine.rootMemory)) == editor::AfterRunOutcome::kEndNow) {
     AutoPrintBeforeTheEnd(program);
@@ -86,7 +88,10 @@ void LoadDescription(Program& program) {
                                                       program.description.dataExtension.View())
                           .File()))
     root.Set(RootBlock::dataFileName, "");
-  if (root.Get(RootBlock::dataFileName).Empty()) StartMenu(program);
+  if (root.Get(RootBlock::dataFileName).Empty()) {
+    StartMenu(program);
+    RefusePrinterOnOwnFiles(program);  // the data file the user chose
+  }
   tk.shiftDisplayOn = true;
 }
 

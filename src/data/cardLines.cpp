@@ -97,6 +97,20 @@ bool WrittenPageByPage(const InputData& data, const description::Section& sectio
   return ScreenOf(data, last).interleavePages != 0 || screenNumber != last;
 }
 
+namespace {
+
+// What would end a card's line, or the file for its reader, inside a value.
+constexpr std::string_view kLineBreaking{"\r\n\x1A", 3};
+
+// The value as far as a line end or 0x1A, whatever put one in it.
+void AppendCardValue(std::string_view value, CardLineSink& sink) {
+  const size_t end = value.find_first_of(kLineBreaking);
+  if (end != std::string_view::npos) ++sink.valuesCut;
+  sink.block.append(value.substr(0, end));
+}
+
+}  // namespace
+
 std::string SectionHeaderLine(std::string_view name, int alternative) {
   return std::string(name) + " - " + std::to_string(alternative);
 }
@@ -122,6 +136,8 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
   // end of a line are dropped with their "/", so the values after the last
   // one that is not empty write nothing.
   const size_t fields = std::min<size_t>(screen.fieldCount, kValueEntries - 1);
+  // Looked for once a page: most pages hold no such byte at all.
+  const bool pageBreaking = text.find_first_of(kLineBreaking) != std::string_view::npos;
   size_t position = 0;
   size_t taken = 0;
   bool more = true;
@@ -144,19 +160,21 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
       to = end;
       position = end + 1;
     }
+    const std::string_view cardValues = got > 0 ? text.substr(from, to - from) : std::string_view();
+    const bool breaking = pageBreaking && cardValues.find_first_of(kLineBreaking) != std::string_view::npos;
     const auto& id = screen.cardIds[static_cast<size_t>(c)].View();
     // The line is built where it is written, and taken back when it stays empty.
     const size_t start = block.size();
     block.append(id);
     if (got > 0) {
       block += '/';
-      const std::string_view values = text.substr(from, to - from);
-      if (!tooLong) {
+      const std::string_view values = cardValues;
+      if (!tooLong && !breaking) {
         block.append(values);
       } else {
         for (size_t at = 0;;) {
           const size_t end = std::min(values.find(kValueSeparator, at), values.size());
-          block.append(values.substr(at, std::min(end - at, kValueCapacity)));
+          AppendCardValue(values.substr(at, std::min(end - at, kValueCapacity)), sink);
           if (end == values.size()) break;
           block += '/';
           at = end + 1;
@@ -192,7 +210,8 @@ void WriteCardLines(InputData& data, uint8_t metricUnits, CardLineSink& sink) {
   if (metricUnits != 0) data.values[3].Append("/S");
   const int fields = std::min(static_cast<int>(screen1.fieldCount), static_cast<int>(kValueEntries) - 1);
   for (int i = 2; i <= fields; ++i) {
-    sink.block.append(screen1.cardIds[0].View()).append("/").append(data.values[static_cast<size_t>(i)].View());
+    sink.block.append(screen1.cardIds[0].View()).append("/");
+    AppendCardValue(data.values[static_cast<size_t>(i)].View(), sink);
     sink.EndLine();
   }
   const int sections = std::clamp(static_cast<int>(data.description.sectionCount), 1, description::kMaxSections);

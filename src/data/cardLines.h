@@ -21,6 +21,9 @@ class CardLineSink {
   virtual ~CardLineSink() = default;
 
   std::string block;
+  // Values cut at a line end or 0x1A, which would end their card's line or
+  // the file for its reader.
+  size_t valuesCut = 0;
 
   void Line(std::string_view line) {
     block.append(line);

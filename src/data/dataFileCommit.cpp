@@ -1,6 +1,8 @@
 #include "data/dataFileCommit.h"
 
 #include <array>
+#include <cctype>
+#include <string_view>
 #include <cstdint>
 
 namespace data {
@@ -34,6 +36,13 @@ bool CopyFile(platform::DosFileSystem& files, const std::string& from, const std
   return ok;
 }
 
+// "JOB.$$$ IS A LINK": the DOS name, in capitals as the screen shows it.
+std::string Named(const std::string& name, std::string_view what) {
+  std::string told = name + " IS " + std::string(what);
+  for (char& c : told) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return told;
+}
+
 }  // namespace
 
 DataFileCommit::DataFileCommit(platform::DosFileSystem& files, std::string name, std::string backup,
@@ -43,27 +52,44 @@ DataFileCommit::DataFileCommit(platform::DosFileSystem& files, std::string name,
 DataFileCommit::~DataFileCommit() = default;
 
 platform::DosResult<platform::DosFile> DataFileCommit::CreateTemporary() {
-  // Guarded from before it exists, so no moment leaves it behind.
   const auto hostPath = files_.HostPathOf(temporary_, platform::PathUse::kCreate);
+  auto created = files_.CreateTemporary(temporary_);
+  if (!created) {
+    const platform::TemporaryBlocked blocked = created.Error();
+    if (!blocked.Words().empty()) problem_ = Named(temporary_, blocked.Words());
+    return blocked.error;
+  }
+  created_ = true;
+  // Guarded from the moment it is ours, so no signal leaves it behind.
   if (hostPath) guard_.emplace(hostPath.Value());
-  return files_.Create(temporary_);
+  return std::move(created).Value();
 }
 
 bool DataFileCommit::PutInPlace() {
   const auto old = files_.Attributes(name_);
+  const auto kind = files_.NameKind(name_);
+  const bool link = kind && kind.Value() == platform::HostNameKind::kLink;
   bool ok = true;
   if (old) {
     // A directory or device under the data file's name is no data file and
     // is left alone, and so is the .BAK.
     ok = IsOrdinaryFile(old.Value());
+    if (!ok) problem_ = Named(name_, (old.Value() & platform::dosAttribute::kDirectory) != 0 ? "a directory" : "no file");
     // The .BAK is a second name for the old file, so the data file's name
-    // keeps the old file until the new one replaces it.
-    if (ok && files_.Attributes(backup_)) (void)files_.Delete(backup_);
-    if (ok) ok = files_.Link(name_, backup_) || CopyFile(files_, name_, backup_);
+    // keeps the old file until the new one replaces it; for a link, whose
+    // file is about to change, it is a copy.
+    const auto backupKind = files_.NameKind(backup_);
+    if (ok && backupKind && backupKind.Value() != platform::HostNameKind::kNone) (void)files_.Delete(backup_);
+    if (ok) ok = (!link && files_.Link(name_, backup_)) || CopyFile(files_, name_, backup_);
   }
-  if (ok) ok = static_cast<bool>(files_.Replace(temporary_, name_));
+  if (ok) {
+    const auto replaced = files_.ReplaceThroughLink(temporary_, name_);
+    if (!replaced && link) problem_ = Named(name_, "a link to a file that cannot be replaced");
+    ok = static_cast<bool>(replaced);
+  }
   if (ok) {
     if (guard_) guard_->Release();
+    created_ = false;
   } else {
     Abandon();
   }
@@ -72,7 +98,8 @@ bool DataFileCommit::PutInPlace() {
 }
 
 void DataFileCommit::Abandon() {
-  (void)files_.Delete(temporary_);
+  if (created_) (void)files_.Delete(temporary_);
+  created_ = false;
   guard_.reset();
 }
 

@@ -83,25 +83,32 @@ DataFileName SavedFileName(const InputData& data) {
   return DataFileName::AsGiven(base.View(), data.description.dataExtension.View());
 }
 
-bool WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits, const DataFileName& fileName) {
+DataFileWritten WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits,
+                              const DataFileName& fileName) {
   const std::string name = fileName.File();
   const std::string backup = fileName.WithExtension("BAK");
   const std::string temporary = fileName.WithExtension("$$$");
+  DataFileWritten outcome;
   // A read-only data file is not replaced, as creating it anew would fail.
   const auto attributes = files.Attributes(name);
-  if (attributes && (attributes.Value() & platform::dosAttribute::kReadOnly) != 0) return false;
+  if (attributes && (attributes.Value() & platform::dosAttribute::kReadOnly) != 0 &&
+      (attributes.Value() & platform::dosAttribute::kDirectory) == 0)
+    return outcome;
   DataFileCommit commit(files, name, backup, temporary);
   CardFileWriter writer(commit.CreateTemporary());
   WriteCardLines(data, metricUnits ? 1 : 0, writer);
+  outcome.valuesCut = writer.valuesCut;
   uint32_t errors = writer.Finish();
   if (errors == 0) {
     if (!commit.PutInPlace()) ++errors;
   } else {
     commit.Abandon();
   }
-  if (errors > 0) return false;
+  outcome.problem = commit.Problem();
+  if (errors > 0) return outcome;
   data.dataChanged = false;
-  return true;
+  outcome.written = true;
+  return outcome;
 }
 
 }  // namespace data

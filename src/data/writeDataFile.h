@@ -26,9 +26,20 @@ DataFileName SavedFileName(const InputData& data);
 // is written under a temporary name (its .$$$) and flushed to the disk first; only when
 // all of it was written does the old file become the .BAK and the new one
 // take its name (see DataFileCommit). A read-only data file is not replaced.
-// True when written (dataChanged is then cleared); false with the data file
-// as it was and dataChanged still set; the .BAK too is as it was, unless
-// only the final rename failed (it then holds the data file).
-bool WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits, const DataFileName& name);
+// Written (dataChanged is then cleared), or not, with the data file as it
+// was and dataChanged still set; the .BAK too is as it was, unless only the
+// final rename failed (it then holds the data file). A data file that is a
+// link is saved into the file it leads to.
+struct DataFileWritten {
+  bool written = false;
+  // What stood in the way, in words, when it was more than a failed write
+  // (a directory of the data file's name, a link of the temporary file's).
+  std::string problem;
+  // Values cut at a line end or 0x1A, which would have broken their card.
+  size_t valuesCut = 0;
+  explicit operator bool() const noexcept { return written; }
+};
+DataFileWritten WriteDataFile(platform::DosFileSystem& files, InputData& data, bool metricUnits,
+                              const DataFileName& name);
 
 }  // namespace data

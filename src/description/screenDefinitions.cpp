@@ -1,6 +1,7 @@
 #include "screenDefinitions.h"
 
 #include "cardSectionClash.h"
+#include "cardText.h"
 #include "descriptionHeader.h"
 #include "descriptionRecords.h"
 #include "packedBlanks.h"
@@ -39,9 +40,19 @@ class Expander {
 // length + 1) and each choice. `sixthHelp` is the sixth inline help line as
 // stored (early layout), for the shared help reference; `defaultAt` where
 // the default value is stored.
+// What a field offers as a value goes into a card as it is: `broken` says
+// so when the default or a choice code holds what would break its card.
 void ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, FieldDef* into, std::string_view& sixthHelp,
-                  int32_t& defaultAt, size_t& heapBytes) {
+                  int32_t& defaultAt, size_t& heapBytes, std::string& broken) {
   Expander expand;
+  // choice 0: the default.
+  const auto check = [&broken](int choice, std::string_view text) {
+    if (!broken.empty()) return;
+    if (const auto at = CardBreakingAt(text)) {
+      broken = (choice == 0 ? std::string("its default") : "choice " + std::to_string(choice)) + " holds " +
+               CardBreakingName(text[*at]) + ", which no value may hold";
+    }
+  };
   FieldDef walked;
   FieldDef& d = into != nullptr ? *into : walked;
   heapBytes += kFieldDefBytes;
@@ -75,15 +86,21 @@ void ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, FieldDe
     }
   }
   defaultAt = reader.CurrentPosition();
-  longText(d.defaultValue);
+  {
+    const std::string_view text = expand(reader.ReadStoredView());
+    heapBytes += text.size() + 1;
+    check(0, text.substr(0, kLongTextCapacity));  // as much as the field keeps
+    if (into != nullptr) d.defaultValue.assign(text.substr(0, kLongTextCapacity));
+  }
   d.choicesOffset = reader.CurrentPosition();
   d.choiceCount = reader.ReadByte();
   // The byte read first in ReadChoiceDescriptions is the one before them.
   if (layout.current) d.choicesOffset = AddOffsets(AddOffsets(reader.ReadLong(), layout.offsetBase), -1);
   if (into != nullptr) d.choices.resize(d.choiceCount);
   for (int i = 0; i < d.choiceCount; ++i) {
-    const std::string_view code = reader.ReadStoredView();
-    if (into != nullptr) d.choices[static_cast<size_t>(i)].code.Assign(expand(code));
+    const std::string_view code = expand(reader.ReadStoredView());
+    check(i + 1, code.substr(0, kChoiceCodeCapacity));
+    if (into != nullptr) d.choices[static_cast<size_t>(i)].code.Assign(code);
     if (!layout.current) (void)reader.ReadStoredView();  // the description, read on demand
     heapBytes += kFieldChoiceBytes;
   }
@@ -110,7 +127,8 @@ std::vector<FieldDef> MakeFields(const FieldRecords& records) {
     std::string_view sixthHelp;
     int32_t defaultAt = 0;
     size_t heapBytes = 0;
-    ReadFieldDef(reader, records.layout, &field, sixthHelp, defaultAt, heapBytes);
+    std::string broken;  // the load has refused such a field
+    ReadFieldDef(reader, records.layout, &field, sixthHelp, defaultAt, heapBytes, broken);
     if (!records.layout.current) {
       if (const int shared = SharedHelpField(StoredText(sixthHelp), i); shared != 0) {
         field.helpOffset = helpOffsets[static_cast<size_t>(shared)];
@@ -238,8 +256,10 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
   for (int i = 1; i <= fieldCount; ++i) {
     std::string_view sixthHelp;
     heapBytes = 0;
-    ReadFieldDef(reader, layout, nullptr, sixthHelp, records.defaultAt[static_cast<size_t>(i - 1)], heapBytes);
+    std::string broken;
+    ReadFieldDef(reader, layout, nullptr, sixthHelp, records.defaultAt[static_cast<size_t>(i - 1)], heapBytes, broken);
     if (reader.Failure()) return failed();
+    if (!broken.empty()) return DescriptionError{damaged + ", field " + std::to_string(i) + ": " + broken};
     description.heapBlocks.emplace_back(heap, heapBytes);
   }
   records.byteCount = reader.ByteCount();  // read on to the last field by now

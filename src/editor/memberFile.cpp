@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "description/cardText.h"
+
 namespace editor {
 namespace {
 
@@ -36,6 +38,8 @@ MemberDirectory ReadMemberDirectory(const MemberRecordReader& read) {
       const size_t at = k * kEntrySize;
       std::string name = CountedAt(record, held, at, kNameCapacity);
       if (name.empty() || at + 10 >= held) continue;  // a name without its record number
+      // The name goes into a card as a value: one that would break it is damage.
+      if (description::BreaksCard(name)) continue;
       const auto number = static_cast<uint16_t>(record[at + 9] | (record[at + 10] << 8));
       directory.members.push_back({number, std::move(name), {}});
     }

@@ -36,7 +36,8 @@ struct MemberDirectory {
 // Reads whatever the file holds: a file shorter than 91 records has fewer
 // names, a length byte beyond its room reads as the room, a text the file
 // ends inside reads up to that end, and nothing is taken from outside a
-// record.
+// record. A name holding "/", a line end or 0x1A, which would break the card
+// it is chosen into, is left out as damage.
 MemberDirectory ReadMemberDirectory(const MemberRecordReader& read);
 
 // The member's line of the list: the name padded to 8, " - ", the

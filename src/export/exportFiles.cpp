@@ -1,8 +1,12 @@
 #include "exportFiles.h"
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/dosTextFile.h"
+#include "platform/removeOnSignal.h"
+
 #include "ui/console.h"
 #include "ui/descriptionBox.h"
 #include "ui/askYesNo.h"
@@ -48,25 +52,47 @@ void ChooseFreeName(ui::Toolkit& tk, platform::DosFileSystem& files, ExportSlot&
   }
 }
 
-void CreateExportFile(platform::DosFileSystem& files, const ExportSlot& slot) {
-  auto file = platform::DosTextFile::Create(files, ExportPath(slot));
-  if (!file) return;
-  (void)file->WriteLine(slot.key.View());
-  (void)file->Close();
+// The export file of a slot: its key, then the data lines of its marked
+// selections, in list order.
+using ExportTexts = std::array<std::vector<std::string>, kSlotCount>;
+
+size_t SlotIndex(const ExportSlots& slots, const ExportSlot& slot) {
+  return static_cast<size_t>(&slot - slots.data());
 }
 
-// Lines up to, not including, "end tai" appended to the file (when it can
-// be opened; errors are not reported).
-void CopySelection(platform::DosFileSystem& files, SelectionListReader& reader, const ExportSlot& slot) {
-  auto file = platform::DosTextFile::Append(files, ExportPath(slot));
+// Lines up to, not including, "end tai" added to the slot's text.
+void CopySelection(SelectionListReader& reader, std::vector<std::string>& lines) {
   std::string line;
   for (;;) {
     const bool ok = reader.Read(line);
     if (line == kEndOfSelection) break;
-    if (file) (void)file->WriteLine(line);
+    lines.push_back(line);
     if (!ok) break;
   }
-  if (file) (void)file->Close();
+}
+
+// Through a temporary file that takes the export file's name only when it
+// is whole, so that a full disk leaves the old file (or none), never an
+// empty or partial one; a signal meanwhile removes the temporary file.
+bool WriteWhole(platform::DosFileSystem& files, const ExportSlot& slot, const std::vector<std::string>& lines) {
+  const std::string temporary = slot.fileName.Str() + std::string(kExportTemporaryExtension);
+  const auto host = files.HostPathOf(temporary, platform::PathUse::kCreate);
+  auto file = files.CreateTemporary(temporary);  // a link of that name is not followed
+  if (!file) return false;
+  std::optional<platform::RemoveOnEndingSignal> guard;
+  if (host) guard.emplace(host.Value());
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append("\r\n");
+  bool ok = static_cast<bool>(file->Write(text));
+  ok = static_cast<bool>(file->Commit()) && ok;
+  ok = static_cast<bool>(file->Close()) && ok;
+  if (ok) ok = static_cast<bool>(files.Replace(temporary, ExportPath(slot)));
+  if (!ok) {
+    (void)files.Delete(temporary);
+    return false;
+  }
+  if (guard) guard->Release();
+  return true;
 }
 
 std::string NotPassedOn(int count) {
@@ -87,7 +113,6 @@ void PrepareExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::st
       if (slot != nullptr && !slot->prepared) {
         slot->prepared = true;
         ChooseFreeName(tk, files, *slot);
-        CreateExportFile(files, *slot);
       }
       if (!reader->SkipSelection()) break;
     }
@@ -95,16 +120,20 @@ void PrepareExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::st
   reader->Close();
 }
 
-int WriteExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath, ExportSlots& slots) {
+ExportOutcome WriteExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view listPath,
+                               ExportSlots& slots) {
   PrepareExportFiles(tk, files, listPath, slots);
   ui::ClearScreen(tk);
   ui::WriteAt(tk, "The following TAV files are being written...", 1, 1, tk.display.brightAttr);
+  ExportTexts texts;
   for (int i = 1; i <= kSlotCount; ++i) {
     const ExportSlot& slot = slots[static_cast<size_t>(i - 1)];
-    if (slot.prepared) ui::WriteAt(tk, slot.fileName.Str() + ".TAV", 5, i + 1, tk.display.dimAttr);
+    if (!slot.prepared) continue;
+    ui::WriteAt(tk, slot.fileName.Str() + ".TAV", 5, i + 1, tk.display.dimAttr);
+    texts[static_cast<size_t>(i - 1)].push_back(slot.key.Str());
   }
 
-  int notPassedOn = 0;
+  ExportOutcome outcome;
   if (auto reader = SelectionListReader::Open(files, listPath)) {
     std::string text, key;
     if (reader->Read(text) && reader->Read(text)) {
@@ -116,21 +145,36 @@ int WriteExportFiles(ui::Toolkit& tk, platform::DosFileSystem& files, std::strin
         if (!reader->Read(text) || !reader->Read(key)) break;
         const ExportSlot* slot = SlotOf(slots, key);
         if (slot == nullptr || !slot->prepared) {
-          ++notPassedOn;
+          ++outcome.notPassedOn;
           if (!reader->SkipSelection()) break;
           continue;
         }
-        ui::ShowPrompt(tk, "Writing to " + slot->fileName.Str() + ".TAV");
-        CopySelection(files, *reader, *slot);
+        CopySelection(*reader, texts[SlotIndex(slots, *slot)]);
       }
     }
     reader->Close();
   }
-  if (notPassedOn > 0) ui::WriteAt(tk, NotPassedOn(notPassedOn), 1, 22, tk.display.brightAttr);
+  std::string failed;
+  for (const ExportSlot& slot : slots) {
+    if (!slot.prepared) continue;
+    ui::ShowPrompt(tk, "Writing to " + slot.fileName.Str() + ".TAV");
+    if (WriteWhole(files, slot, texts[SlotIndex(slots, slot)])) continue;
+    failed += (failed.empty() ? "" : " ") + slot.fileName.Str() + ".TAV";
+  }
+  ui::ClearLine(tk, 23);
+  if (!failed.empty()) {
+    outcome.written = false;
+    std::string told = "NOT WRITTEN (DISK FULL?): " + failed;
+    if (told.size() > 80) told.resize(80);
+    ui::WriteAt(tk, told, 1, 20, tk.display.brightAttr);
+    ui::WriteAt(tk, "The marked selections are kept and offered again after the next run.", 1, 21,
+                tk.display.brightAttr);
+  }
+  if (outcome.notPassedOn > 0) ui::WriteAt(tk, NotPassedOn(outcome.notPassedOn), 1, 22, tk.display.brightAttr);
   ui::WriteCentred(tk, "strike any key to continue", 23, tk.display.brightAttr);
   tk.mouseRows = ui::KeySet{255};
   ui::GetKey(tk);
-  return notPassedOn;
+  return outcome;
 }
 
 }  // namespace exports

@@ -60,9 +60,9 @@ ui::KeyCode RunList(ui::Toolkit& tk, const SelectionDialogue& dialogue) {
   do {
     tk.mouseRows = ui::KeySet{255};
     for (int row = 19; row <= 25; ++row) tk.mouseRows.Add(static_cast<ui::KeyCode>(row));
-    ui::DrawListEntry(tk, bar.current, bar.row, tk.display.barAttr, kListBox.left);
+    ui::DrawListEntry(tk, bar.current, bar.row, tk.display.barAttr, kListBox);
     k = ui::WaitForKey(tk, 1, 0, 0, accepted);
-    ui::DrawListEntry(tk, bar.current, bar.row, tk.display.brightAttr, kListBox.left);
+    ui::DrawListEntry(tk, bar.current, bar.row, tk.display.brightAttr, kListBox);
     bool redraw = ui::MoveInList(tk, k, bar, kListBox, false);
     switch (k) {
       case 'M':
@@ -98,15 +98,18 @@ void MarkSelections(ui::Toolkit& tk, platform::DosFileSystem& files, const Selec
 
   ExportSlots slots;
   SelectionListHeader header;
+  bool keepList = false;
   text::ClearList(tk.list);
   if (!LoadSelectionList(tk, files, listPath, slots, header)) text::ClearList(tk.list);
   if (tk.list.Count() > 0) {
     tk.list.ResetOrder();
     DrawDialogue(tk, header);
-    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk)) WriteExportFiles(tk, files, listPath, slots);
+    if (RunList(tk, dialogue) == key::kF10 && AnyMarked(tk))
+      keepList = !WriteExportFiles(tk, files, listPath, slots).written;
   }
 
-  (void)files.Delete(listPath);
+  // A list whose exports failed stays for the next start to offer again.
+  if (!keepList) (void)files.Delete(listPath);
   text::ClearList(tk.list);
   tk.shiftDisplayOn = shiftDisplayWasOn;
   ui::RestoreScreen(tk, saved);

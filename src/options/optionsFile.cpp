@@ -1,6 +1,9 @@
 #include "optionsFile.h"
 
+#include <optional>
+
 #include "platform/dosExpand.h"
+#include "platform/removeOnSignal.h"
 #include "text/textRoutines.h"
 
 namespace options {
@@ -62,15 +65,19 @@ bool SaveOptions(platform::DosFileSystem& files, const OptionsEnvironment& envir
   const OptionsRecord record = EncodeOptions(options);
 
   const std::string temporary = name.substr(0, name.size() - 4) + ".$$$";
-  auto file = files.Create(temporary);
+  // Made anew (a link of that name is not followed), and removed by a signal
+  // that ends the program before it takes the options file's name.
+  const auto host = files.HostPathOf(temporary, platform::PathUse::kCreate);
+  auto file = files.CreateTemporary(temporary);
   if (!file) return false;
+  std::optional<platform::RemoveOnEndingSignal> guard;
+  if (host) guard.emplace(host.Value());
   const bool written = file->Write(std::span<const uint8_t>(record)) && file->Commit() && file->Close();
-  if (!written) {
-    (void)files.Delete(temporary);
-    return false;
+  // One step from the old file to the new: no moment without an options file.
+  if (written && files.Replace(temporary, name)) {
+    if (guard) guard->Release();
+    return true;
   }
-  (void)files.Delete(name);
-  if (files.Rename(temporary, name)) return true;
   (void)files.Delete(temporary);
   return false;
 }

@@ -209,6 +209,10 @@ DosResult<DosFileSystem::Translation> DosFileSystem::Translate(const DosPath& pa
   const auto info = host_->Inspect(HostPath(*drive, result.names, result.names.size()));
   if (!info) {
     // Listed but gone, or a link that leads nowhere: never created through.
+    if (use == PathUse::kName) {
+      result.exists = false;
+      return result;
+    }
     if (use == PathUse::kExisting) return DosError::kFileNotFound;
     if (use == PathUse::kDirectory) return DosError::kPathNotFound;
     return DosError::kAccessDenied;
@@ -362,6 +366,35 @@ DosResult<DosFile> DosFileSystem::Create(std::string_view dosPath) {
   return DosFile(std::move(stream).Value(), DosAccess::kReadWrite);
 }
 
+std::string_view TemporaryBlocked::Words() const noexcept {
+  switch (inTheWay) {
+    case HostNameKind::kLink: return "a link";
+    case HostNameKind::kDirectory: return "a directory";
+    case HostNameKind::kOtherUsersFile: return "another user's file";
+    case HostNameKind::kSpecial: return "a device or pipe";
+    case HostNameKind::kNone:
+    case HostNameKind::kOwnFile: break;
+  }
+  return {};
+}
+
+Result<DosFile, TemporaryBlocked> DosFileSystem::CreateTemporary(std::string_view dosPath) {
+  const auto translated = Translate(dosPath, PathUse::kName);
+  if (!translated) return TemporaryBlocked{translated.Error()};
+  const std::string hostPath = HostPath(*DriveOf(translated->drive), translated->names, translated->names.size());
+  const auto kind = host_->InspectName(hostPath);
+  if (!kind) return TemporaryBlocked{kind.Error()};
+  if (kind.Value() == HostNameKind::kOwnFile) {
+    if (auto removed = host_->RemoveFile(hostPath); !removed) return TemporaryBlocked{removed.Error()};
+  } else if (kind.Value() != HostNameKind::kNone) {
+    return TemporaryBlocked{DosError::kAccessDenied, kind.Value()};
+  }
+  // Exclusive: whatever appears in between is neither followed nor emptied.
+  auto stream = host_->Open(hostPath, HostAccess::kReadWrite, HostCreation::kNew);
+  if (!stream) return TemporaryBlocked{stream.Error()};
+  return DosFile(std::move(stream).Value(), DosAccess::kReadWrite);
+}
+
 DosResult<DosFile> DosFileSystem::Open(std::string_view dosPath, DosAccess access) {
   const auto translated = Translate(dosPath, PathUse::kExisting);
   if (!translated) return translated.Error();
@@ -397,6 +430,30 @@ DosStatus DosFileSystem::Replace(std::string_view fromPath, std::string_view toP
   if (to->exists && (to->info.kind != HostKind::kFile || !to->info.writable)) return DosError::kAccessDenied;
   const Drive& drive = *DriveOf(from->drive);
   return host_->Replace(HostPath(drive, from->names, from->names.size()), HostPath(drive, to->names, to->names.size()));
+}
+
+DosResult<HostNameKind> DosFileSystem::NameKind(std::string_view dosPath) {
+  const auto translated = Translate(dosPath, PathUse::kName);
+  if (!translated) return translated.Error();
+  return host_->InspectName(HostPath(*DriveOf(translated->drive), translated->names, translated->names.size()));
+}
+
+DosStatus DosFileSystem::ReplaceThroughLink(std::string_view fromPath, std::string_view toPath) {
+  const auto to = Translate(toPath, PathUse::kName);
+  if (!to) return to.Error();
+  const std::string hostTo = HostPath(*DriveOf(to->drive), to->names, to->names.size());
+  const auto kind = host_->InspectName(hostTo);
+  if (!kind) return kind.Error();
+  if (kind.Value() != HostNameKind::kLink) return Replace(fromPath, toPath);
+  const auto from = Translate(fromPath, PathUse::kExisting);
+  if (!from) return from.Error();
+  if (from->info.kind != HostKind::kFile) return DosError::kAccessDenied;
+  const auto target = host_->ResolveDirectory(hostTo);  // the file the link leads to
+  if (!target) return target.Error();
+  const auto info = host_->Inspect(target.Value());
+  if (!info) return info.Error();
+  if (info->kind != HostKind::kFile || !info->writable) return DosError::kAccessDenied;
+  return host_->Replace(HostPath(*DriveOf(from->drive), from->names, from->names.size()), target.Value());
 }
 
 DosStatus DosFileSystem::Link(std::string_view fromPath, std::string_view toPath) {

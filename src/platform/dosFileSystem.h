@@ -65,6 +65,17 @@ enum class PathUse : uint8_t {
   kExisting,   // must exist (2 file not found, 3 when a directory on the way is missing)
   kCreate,     // may be missing; then it must be a valid 8.3 name and is made upper case
   kDirectory,  // must be an existing directory (3 otherwise)
+  kName,       // as kCreate, and a link that leads nowhere is the name itself
+};
+
+// Why a temporary file could not be made: the DOS error, and what of that
+// name stands in the way when something does (kOwnFile: nothing does).
+struct TemporaryBlocked {
+  DosError error = DosError::kNone;
+  HostNameKind inTheWay = HostNameKind::kNone;
+  // "a directory", "a link", "another user's file", "a device or pipe"; empty
+  // when nothing of that name is in the way.
+  std::string_view Words() const noexcept;
 };
 
 class DosFileSystem {
@@ -124,6 +135,11 @@ class DosFileSystem {
 
   // Create truncates an existing file (5 when it is read-only or a directory).
   DosResult<DosFile> Create(std::string_view dosPath);
+  // A temporary file of ours, made anew and exclusively: a file of this
+  // user's of that name (one a killed run left, read-only or not) is removed
+  // first; anything else in the way (a link, a directory, another user's
+  // file, a device) is not followed or removed but said.
+  Result<DosFile, TemporaryBlocked> CreateTemporary(std::string_view dosPath);
   DosResult<DosFile> Open(std::string_view dosPath, DosAccess access);
   // Within one drive (17 otherwise); 5 when the new name exists.
   DosStatus Rename(std::string_view fromPath, std::string_view toPath);
@@ -131,6 +147,11 @@ class DosFileSystem {
   // always holds a whole file; 5 when the new name is anything but an
   // ordinary file this user may write.
   DosStatus Replace(std::string_view fromPath, std::string_view toPath);
+  // Replace, but where `toPath` is a link the file it leads to is replaced
+  // and the link kept (17 when that file lies on another disk).
+  DosStatus ReplaceThroughLink(std::string_view fromPath, std::string_view toPath);
+  // What the name itself is, a link not followed (kNone for nothing).
+  DosResult<HostNameKind> NameKind(std::string_view dosPath);
   // A second name for an ordinary file, within one drive; 5 when the new
   // name exists or the host file system has no links.
   DosStatus Link(std::string_view fromPath, std::string_view toPath);

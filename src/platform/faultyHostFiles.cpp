@@ -71,6 +71,11 @@ DosResult<HostEntryInfo> FaultyHostFiles::Inspect(const std::string& path) {
   return real_->Inspect(path);
 }
 
+DosResult<HostNameKind> FaultyHostFiles::InspectName(const std::string& path) {
+  if (const DosError e = plan_->Next(HostOperation::kInspect); e != DosError::kNone) return e;
+  return real_->InspectName(path);
+}
+
 DosStatus FaultyHostFiles::Replace(const std::string& from, const std::string& to) {
   if (const DosError e = plan_->Next(HostOperation::kRename); e != DosError::kNone) return e;
   return real_->Replace(from, to);

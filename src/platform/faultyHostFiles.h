@@ -31,6 +31,7 @@ class FaultyHostFiles final : public HostFiles {
   void BeforeEachCall(std::function<void(HostOperation)> hook) { plan_->beforeEach = std::move(hook); }
 
   DosResult<HostEntryInfo> Inspect(const std::string& path) override;
+  DosResult<HostNameKind> InspectName(const std::string& path) override;
   DosResult<std::vector<std::string>> ListNames(const std::string& directory) override {
     return real_->ListNames(directory);
   }

@@ -14,4 +14,19 @@ std::vector<std::optional<HostEntryInfo>> HostFiles::InspectListed(const std::st
   return infos;
 }
 
+DosResult<HostNameKind> HostFiles::InspectName(const std::string& path) {
+  const auto info = Inspect(path);
+  if (!info) {
+    const DosError error = info.Error();
+    if (error == DosError::kFileNotFound || error == DosError::kPathNotFound) return HostNameKind::kNone;
+    return error;
+  }
+  switch (info->kind) {
+    case HostKind::kFile: return HostNameKind::kOwnFile;
+    case HostKind::kDirectory: return HostNameKind::kDirectory;
+    case HostKind::kOther: break;
+  }
+  return HostNameKind::kSpecial;
+}
+
 }  // namespace platform

@@ -32,6 +32,17 @@ struct HostDiskSpace {
   uint64_t freeBytes = 0;
 };
 
+// What a name itself is, links not followed: for a file of our own that may
+// be removed and made anew, and for what must be left as it is.
+enum class HostNameKind : uint8_t {
+  kNone,        // nothing of that name
+  kOwnFile,     // a regular file of this user
+  kOtherUsersFile,
+  kLink,        // a symbolic link, whatever it points to
+  kDirectory,
+  kSpecial,     // a device, a FIFO, a socket
+};
+
 enum class HostAccess : uint8_t { kRead, kWrite, kReadWrite };
 enum class HostCreation : uint8_t {
   kExisting,     // the file must exist
@@ -61,6 +72,9 @@ class HostFiles {
   virtual ~HostFiles() = default;
   // Symbolic links are followed.
   virtual DosResult<HostEntryInfo> Inspect(const std::string& path) = 0;
+  // The name itself, a link not followed. By default through Inspect, for
+  // hosts without links or owners.
+  virtual DosResult<HostNameKind> InspectName(const std::string& path);
   // The names in a directory, without "." and "..".
   virtual DosResult<std::vector<std::string>> ListNames(const std::string& directory) = 0;
   // Entries of one directory looked at as Inspect would (nothing for one that
@@ -93,6 +107,7 @@ class HostFiles {
 class PosixHostFiles final : public HostFiles {
  public:
   DosResult<HostEntryInfo> Inspect(const std::string& path) override;
+  DosResult<HostNameKind> InspectName(const std::string& path) override;
   DosResult<std::vector<std::string>> ListNames(const std::string& directory) override;
   // One fstatat a name on the directory opened once.
   std::vector<std::optional<HostEntryInfo>> InspectListed(const std::string& directory,

@@ -16,22 +16,32 @@
 
 namespace platform {
 
-// Appends to a host file, created when the first printout starts.
+inline constexpr int kDefaultPrinterTimeoutMs = 10000;
+
+// Appends to a host file, created when the first printout starts: a regular
+// file or a character device (a printer port), opened without waiting; a
+// write that the device does not take within timeoutMs, or that is
+// cancelled, ends the printout with a report.
 class FilePrinter final : public PrinterDevice {
  public:
-  explicit FilePrinter(std::string hostPath) : path_(std::move(hostPath)) {}
+  explicit FilePrinter(std::string hostPath, int timeoutMs = kDefaultPrinterTimeoutMs)
+      : path_(std::move(hostPath)), timeoutMs_(timeoutMs) {}
   ~FilePrinter() override;
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
 
   void Write(std::string_view bytes) override;
   std::optional<std::string> EndPrintout() override;
+  std::optional<std::string> HostFile() const override { return path_; }
 
  private:
   void Flush();
   void Fail(const std::string& what, int error);
 
+  void Open();
+
   std::string path_;
+  int timeoutMs_;
   int fd_ = -1;
   std::string buffer_;
   std::optional<std::string> problem_;
@@ -39,9 +49,9 @@ class FilePrinter final : public PrinterDevice {
 
 // Runs the command (no shell) once per printout, the printout on its
 // standard input, its output thrown away and its first line of errors kept
-// for the report. A command that has not finished after timeoutMs is killed
-// and reported, so that a spooler that does not answer never hangs the
-// program.
+// for the report. A command that has not finished after timeoutMs, or whose
+// wait is cancelled, is killed and reported, so that a spooler that does not
+// answer never hangs the program.
 class CommandPrinter final : public PrinterDevice {
  public:
   CommandPrinter(std::vector<std::string> words, int timeoutMs) : words_(std::move(words)), timeoutMs_(timeoutMs) {}
@@ -61,8 +71,6 @@ class CommandPrinter final : public PrinterDevice {
   std::FILE* spool_ = nullptr;  // the printout under way, in an unnamed temporary file
   std::optional<std::string> problem_;
 };
-
-inline constexpr int kDefaultPrinterTimeoutMs = 10000;
 
 // QEL_PRINTER's value: "|command words" or a file name (relative names are
 // taken from startDirectory); nothing or empty means LPT1.PRN there.

@@ -3,6 +3,7 @@
 // (right Shift 1, left Shift 2, Ctrl 4, Alt 8). Input sources fill it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -31,6 +32,17 @@ class KeyboardBuffer {
     return b;
   }
   void Flush() noexcept { bytes_.clear(); }
+  // Takes the first Esc out of the queue, leaving the keys around it; false
+  // when none is waiting.
+  bool TakeEsc() {
+    for (size_t i = 0; i < bytes_.size(); i += bytes_[i] == 0 ? 2 : 1) {
+      if (bytes_[i] == kEsc) {
+        bytes_.erase(bytes_.begin() + static_cast<std::ptrdiff_t>(i));
+        return true;
+      }
+    }
+    return false;
+  }
 
   uint8_t ShiftFlags() const noexcept { return shiftFlags_; }
   void SetShiftFlags(uint8_t flags) noexcept { shiftFlags_ = flags; }
@@ -41,6 +53,8 @@ class KeyboardBuffer {
     bytes_.push_back(first);
     if (extended) bytes_.push_back(second);
   }
+
+  static constexpr uint8_t kEsc = 27;
 
   std::deque<uint8_t> bytes_;
   uint8_t shiftFlags_ = 0;

@@ -14,6 +14,8 @@ bool Machine::KeyArrived() { return UserTerminal().KeyArrived(); }
 
 void Machine::WaitForInput(int timeoutMs) { UserTerminal().WaitForInput(timeoutMs); }
 
+bool Machine::TakeEsc() { return UserTerminal().TakeEsc(); }
+
 uint8_t Machine::ReadKeyByte() { return UserTerminal().ReadKeyByte(); }
 
 uint8_t Machine::ShiftFlags() { return UserTerminal().ShiftFlags(); }

@@ -51,6 +51,7 @@ struct Machine {
   bool KeyWaiting();
   bool KeyArrived();
   void WaitForInput(int timeoutMs);
+  bool TakeEsc();
   uint8_t ReadKeyByte();
   uint8_t ShiftFlags();
   void Present();

@@ -4,9 +4,11 @@
 // printout and told then, once, in words.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -21,6 +23,19 @@ class PrinterDevice {
   // with it ("PRINTER ERROR: ..."), or nothing. A printout of no bytes is no
   // job at all.
   virtual std::optional<std::string> EndPrintout() = 0;
+  // The host file printouts go to, for a device that is one.
+  virtual std::optional<std::string> HostFile() const { return std::nullopt; }
+
+  // Asked while the host side waits (a device that takes no more, a command
+  // that does not finish): true ends the wait at once, and the printout
+  // with it, as Esc does.
+  void SetCancelCheck(std::function<bool()> check) { cancelCheck_ = std::move(check); }
+
+ protected:
+  bool CancelRequested() const { return cancelCheck_ && cancelCheck_(); }
+
+ private:
+  std::function<bool()> cancelCheck_;
 };
 
 // A printer that keeps its printouts in memory: for tests, and for a machine

@@ -73,6 +73,8 @@ class RootMemory {
   struct OwnedFile {
     std::string path;
     std::string directory;
+    std::string lockPath;  // empty when the folder could not be locked
+    int lockFd = -1;       // the folder, locked while the root runs
     OwnedFile(std::string filePath, std::string directoryPath)
         : path(std::move(filePath)), directory(std::move(directoryPath)) {}
     OwnedFile(const OwnedFile&) = delete;

@@ -35,6 +35,11 @@ void Terminal::WaitForInput(int timeoutMs) {
   input->Poll(timeoutMs, keyboard, mouse);
 }
 
+bool Terminal::TakeEsc() {
+  if (input) input->Poll(0, keyboard, mouse);
+  return keyboard.TakeEsc();
+}
+
 uint8_t Terminal::ReadKeyByte() {
   while (!keyboard.Waiting()) WaitForInput(50);
   return keyboard.Read();

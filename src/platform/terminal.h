@@ -34,6 +34,9 @@ struct Terminal {
   // pace rather than at every poll.
   bool KeyArrived();
   void WaitForInput(int timeoutMs);
+  // Takes in what has arrived and takes an Esc out of it, if one came: for
+  // work that waits on the host and ends when the user asks.
+  bool TakeEsc();
   // The next keyboard byte, waiting for one. A finished input source stops
   // the program (run-time error stop), since no key can come any more.
   uint8_t ReadKeyByte();

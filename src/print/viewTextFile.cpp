@@ -101,21 +101,33 @@ void CountLines(Viewer& viewer, platform::HeapBudget& heap, size_t& reserved) {
   }
 }
 
+// Sets the viewer's rows and draws its title.
+void LayOut(Viewer& viewer, int lastRow, std::string_view fileName) {
+  ui::Toolkit& tk = viewer.tk;
+  viewer.lastRow = lastRow;
+  viewer.textRows = lastRow - 2;
+  tk.terminal.video.SetRows(lastRow);
+  tk.display.window = ui::ConsoleWindow{1, 1, 80, lastRow};
+  ui::LimitMouseRows(tk, 1, lastRow);
+  ui::ClearScreen(tk);
+  ui::WriteCentred(tk, "CONTENTS OF : " + std::string(fileName), 1, tk.display.reverseAttr);
+}
+
+void ShowLegend(Viewer& viewer) {
+  ui::Toolkit& tk = viewer.tk;
+  ui::WriteLegend(tk, "\x18 \x19 Home End PgUp PgDn-move", 1, static_cast<uint8_t>(viewer.lastRow), true);
+  ui::ShowEscMark(tk);
+  tk.mouseRows = ui::KeySet{static_cast<ui::KeyCode>(viewer.lastRow)};
+}
+
 }  // namespace
 
 void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_view fileName) {
   platform::Terminal& terminal = tk.terminal;
   const ui::ConsoleWindow window = tk.display.window;
   Viewer viewer{.tk = tk, .lines = {}};
-  viewer.lastRow = TallRows(terminal);
-  viewer.textRows = viewer.lastRow - 2;
   viewer.outputFile = IsOutputFile(fileName);
-  terminal.video.SetRows(viewer.lastRow);
-  tk.display.window = ui::ConsoleWindow{1, 1, 80, viewer.lastRow};
-  ui::LimitMouseRows(tk, 1, viewer.lastRow);
-
-  ui::ClearScreen(tk);
-  ui::WriteCentred(tk, "CONTENTS OF : " + std::string(fileName), 1, tk.display.reverseAttr);
+  LayOut(viewer, TallRows(terminal), fileName);
   ui::WriteCentred(tk, "please wait", viewer.lastRow, tk.display.dimAttr);
   terminal.Present();
 
@@ -126,13 +138,19 @@ void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_v
   }
 
   viewer.ShowScreen();
-  ui::WriteLegend(tk, "\x18 \x19 Home End PgUp PgDn-move", 1, static_cast<uint8_t>(viewer.lastRow), true);
-  ui::ShowEscMark(tk);
-  tk.mouseRows = ui::KeySet{static_cast<ui::KeyCode>(viewer.lastRow)};
+  ShowLegend(viewer);
 
+  // A terminal made smaller than the tall mode would hide the viewer, and
+  // every key with it: the viewer takes the rows the terminal still has.
+  const auto shrunk = [&] { return TallRows(terminal) < viewer.lastRow; };
   namespace k = ui::key;
-  for (ui::KeyCode key = ui::GetKey(tk); key != k::kEsc; key = ui::GetKey(tk)) {
+  for (ui::KeyCode key = ui::GetKeyUnless(tk, shrunk); key != k::kEsc; key = ui::GetKeyUnless(tk, shrunk)) {
     switch (key) {
+      case k::kNothing:
+        LayOut(viewer, TallRows(terminal), fileName);
+        viewer.MoveBack(0);  // the same first line
+        ShowLegend(viewer);
+        break;
       case k::kHome:
         viewer.current = 0;
         viewer.atEnd = false;

@@ -25,8 +25,8 @@ struct ChooseFileRequest {
   ListingMode mode = ListingMode::kEverything;  // kEverything or kDrivesAndDirectories
   text::Text title;
   KeySet exitKeys;  // must hold F3 and Esc
-  text::Text legend;      // centred on row 24
-  text::Text prompt;      // on the message line
+  text::Text legend;  // centred on row 24
+  text::Text prompt;  // on the message line
   ChooserHandler handler;
 };
 

@@ -22,7 +22,7 @@ bool Exists(const Toolkit& tk, int position) { return position >= 1 && position 
 
 }  // namespace
 
-void DrawListEntry(Toolkit& tk, int position, int row, uint8_t attr, int boxLeft) {
+void DrawListEntry(Toolkit& tk, int position, int row, uint8_t attr, const ListBox& box) {
   if (!Exists(tk, position)) return;
   std::string_view text = tk.list.Entry(std::abs(tk.list.Order(position)));
   const auto first = text.empty() ? uint8_t{1} : static_cast<uint8_t>(text.front());
@@ -31,7 +31,11 @@ void DrawListEntry(Toolkit& tk, int position, int row, uint8_t attr, int boxLeft
   while (!text.empty() && static_cast<uint8_t>(text.front()) == 255) text.remove_prefix(1);
   const bool marked = tk.list.Order(position) < 0;
   std::string shown = (marked ? ">" : " ") + std::string(text) + (marked ? "<" : " ");
-  WriteAt(tk, shown, boxLeft + 2, row, attr);
+  // A longer text would overwrite the frame and run on into the next row.
+  const int inside = box.right - 1 - (box.left + 2) + 1;
+  if (inside <= 0) return;
+  if (shown.size() > static_cast<size_t>(inside)) shown.resize(static_cast<size_t>(inside));
+  WriteAt(tk, shown, box.left + 2, row, attr);
 }
 
 void DrawListPage(Toolkit& tk, int position, int row, const ListBox& box) {
@@ -40,7 +44,7 @@ void DrawListPage(Toolkit& tk, int position, int row, const ListBox& box) {
   WriteAt(tk, std::string(10, kHorizontal), m, box.bottom, tk.display.reverseAttr);
   if (position > 1) WriteAt(tk, std::string(" ") + kUpArrow + " more ", m, box.bottom, tk.display.brightAttr);
   int p = position;
-  for (int r = row; Exists(tk, p) && r < box.bottom; ++r, ++p) DrawListEntry(tk, p, r, tk.display.brightAttr, box.left);
+  for (int r = row; Exists(tk, p) && r < box.bottom; ++r, ++p) DrawListEntry(tk, p, r, tk.display.brightAttr, box);
   if (Exists(tk, p)) WriteAt(tk, std::string(" more ") + kDownArrow + " ", m + 2, box.bottom, tk.display.brightAttr);
 }
 
@@ -144,9 +148,9 @@ int ChooseFromList(Toolkit& tk, KeyCode& key, std::string_view title, std::strin
   ListBar bar{1, box.top + 1};
   DrawListPage(tk, bar.current, bar.row, box);
   do {
-    DrawListEntry(tk, bar.current, bar.row, tk.display.barAttr, box.left);
+    DrawListEntry(tk, bar.current, bar.row, tk.display.barAttr, box);
     key = WaitForKey(tk, kNoDefault, 0, 0, accepted);
-    DrawListEntry(tk, bar.current, bar.row, tk.display.brightAttr, box.left);
+    DrawListEntry(tk, bar.current, bar.row, tk.display.brightAttr, box);
     if (MoveInList(tk, key, bar, box, true)) DrawListPage(tk, bar.current, box.top + 1, box);
   } while (key != key::kEsc && !exitKeys.Contains(key));
 

@@ -27,8 +27,8 @@ struct ListBar {
 };
 
 // Entry |order[position]| on row: markers 0 and 255 dim and not shown, a
-// marked entry (negative order) between ">" and "<".
-void DrawListEntry(Toolkit& tk, int position, int row, uint8_t attr, int boxLeft);
+// marked entry (negative order) between ">" and "<"; cut at the box's inside.
+void DrawListEntry(Toolkit& tk, int position, int row, uint8_t attr, const ListBox& box);
 // Clears the box, draws its scroll marks and the entries from position on.
 void DrawListPage(Toolkit& tk, int position, int row, const ListBox& box);
 // Applies a move key to the bar; true when a new page is to be drawn (the bar

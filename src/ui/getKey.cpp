@@ -34,7 +34,9 @@ KeyCode UpperCased(KeyCode k) { return k >= 'a' && k <= 'z' ? static_cast<KeyCod
 
 }  // namespace
 
-KeyCode GetKey(Toolkit& tk) {
+KeyCode GetKey(Toolkit& tk) { return GetKeyUnless(tk, nullptr); }
+
+KeyCode GetKeyUnless(Toolkit& tk, const std::function<bool()>& stopWaiting) {
   platform::Terminal& m = tk.terminal;
   const SavedLegendRows saved = SaveLegendRows(tk);
   if (tk.mousePresent) m.mouse.ShowPointer();
@@ -45,20 +47,27 @@ KeyCode GetKey(Toolkit& tk) {
   m.Present();
   KeyCode k = 0;
   bool fromKeyboard = false;
+  bool stopped = false;
   do {
     bool clicked = false;
     for (;;) {
       if (tk.shiftDisplayOn) RunShiftDisplay(tk, saved, lastShown);
       if (tk.mousePresent) clicked = PollMouse(tk);
       if (clicked || m.keyboard.Waiting()) break;
+      if (stopWaiting && stopWaiting()) {
+        stopped = true;
+        break;
+      }
       m.WaitForInput(kKeyPollMs);
     }
+    if (stopped) break;
     fromKeyboard = !clicked;
     k = clicked ? MouseClickKey(tk) : m.ReadKeyByte();
   } while (k == key::kNothing);  // a click on no key name, or a typed 128
 
   if (tk.mousePresent) m.mouse.HidePointer();
   RestoreLegendRows(tk, saved);
+  if (stopped) return key::kNothing;
 
   // The scan code of an extended key follows its 0. A click that gives 0
   // must not take a typed key's byte for one.

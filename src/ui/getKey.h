@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "keySet.h"
 #include "toolkit.h"
@@ -16,6 +17,10 @@ inline constexpr int kKeyPollMs = 50;
 
 // Waits for a key press, or a left click when a mouse is present.
 KeyCode GetKey(Toolkit& tk);
+
+// GetKey that also stops, with key::kNothing, as soon as stopWaiting answers
+// true between polls: for a screen that must change with the terminal.
+KeyCode GetKeyUnless(Toolkit& tk, const std::function<bool()>& stopWaiting);
 
 // The key a click at (mouseColumn, mouseRow) means: a key name on the mouse
 // rows, 0 on any other row when 255 is among them, else 128 (nothing).

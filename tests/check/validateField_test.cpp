@@ -171,6 +171,7 @@ TEST_F(ValidateTest, ChoicesRequiredAndTheLetterM) {
 
 TEST_F(ValidateTest, FileNamesAreTriedOnTheDisk) {
   std::ofstream(drive / "DATA/OLD.DAT") << "x";
+  std::filesystem::create_directory(drive / "DATA/FOLDER.DAT");
   const auto& file = d.screens[0].fields[0];
   struct Case {
     const char* text;
@@ -180,6 +181,7 @@ TEST_F(ValidateTest, FileNamesAreTriedOnTheDisk) {
                         Case{"C:\\MY.DIR\\RUN", "DO NOT ENTER AN EXTENSION.  PROGRAM USES .DAT"},
                         Case{"C:\\DATA\\MY RUN", "DO NOT ENTER SPACES IN A FILE NAME."},
                         Case{"C:\\DATA\\OLD", "FILE ALREADY EXISTS.  LOAD BY PRESSING F3"},
+                        Case{"C:\\DATA\\FOLDER", "FOLDER.DAT IS A DIRECTORY.  ENTER ANOTHER NAME"},
                         Case{"C:\\NODIR\\RUN", "INVALID FILE NAME."},
                         Case{"C:\\DATA\\LONGERTHAN8", "INVALID FILE NAME."}}) {
     root.Set(RootBlock::dataFileName, "C:\\DATA\\BEFORE");

@@ -22,7 +22,7 @@ constexpr uint8_t kScanF3 = 61, kScanF5 = 63, kScanF10 = 68;
 TEST(MainProgram, WithoutTheRootItSaysSoAndRunsNothing) {
   ProgramFixture f(/*startedByRoot=*/false);
   auto program = f.MakeProgram({"LOADS"});
-  EXPECT_EQ(control::RunProgram(*program), 0);
+  EXPECT_EQ(control::RunProgram(*program), 1);
   EXPECT_EQ(program->farewell,
             "Input system must use VADUVOZ.COM.  Program aborted\n"
             "Start it through the root program: vaduvoz [PROGRAM [DATAFILE [DATADIR]]] (vaduvoz --help).\n");

@@ -97,7 +97,7 @@ TEST_F(CommitTest, DirectoryNamedLikeTheDataFileIsLeftAlone) {
   WriteHostFile("DATA/HOUSE.DAT/INSIDE", "kept");
   WriteHostFile("DATA/HOUSE.BAK", kOlder);
   EXPECT_FALSE(Save());
-  EXPECT_EQ(Text(tk, 23).substr(0, 12), "DISK IS FULL");
+  EXPECT_EQ(Text(tk, 23).substr(0, 43), "NOT SAVED: C:\\DATA\\HOUSE.DAT IS A DIRECTORY");  // not a full disk
   EXPECT_EQ(HostFile("DATA/HOUSE.DAT/INSIDE"), "kept");
   EXPECT_EQ(HostFile("DATA/HOUSE.BAK"), kOlder);
   EXPECT_FALSE(HostFileExists("DATA/HOUSE.$$$"));

@@ -185,6 +185,20 @@ TEST(ScreenDefinitions, DamagedDescriptionsSayWhatIsWrong) {
     DescriptionImage image = EarlyImage(256, 0);
     cases.push_back({"256 early screens", image, "TEST.INP is damaged: it holds more than 255 screens"});
   }
+  // A default or a choice code goes into a card as a value: one that would
+  // break its card is damage.
+  for (const auto& [text, told] : std::vector<std::pair<std::string, std::string>>{
+           {"MAIN/OFFICE", "\"/\""}, {"A\rB", "a carriage return"}, {"A\nB", "a line feed"},
+           {"A\x1A" "B", "the end-of-file byte 0x1A"}}) {
+    DescriptionImage image = CurrentImage(2, 3);
+    image.screens[1].fields[1].defaultValue = text;
+    cases.push_back({"a default", image, "TEST.INP is damaged: screen 2, field 2: its default holds " + told +
+                                             ", which no value may hold"});
+    DescriptionImage coded = EarlyImage(1, 2);
+    coded.screens[0].fields[0].choices = {{"OK", ""}, {text, ""}};
+    cases.push_back({"a choice code", coded, "TEST.INP is damaged: screen 1, field 1: choice 2 holds " + told +
+                                                 ", which no value may hold"});
+  }
   for (const auto& c : cases) {
     platform::HeapBudget heap;
     auto bytes = EncodeDescription(c.image);

@@ -4,6 +4,7 @@
 // a faulty run from the data directory.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "e2e/headlessRun.h"
@@ -105,6 +106,45 @@ TEST(HeadlessPrinting, AFailedPrintoutIsToldOnTheMessageLineAndEditingGoesOn) {
   EXPECT_EQ(folder.ReadFile("JOB.LDS"), data);
 }
 
+TEST(HeadlessPrinting, EscEndsAPrinterCommandThatHangs) {
+  SampleFolder folder;
+  ASSERT_EQ(folder.Run(Across(folder, kNewFileRun)).exitCode, 0);
+  RunOptions print;
+  print.arguments = {"LOADS", "JOB"};
+  print.keys = "F9 O P Enter Wait(300) Esc";  // Esc once the lines are out
+  print.settings = {{"QEL_PRINTER", "|sleep 30"}, {"QEL_PRINTER_TIMEOUT", "60"}};
+  const auto start = std::chrono::steady_clock::now();
+  const HeadlessResult r = folder.Run(print);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  ASSERT_EQ(r.exitCode, kScriptEnded) << r.console << r.Screen();
+  EXPECT_NE(r.Row(23).find("PRINTER ERROR: sleep stopped with Esc"), std::string::npos) << r.Screen();
+}
+
+TEST(HeadlessPrinting, APrinterFileThatIsOneOfTheSystemsOwnFilesIsRefused) {
+  SampleFolder folder;
+  ASSERT_EQ(folder.Run(Across(folder, kNewFileRun)).exitCode, 0);
+  const std::string data = folder.ReadFile("JOB.LDS");
+  struct Case {
+    std::string printer, keys, told;
+  };
+  const Case cases[] = {
+      {"JOB.LDS", "F9 O P Enter", "QEL_PRINTER names the data file C:\\JOB.LDS: every printout would be appended to it"},
+      {folder.Path() + "/LOADS.INP", "F9 O P Enter", "QEL_PRINTER names the description LOADS.INP"},
+      {"ZERUDARO.DEF", "F9 O P Enter", "QEL_PRINTER names the options file \\ZERUDARO.DEF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printer);
+    RunOptions print;
+    print.arguments = {"LOADS", "JOB"};
+    print.keys = c.keys;
+    print.settings = {{"QEL_PRINTER", c.printer}};
+    const HeadlessResult r = folder.Run(print);
+    EXPECT_EQ(r.exitCode, 1) << r.console << r.Screen();
+    EXPECT_NE(r.console.find(c.told), std::string::npos) << r.console;
+  }
+  EXPECT_EQ(folder.ReadFile("JOB.LDS"), data);
+}
+
 TEST(HeadlessPrinting, AutoPrintPrintsTheReportAfterTheRun) {
   SampleFolder folder;
   // Alt-F9 once the file is named, before the run; with Auto Print on
@@ -150,6 +190,12 @@ TEST(HeadlessPrinting, AutoPrintPrintsTheReportOfACleanRunBeforeTheSystemEnds) {
     ASSERT_FALSE(fromDialogue.empty()) << c.name;
     EXPECT_EQ(printed, fromDialogue) << c.name;
   }
+
+  // A printout that fails is said on the console, as no screen stays.
+  SampleFolder folder;
+  const HeadlessResult r = folder.Run(Across(folder, cases[0].keys, {{"QEL_PRINTER", "|false"}}));
+  ASSERT_EQ(r.exitCode, 0) << r.console << r.Screen();
+  EXPECT_NE(r.console.find("PRINTER ERROR: false exited with status 1"), std::string::npos) << r.console;
 }
 
 TEST(HeadlessPrinting, F9InTheSelectionListViewsTheReport) {

@@ -72,18 +72,51 @@ TEST(InpcCheck, SamplesPassAndAFaultyCopyReportsEveryFault) {
             "BAD1.LDS:13: screen 4 EXTERIOR WALLS, case 1, wall 1, field 3 Gross wall area: LOW LIMIT OF 1 EXCEEDED.\n"
             "BAD1.LDS:17: screen 5 WINDOWS, case 1, window 2, field 2 Facing: INVALID INPUT.  PRESS 'F3' FOR CHOICES.\n"
             "BAD1.LDS:22: An error was detected in the data file, most likely an invalid card number: ZONX/lost\n"
-            "BAD1.LDS:23: screen 7 AIR SYSTEM, case 1, page 1: One of the possible input rules has not been met.\n"
+            "BAD1.LDS:23: screen 7 AIR SYSTEM, case 1: One of the possible input rules has not been met.\n"
             "BAD1.LDS:23:   rule 1 of 2: needs filled: field 2 Economizer, field 3 Economizer high limit; needs empty: "
             "field 4 Heat recovery (filled)\n"
             "BAD1.LDS:23:   rule 2 of 2: needs filled: field 4 Heat recovery; needs empty: field 2 Economizer (filled), "
             "field 3 Economizer high limit (filled)\n"
-            "BAD1.LDS:24: screen 8 REPORT OPTIONS, case 1, page 1, field 1 Cooling design month: HIGH LIMIT OF 12 "
-            "EXCEEDED.\n");
+            "BAD1.LDS:24: screen 8 REPORT OPTIONS, case 1, field 1 Cooling design month: HIGH LIMIT OF 12 EXCEEDED.\n");
 
   // Nothing was written beside them.
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.Path())) ++files;
   EXPECT_EQ(files, 6);  // the four samples, the faulty copy, check.err
+}
+
+// One rule names every place, as the screen's header counts it: the
+// alternative where the screen takes more than one (DESIGN CONDITIONS takes
+// one, BUILDING five), the page likewise (BUILDING holds one a case, ZONES
+// many). A mistyped first card is reported once: the reader leaves out the
+// page's second card with it, which is not reported again, and reads on.
+// Faults with a line come by line, then those without one by screen.
+TEST(InpcCheck, OneRuleForPlacesAMistypedCardOnceAndFaultsInOrder) {
+  testing_support::TemporaryDirectory dir{"zerudaro-inpc-check"};
+  const fs::path examples = ZERUDARO_EXAMPLES_DIR;
+  fs::copy_file(examples / "LOADS.INP", dir / "LOADS.INP");
+  std::string faulty = e2e::ReadAll(examples / "LOADS1.LDS");
+  Replace(faulty, "BLD1/MAIN OFFICE/", "BLX1/MAIN OFFICE/");
+  Replace(faulty, "DSN1/2/91/", "DSN1/2/200/");
+  Replace(faulty, "GLS1/SOUTH GLASS/", "GLX1/SOUTH GLASS/");
+  Replace(faulty, "ZON1/OPEN OFFICE/25000/", "ZON1/OPEN OFFICE/0/");
+  std::ofstream(dir / "BAD2.LDS", std::ios::binary) << faulty;
+
+  const Answer bad = Check(dir.Path(), "LOADS.INP BAD2.LDS");
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err, "");
+  EXPECT_EQ(bad.out,
+            "BAD2.LDS:7: An error was detected in the data file, most likely an invalid card number: "
+            "BLX1/MAIN OFFICE/OFFICE/25000/3\n"
+            "BAD2.LDS:9: screen 3 DESIGN CONDITIONS, field 2 Summer outdoor dry bulb: HIGH LIMIT OF 125 EXCEEDED.\n"
+            "BAD2.LDS:16: An error was detected in the data file, most likely an invalid card number: "
+            "GLX1/SOUTH GLASS/S/450/LOWE\n"
+            "BAD2.LDS:19: screen 6 ZONES AND INTERNAL LOADS, case 1, zone 1, field 2 Zone floor area: LOW LIMIT OF 1 "
+            "EXCEEDED.\n"
+            "BAD2.LDS: screen 2 BUILDING, case 1, field 1 Building name: Building name IS REQUIRED.\n"
+            "BAD2.LDS: screen 2 BUILDING, case 1, field 2 Building type: Building type IS REQUIRED.  PRESS 'F3' FOR "
+            "CHOICES.\n"
+            "BAD2.LDS: screen 2 BUILDING, case 1, field 3 Floor area: Floor area IS REQUIRED.  ENTER : 100 TO 1000000\n");
 }
 
 }  // namespace

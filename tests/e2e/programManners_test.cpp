@@ -59,7 +59,7 @@ TEST(ProgramManners, HelpAndVersionComeFirstWithExitCodeZero) {
 TEST(ProgramManners, InputSystemWithoutTheRootSaysToStartItThroughTheRoot) {
   const Answer a = RunCommand("env -u QEL_ROOT_MEMORY QEL_HEADLESS=1 QEL_KEYS= '" + std::string(ZERUDARO_BIN_DIR) +
                        "/zerudaro' LOADS </dev/null");
-  EXPECT_EQ(a.exitCode, 0);
+  EXPECT_EQ(a.exitCode, 1);
   EXPECT_NE(a.output.find("Input system must use VADUVOZ.COM.  Program aborted\n"), std::string::npos) << a.output;
   EXPECT_NE(a.output.find("Start it through the root program: vaduvoz"), std::string::npos) << a.output;
 }

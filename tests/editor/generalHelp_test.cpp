@@ -65,6 +65,21 @@ TEST_F(GeneralHelpTest, ShowsTheListAndPutsTheScreenBack) {
   EXPECT_EQ(Screen(), before);
 }
 
+TEST_F(GeneralHelpTest, LongLinesAreCutAtTheFrame) {
+  WriteHelp(std::string(80, 'a') + "\r\n" + std::string(78, 'b') + "\r\nshort\r\n");
+  input->Check([this] {
+    EXPECT_EQ(Text(2, 3, 79), " " + std::string(76, 'a'));
+    EXPECT_EQ(Text(3, 3, 79), " " + std::string(76, 'b'));
+    for (int row = 2; row <= 4; ++row) {
+      EXPECT_EQ(Char(1, row), '\xBA') << row;
+      EXPECT_EQ(Char(80, row), '\xBA') << row;
+    }
+    EXPECT_EQ(Text(4, 3, 9), " short ");
+  });
+  input->Key(kEsc);
+  editor::ShowGeneralHelp(tk, test.machine.files, enterProgramDirectory);
+}
+
 TEST_F(GeneralHelpTest, EmptyFileShowsTheEmptyBoxAndEscLeaves) {
   WriteHelp("");
   const std::string before = Screen();

@@ -91,6 +91,15 @@ TEST(MemberFileTest, ReadsWhatTheFileHolds) {
     f.bytes.resize(128 + 14);  // the second entry's number is cut off
     cases.push_back({"a directory record cut short", f, "", "AB="});
   }
+  {
+    MemberFileBytes f;
+    f.Member(0, "GOOD", "kept");
+    f.Member(1, "A/B", "a slash");
+    f.Member(2, "END\x1A", "the end-of-file byte");
+    f.Member(3, "LINE\r\n", "a line end");
+    f.Member(4, "LAST", "kept too");
+    cases.push_back({"names that would break a card", f, "", "GOOD=kept|LAST=kept too"});
+  }
   for (const auto& c : cases) {
     const auto d = Read(c.file.bytes);
     EXPECT_EQ(d.title, c.title) << c.what;

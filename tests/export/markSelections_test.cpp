@@ -1,6 +1,9 @@
 #include "export/markSelections.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/faultyHostFiles.h"
 #include "ui/dosTree.h"
 #include "ui/toolkitFixture.h"
 
@@ -171,6 +175,68 @@ TEST_F(MarkTest, AnExistingFileIsReplacedOnlyAfterYesOrAnotherNameIsAskedFor) {
   input->Extended(60).Extended(68).Key('Y').Key(' ');
   Run();
   EXPECT_EQ(Read("AHU.TAV"), "AHU\r\nCASE 1/MAIN OFFICE/100/200\r\n");
+}
+
+TEST_F(MarkTest, AFullDiskLeavesTheOldFilesNoPartOnesAndTheListForTheNextStart) {
+  std::ofstream(Host("AHU.TAV"), std::ios::binary) << "EARLIER\r\n";
+  WriteList(kThree);
+  platform::DriveMap map;
+  map.roots['C' - 'A'] = fs::canonical(tree.c.Path()).string();
+  auto faulty = std::make_unique<platform::FaultyHostFiles>();
+  faulty->FailAt(platform::HostOperation::kWrite, 1, platform::DosError::kDiskFull, /*persistent=*/true);
+  test.machine.files = platform::DosFileSystem(map, std::move(faulty));
+  input->Extended(60).Extended(80).Extended(60).Extended(68).Key('Y');  // F2 Down F2 F10, Yes to overwrite AHU
+  input->Check([&] {
+    EXPECT_EQ(Text(20).substr(0, 44), "NOT WRITTEN (DISK FULL?): AHU.TAV ZONES.TAV ");
+    EXPECT_NE(Text(21).find("kept and offered again"), std::string::npos);
+    EXPECT_NE(Text(23).find("strike any key to continue"), std::string::npos);
+  });
+  input->Key(' ');
+  Run();
+  EXPECT_EQ(Read("AHU.TAV"), "EARLIER\r\n");
+  EXPECT_EQ(ExportFiles(), std::vector<std::string>{"AHU.TAV"});  // no empty ZONES.TAV
+  EXPECT_FALSE(fs::exists(Host("AHU.$TV")) || fs::exists(Host("ZONES.$TV")));
+  EXPECT_FALSE(ListDeleted());
+}
+
+// A signal at every host call of the dialogue, in a child process: each
+// export file is the old one or the new one, whole, and a signal that can be
+// caught takes the temporary file with it.
+TEST_F(MarkTest, ASignalWhileExportingLeavesNoTemporaryFile) {
+  const std::string newFile = "AHU\r\nCASE 1/MAIN OFFICE/100/200\r\n";
+  for (const int signal : {SIGTERM, SIGINT}) {
+    int finished = 0;
+    for (int step = 1; finished == 0; ++step) {
+      SCOPED_TRACE(testing::Message() << "signal " << signal << " at call " << step);
+      ASSERT_LT(step, 3000);
+      std::ofstream(Host("AHU.TAV"), std::ios::binary) << "EARLIER\r\n";
+      WriteList(kThree);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        platform::DriveMap map;
+        map.roots['C' - 'A'] = fs::canonical(tree.c.Path()).string();
+        auto faulty = std::make_unique<platform::FaultyHostFiles>();
+        faulty->BeforeEachCall([step, signal, calls = 0](platform::HostOperation) mutable {
+          if (++calls == step) raise(signal);
+        });
+        test.machine.files = platform::DosFileSystem(map, std::move(faulty));
+        input->Extended(60).Extended(68).Key('Y').Key(' ');  // F2 F10, Yes to overwrite AHU
+        exports::SelectionDialogue dialogue;
+        dialogue.listFile = "C:\\RUN.tai";
+        dialogue.enterDataDirectory = [this] { (void)test.machine.files.ChangeDirectory("C:\\"); };
+        exports::MarkSelections(tk, test.machine.files, dialogue);
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      if (!WIFSIGNALED(status)) finished = step;
+      const std::string now = Read("AHU.TAV");
+      EXPECT_TRUE(now == "EARLIER\r\n" || now == newFile) << now;
+      EXPECT_FALSE(fs::exists(fs::symlink_status(Host("AHU.$TV"))));
+    }
+    EXPECT_EQ(Read("AHU.TAV"), newFile);
+  }
 }
 
 TEST_F(MarkTest, AListThatDoesNotEndWithItsLastSelectionShowsNothingAndGoes) {

@@ -1,11 +1,16 @@
 // The options file: where it lives, first start, repair, and a failed write.
 #include "options/optionsFile.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <variant>
 
 #include "platform/faultyHostFiles.h"
@@ -161,6 +166,86 @@ TEST_F(OptionsFileTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_FALSE(SaveOptions(files, environment, options));
   EXPECT_EQ(ReadHostFile(c / "QEL/ZERUDARO.DEF"), before);
   EXPECT_FALSE(std::ifstream(c / "QEL/ZERUDARO.$$$").good());
+}
+
+// The temporary file is ours alone: one a killed run left is replaced, even
+// read-only; a link, a directory or a FIFO of its name is left alone and
+// nothing is written through it.
+TEST_F(OptionsFileTest, TheTemporaryFileIsMadeAnewAndNothingOfItsNameIsFollowed) {
+  const OptionsEnvironment environment{"C:\\QEL", std::nullopt};
+  ProgramOptions options;
+  LoadOptions(files, environment, options, "C:\\PROGS");
+  const std::string before = ReadHostFile(c / "QEL/ZERUDARO.DEF");
+  const std::string temporary = c / "QEL/ZERUDARO.$$$";
+  std::ofstream(c / "TARGET") << "precious";
+
+  std::ofstream(temporary) << "left by a killed run";
+  ASSERT_EQ(chmod(temporary.c_str(), 0444), 0);
+  options.autoFieldHelp = 1;
+  EXPECT_TRUE(SaveOptions(files, environment, options));
+  EXPECT_FALSE(std::filesystem::exists(temporary));
+  const std::string saved = ReadHostFile(c / "QEL/ZERUDARO.DEF");
+  EXPECT_NE(saved, before);
+
+  const std::vector<std::function<void()>> blockers = {
+      [&] { std::filesystem::create_symlink(c / "TARGET", temporary); },
+      [&] { std::filesystem::create_symlink(c / "MISSING", temporary); },
+      [&] { std::filesystem::create_directory(temporary); },
+      [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); },
+  };
+  for (size_t i = 0; i < blockers.size(); ++i) {
+    SCOPED_TRACE(i);
+    blockers[i]();
+    options.autoFieldHelp = 0;
+    EXPECT_FALSE(SaveOptions(files, environment, options));
+    EXPECT_EQ(ReadHostFile(c / "QEL/ZERUDARO.DEF"), saved);
+    EXPECT_EQ(ReadHostFile(c / "TARGET"), "precious");
+    EXPECT_FALSE(std::filesystem::exists(c / "MISSING"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    std::filesystem::remove(temporary);
+  }
+}
+
+// A signal at every host call of the write, in a child process: the options
+// file is the old record or the new one, whole, and a signal that can be
+// caught takes the temporary file with it.
+TEST_F(OptionsFileTest, ASignalDuringTheWriteLeavesNoTemporaryFile) {
+  const OptionsEnvironment environment{"C:\\QEL", std::nullopt};
+  ProgramOptions options;
+  LoadOptions(files, environment, options, "C:\\PROGS");
+  const std::string before = ReadHostFile(c / "QEL/ZERUDARO.DEF");
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+    int finished = 0;
+    for (int step = 1; finished == 0; ++step) {
+      SCOPED_TRACE(testing::Message() << "signal " << signal << " at call " << step);
+      ASSERT_LT(step, 100);
+      auto faulty = std::make_unique<platform::FaultyHostFiles>(platform::NativeHostFiles());
+      faulty->BeforeEachCall([step, signal, calls = 0](platform::HostOperation) mutable {
+        if (++calls == step) raise(signal);
+      });
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        files = MakeFiles(std::move(faulty));
+        ProgramOptions changed = options;
+        changed.autoFieldHelp = 1;
+        _exit(SaveOptions(files, environment, changed) ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      if (!WIFSIGNALED(status)) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        finished = step;
+      }
+      const std::string now = ReadHostFile(c / "QEL/ZERUDARO.DEF");
+      EXPECT_EQ(now.size(), kOptionsRecordBytes);
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(c / "QEL/ZERUDARO.$$$")));
+      if (finished == 0) continue;
+      EXPECT_NE(now, before);
+      ASSERT_TRUE(SaveOptions(files, environment, options));  // the old record again, for the next signal
+    }
+    EXPECT_GT(finished, 3);
+  }
 }
 
 }  // namespace

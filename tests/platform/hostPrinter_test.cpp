@@ -1,12 +1,19 @@
 #include "platform/hostPrinter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "platform/keyboardBuffer.h"
 #include "support/cupsScheduler.h"
 #include "support/temporaryDirectory.h"
 
@@ -142,6 +149,95 @@ TEST_F(HostPrinterTest, PrintoutsReachARealSpoolerOneJobEach) {
   const auto told = wrong.Value()->EndPrintout();
   ASSERT_TRUE(told.has_value());
   EXPECT_TRUE(told->starts_with("PRINTER ERROR: lp exited with status 1")) << *told;
+}
+
+// A terminal nobody reads: a device that stops taking bytes once its
+// buffer is full. After a few seconds it is read after all, so that a
+// printer that waits for ever still ends the test.
+struct UnreadTerminal {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  std::string slave = master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0 ? ptsname(master) : "";
+  std::atomic<bool> done{false};
+  std::thread rescue{[this] {
+    for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    char bytes[4096];
+    while (!done) {
+      if (::read(master, bytes, sizeof bytes) <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }};
+  ~UnreadTerminal() {
+    done = true;
+    rescue.join();
+    ::close(master);
+  }
+};
+
+TEST_F(HostPrinterTest, OnlyARegularFileOrACharacterDeviceIsPrintedTo) {
+  const std::string fifo = dir / "FIFO";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "FOLDER");
+  const std::string refusal = ": it is not a regular file or a character device";
+  {
+    FilePrinter printer(fifo);  // no reader: an open that waits would hang here
+    printer.Write("x\r\n");
+    EXPECT_EQ(printer.EndPrintout(), "PRINTER ERROR: cannot print to " + fifo + refusal);
+  }
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const std::string& path : {fifo, dir / "FOLDER"}) {
+    FilePrinter printer(path);
+    printer.Write("x\r\n");
+    EXPECT_EQ(printer.EndPrintout(), "PRINTER ERROR: cannot print to " + path + refusal);
+  }
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing reached the FIFO";
+  ::close(reader);
+  FilePrinter full("/dev/full");  // a device that refuses every write says so
+  full.Write("x");
+  EXPECT_EQ(full.EndPrintout(), "PRINTER ERROR: cannot write /dev/full: No space left on device");
+}
+
+TEST_F(HostPrinterTest, ADeviceThatTakesNothingIsToldWithinTheTimeoutOrAtEsc) {
+  const std::string printout(1 << 20, 'x');
+  {
+    UnreadTerminal terminal;
+    ASSERT_FALSE(terminal.slave.empty());
+    FilePrinter printer(terminal.slave, 300);
+    const auto start = std::chrono::steady_clock::now();
+    printer.Write(printout);
+    EXPECT_EQ(printer.EndPrintout(), "PRINTER ERROR: " + terminal.slave + " took nothing for 1 second");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  }
+  {
+    UnreadTerminal terminal;
+    FilePrinter printer(terminal.slave, 60000);
+    int asked = 0;
+    printer.SetCancelCheck([&asked] { return ++asked == 3; });  // Esc at the third look
+    const auto start = std::chrono::steady_clock::now();
+    printer.Write(printout);
+    EXPECT_EQ(printer.EndPrintout(), "PRINTER ERROR: printout to " + terminal.slave + " stopped with Esc");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  }
+  CommandPrinter command({"sleep", "30"}, 60000);
+  int asked = 0;
+  command.SetCancelCheck([&asked] { return ++asked == 3; });
+  command.Write("x\r\n");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(command.EndPrintout(), "PRINTER ERROR: sleep stopped with Esc");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST(KeyboardBufferTest, EscIsTakenOutAndTheOtherKeysStay) {
+  platform::KeyboardBuffer keyboard;
+  keyboard.PushCharacter('a');
+  keyboard.PushExtended(27);  // a scan code 27 is no Esc
+  keyboard.PushCharacter(27);
+  keyboard.PushCharacter('b');
+  EXPECT_TRUE(keyboard.TakeEsc());
+  EXPECT_FALSE(keyboard.TakeEsc());
+  std::vector<uint8_t> left;
+  while (keyboard.Waiting()) left.push_back(keyboard.Read());
+  EXPECT_EQ(left, (std::vector<uint8_t>{'a', 0, 27, 'b'}));
 }
 
 }  // namespace

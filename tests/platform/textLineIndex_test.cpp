@@ -13,7 +13,7 @@ namespace {
 
 TEST(TextLineIndexTest, TheLinesTheTextFileReads) {
   testing_support::TemporaryDirectory tree{"zerudaro-lines"};
-  DosFileSystem files(ParseDriveMap("C=" + tree.Path()).Value(), NativeHostFiles());
+  DosFileSystem files(ParseDriveMap("C=" + tree.Path()).Value());
   const std::string cases[] = {
       "A\r\nB\r\n", "A\nB\n", "A\rB\r", "A\r\nB", "A\r\r\nB", "A\n\rB", "\r\n", "", "\r", "\n\n\r\r",
       "A\r\nB\x1A" "C\r\n", "\x1A" "A", "A\r\x1A\n", std::string("A\0B\r\n", 5), std::string(9000, 'y') + "\rZ",

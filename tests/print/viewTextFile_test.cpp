@@ -107,6 +107,28 @@ TEST_F(ViewTest, FortyThreeRowsWhereTheDisplayHasFewerThanFifty) {
   print::ViewTextFile(tk, test.machine.files, "C:\\A.DAT");
 }
 
+TEST_F(ViewTest, ATerminalThatShrinksTakesTheViewerToTheRowsItHas) {
+  Rows(50);
+  WriteFile("R.PRN", Lines(100));
+  Key(scan::kDown), ExpectScreen(2, 49, false);
+  // No key: the viewer follows the terminal while it waits for one.
+  input->Check([this] { Rows(25); }).Idle();
+  input->Check([this] {
+    EXPECT_EQ(test.machine.video.Rows(), 25);
+    EXPECT_EQ(Text(1, 30, 51), "CONTENTS OF : C:\\R.PRN");
+    EXPECT_EQ(Text(25, 1, 27), "\x18 \x19 Home End PgUp PgDn-move");
+    EXPECT_EQ(Text(25, 78, 80), "Esc");
+  });
+  ExpectScreen(2, 24, false);
+  Key(scan::kPgDn), ExpectScreen(25, 47, false);
+  input->Check([this] { Rows(50); }).Idle();  // a larger one changes nothing
+  ExpectScreen(25, 47, false);
+  input->Key(27);
+  print::ViewTextFile(tk, test.machine.files, "C:\\R.PRN");
+  EXPECT_EQ(input->StepsLeft(), 0u);
+  EXPECT_EQ(test.machine.video.Rows(), 25);
+}
+
 TEST_F(ViewTest, AScreenThatEndsAtTheLastLine) {
   Rows(25);
   WriteFile("A.PRN", Lines(23));

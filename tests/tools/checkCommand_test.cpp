@@ -2,7 +2,9 @@
 // fault with its line, the limit-override code, the unit systems, the exit
 // codes and the order of the output with files checked at once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -179,6 +181,11 @@ TEST_F(CheckCommandTest, EachKindOfFaultWithItsLine) {
        "@:10: An error was detected in the data file, most likely an invalid card number: R9/lost\n"
        "@:11: An error was detected in the data file, most likely an invalid card number: X/" +
            std::string(78, 'x') + "...\n"},
+      // A mistyped first card once: the page's second card right after it,
+      // left out with it, is not reported again; the next page is read.
+      {"mistyped first card", "", "", {"ROOMS - 1", "R9/K/50", "R2/A/3", "R1/B/150", "R2/A/3"}, {},
+       "@:8: An error was detected in the data file, most likely an invalid card number: R9/K/50\n"
+       "@:10: screen 2 ROOMS, case 1, room 1, field 2 Area: HIGH LIMIT OF 100 EXCEEDED.\n"},
       // Limits and numbers pass; choices are still checked.
       {"override code", "", "+KQW", {"ROOMS - 1", "R1/K/150", "R2/C/abc"}, {},
        "@:9: screen 2 ROOMS, case 1, room 1, field 3 Kind: INVALID INPUT.  PRESS 'F3' FOR CHOICES.\n"},
@@ -268,6 +275,30 @@ TEST_F(CheckCommandTest, FilesAtOnceInArgumentOrderAndExitCodes) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("Try 'inpc --help'."), std::string::npos) << run.err;
   }
+}
+
+// Only regular files are read, and none larger than the input system's heap:
+// a FIFO would hang the check, a device or a huge file exhaust the memory,
+// and the other files must still be checked and reported.
+TEST_F(CheckCommandTest, OnlyRegularFilesOfABoundedSizeAreRead) {
+  const std::string faulty = DataFile("FAULTY.JOB", "", "", {"ROOMS - 1", "R1/K/5", "R2/A/3"});
+  const std::string faultLine = faulty + ":8: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n";
+  const std::string huge = dir / "HUGE.JOB";
+  Put(huge, "");
+  std::filesystem::resize_file(huge, (size_t{64} << 20) + 1);  // sparse: no disk taken
+
+  const CheckRun large = Check({description, huge, faulty});
+  ASSERT_EQ(large.out, huge + ": The file is larger than the 64 MiB the input system can hold; it was not read\n" +
+                           faultLine);
+  EXPECT_EQ(large.exitCode, 1);
+
+  const std::string fifo = dir / "FIFO.JOB";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const CheckRun special = Check({description, fifo, "/dev/zero", faulty, "-j2"});
+  EXPECT_EQ(special.err, "inpc: " + fifo + ": cannot read it: it is not a regular file\n"
+                         "inpc: /dev/zero: cannot read it: it is not a regular file\n");
+  EXPECT_EQ(special.out, faultLine);
+  EXPECT_EQ(special.exitCode, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,57 @@ TEST(InpcCommand, ErrorExitsWithOneAndWritesNothing) {
   EXPECT_EQ(damaged.exitCode, 1);
   EXPECT_NE(damaged.err.find("OLD.INP"), std::string::npos) << damaged.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "OLD.toml"));
+}
+
+TEST(InpcCommand, OutputsReplaceOnlyRegularFilesOtherThanTheInput) {
+  testing_support::TemporaryDirectory dir;
+  const std::string source = dir / "S.toml", member = dir / "M.toml", inp = dir / "S.INP";
+  const std::string sourceText =
+      "[program]\ntitle = \"T\"\n[[screen]]\n[[screen.field]]\nname = \"A\"\nwidth = 3\ncolumn = 10\nrow = 5\n";
+  Put(source, sourceText);
+  Put(member, "[[member]]\nname = \"A\"\ndescription = \"a member\"\n");
+  ASSERT_EQ(Inpc(dir, {"compile", source, "-o", inp}).exitCode, 0);
+  const std::string inpBytes = Slurp(inp);
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  Put(dir / "kept", "kept");
+  std::filesystem::create_symlink(dir / "kept", dir / "link");
+  std::filesystem::create_directory(dir / "folder");
+  std::filesystem::create_hard_link(source, dir / "same.toml");
+  std::filesystem::create_hard_link(inp, dir / "same.INP");
+  struct Case {
+    std::vector<std::string> args;
+    std::string output, why;
+  };
+  const Case cases[] = {
+      {{"compile", source, "-o", dir / "fifo"}, dir / "fifo", "it is not a regular file"},
+      {{"member", member, "-o", dir / "fifo"}, dir / "fifo", "it is not a regular file"},
+      {{"decompile", inp, "-o", dir / "fifo"}, dir / "fifo", "it is not a regular file"},
+      {{"compile", source, "-o", dir / "link"}, dir / "link", "it is not a regular file"},
+      {{"compile", source, "-o", dir / "folder"}, dir / "folder", "it is not a regular file"},
+      {{"compile", source, "-o", source}, source, "it is the input file"},
+      {{"compile", source, "-o", dir / "same.toml"}, dir / "same.toml", "it is the input file"},
+      {{"member", member, "-o", member}, member, "it is the input file"},
+      {{"decompile", inp, "-o", dir / "same.INP"}, dir / "same.INP", "it is the input file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " -o " + c.output);
+    const RunResult r = Inpc(dir, c.args);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(c.output + ": cannot write it: " + c.why), std::string::npos) << r.err;
+  }
+  struct stat status {};
+  EXPECT_TRUE(lstat((dir / "fifo").c_str(), &status) == 0 && S_ISFIFO(status.st_mode));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link"));
+  EXPECT_EQ(Slurp(dir / "kept"), "kept");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+  EXPECT_EQ(Slurp(source), sourceText);
+  EXPECT_EQ(Slurp(inp), inpBytes);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
+  EXPECT_EQ(files, 11) << "no temporary file left behind";
+  // A regular file of another name is still replaced.
+  EXPECT_EQ(Inpc(dir, {"compile", source, "-o", dir / "kept"}).exitCode, 0);
+  EXPECT_EQ(Slurp(dir / "kept"), inpBytes);
 }
 
 TEST(InpcCommand, CommandLineFaultsExitWithTwo) {

@@ -218,7 +218,7 @@ TEST_F(ListTest, MarkedAndMarkerEntries) {
 
   // A marked entry (negative order) between ">" and "<", drawn by the pieces.
   tk.list.Order(4) = -4;
-  ui::DrawListEntry(tk, 4, 12, tk.display.brightAttr, 1);
+  ui::DrawListEntry(tk, 4, 12, tk.display.brightAttr, ui::ListBox{1, 1, 80, 20});
   EXPECT_EQ(Text(12, 3, 5), ">B<");
 }
 

@@ -38,6 +38,23 @@ TEST_F(ToolkitTest, DescriptionBoxPlacement) {
   }
 }
 
+TEST_F(ToolkitTest, DescriptionBoxCutsLongLinesAtTheFrame) {
+  for (const size_t length : {77u, 78u, 80u}) {
+    SCOPED_TRACE(length);
+    ui::ClearArea(tk, 1, 1, 80, 25);
+    ui::DescriptionLines lines;
+    for (auto& line : lines) line = std::string(length, 'x');
+    ui::ShowDescriptionBox(tk, lines, "Help", 0);
+    for (int row = 5; row <= 10; ++row) {
+      EXPECT_EQ(Text(row, 3, 79), std::string(77, 'x')) << row;
+      EXPECT_EQ(Char(1, row), '\xBA') << row;
+      EXPECT_EQ(Char(80, row), '\xBA') << row;
+    }
+    EXPECT_EQ(Text(11, 2, 79), std::string(78, '\xCD'));
+    EXPECT_EQ(Text(12), std::string(80, ' '));
+  }
+}
+
 struct HelpOfAField final : ui::FieldHelpSource {
   std::string_view FieldName() const override { return "Tank volume"; }
   int FieldRow() const override { return 18; }

@@ -202,4 +202,20 @@ TEST_F(VaduvozTest, TerminationIsPassedToTheChildAndTheMemoryRemoved) {
   }
 }
 
+TEST_F(VaduvozTest, TheInputSystemEndsWhenTheRootIsKilled) {
+  settings_["STAND_IN_WAIT"] = "1";
+  const pid_t root = Start({});
+  for (int i = 0; i < 500 && Log().size() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(Log().size(), 2u) << "the stand-in did not start";
+  const std::string waiting = Log()[1];
+  const pid_t child = std::stoi(waiting.substr(waiting.find("pid=") + 4));
+  kill(root, SIGKILL);
+  Wait(root);
+  for (int i = 0; i < 500 && Log().size() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto log = Log();
+  if (log.size() < 3) kill(child, SIGKILL);  // not left behind by a failure
+  ASSERT_EQ(log.size(), 3u) << "the input system outlived its root";
+  EXPECT_EQ(log[2], "signal " + std::to_string(SIGTERM));
+}
+
 }  // namespace

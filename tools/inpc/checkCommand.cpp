@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -84,7 +85,13 @@ struct Checked {
 
 Checked CheckOne(const CheckedProgram& program, const CheckRequest& request, const std::string& file) {
   Checked checked;
-  const FileCheck check = CheckDataFile(program, file, request.units);
+  FileCheck check;
+  try {
+    check = CheckDataFile(program, file, request.units);
+  } catch (const std::bad_alloc&) {
+    // The machine ran out, not the file: the other files are still checked.
+    check.problem = file + ": not enough memory to check it";
+  }
   if (!check.problem.empty()) {
     checked.err = "inpc: " + check.problem + "\n";
     checked.exitCode = kCheckUnreadable;

@@ -16,12 +16,13 @@ std::string Location(const std::string& fileName, int line) {
   return fileName + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
 }
 
-// "screen 4 EXTERIOR WALLS, case 2, wall 3": where the editor shows the page
-// (without the page for an alternative as a whole).
+// "screen 4 EXTERIOR WALLS, case 2, wall 3": where the editor shows the page,
+// named as the screen's header counts it: the alternative where the screen
+// takes more than one, the page likewise (not for an alternative as a whole).
 std::string PagePlace(const DataFault& fault) {
-  std::string place =
-      Named("screen", fault.screen, fault.screenTitle) + ", " + Named(fault.alternativeLabel, fault.alternative, "");
-  if (fault.page > 0) place += ", " + Named(fault.pageLabel, fault.page, "");
+  std::string place = Named("screen", fault.screen, fault.screenTitle);
+  if (fault.alternativeCounted) place += ", " + Named(fault.alternativeLabel, fault.alternative, "");
+  if (fault.page > 0 && fault.pageCounted) place += ", " + Named(fault.pageLabel, fault.page, "");
   return place;
 }
 

@@ -8,6 +8,7 @@
 
 #include "authoringChecks.h"
 #include "cp437.h"
+#include "description/cardText.h"
 #include "description/descriptionRecords.h"
 #include "description/descriptionWriter.h"
 #include "description/packedBlanks.h"
@@ -85,6 +86,16 @@ StoredText StoredMember(const SourceTable& t, std::string_view key, size_t capac
   const toml::node* node = t.Table().get(key);
   if (!node) return *description::StoreText(fallback, true);
   return StoredOf(t, *node, key, capacity);
+}
+
+// A default or a choice code becomes a value on a card, where it may not
+// hold what separates values, ends a line or ends the file.
+void RefuseCardBreaking(const SourceTable& t, std::string_view key, const StoredText& stored) {
+  const auto shown = description::ExpandedText(stored.View());
+  if (const auto at = description::CardBreakingAt(shown.View())) {
+    t.Fail(key, "holds " + description::CardBreakingName(shown.View()[*at]) + " at position " + std::to_string(*at + 1) +
+                    ": a value may not hold \"/\", a line end or the byte 0x1A, which would break its card");
+  }
 }
 
 template <size_t N>
@@ -237,6 +248,7 @@ description::FieldImage CompileField(const SourceTable& f, const HeaderFlags& fl
   d.column = static_cast<uint8_t>(f.Integer("column", 0, 255, 0));
   d.row = static_cast<uint8_t>(f.Integer("row", 0, 255, 0));
   d.defaultValue = StoredMember(f, "default", description::kLongTextCapacity);
+  RefuseCardBreaking(f, "default", d.defaultValue);
   d.prompt = StoredMember(f, "prompt", description::kLongTextCapacity);
   d.highLimit = f.Number("high");
   d.lowLimit = f.Number("low");
@@ -274,6 +286,7 @@ description::FieldImage CompileField(const SourceTable& f, const HeaderFlags& fl
       if (!c.Has("code")) c.FailHere("a choice needs a code (up to 10 characters)");
       description::ChoiceImage choice;
       choice.code = StoredMember(c, "code", description::kChoiceCodeCapacity);
+      RefuseCardBreaking(c, "code", choice.code);
       choice.description = StoredMember(c, "description", kChoiceDescriptionCapacity);
       d.choices.push_back(std::move(choice));
     }

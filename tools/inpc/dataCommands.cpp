@@ -181,9 +181,7 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       const auto found = pages.find({fault.screen, fault.alternative, fault.page});
       if (found != pages.end()) fault.line = LineOfField(*found->second, std::max(fault.field, 1));
     }
-    std::stable_sort(saved.faults.begin(), saved.faults.end(), [](const DataFault& a, const DataFault& b) {
-      return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
-    });
+    PutInReportOrder(saved.faults);
     for (const DataFault& fault : saved.faults) err << FaultLines(input, fault);
     return kCheckFaults;
   }

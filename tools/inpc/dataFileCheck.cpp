@@ -78,6 +78,15 @@ ScreenWords WordsOf(const description::ScreenDef& screen) {
   return words;
 }
 
+void NamePlace(DataFault& fault, const description::ScreenDef& screen) {
+  ScreenWords words = WordsOf(screen);
+  fault.screenTitle = std::move(words.title);
+  fault.alternativeLabel = std::move(words.alternativeLabel);
+  fault.pageLabel = std::move(words.pageLabel);
+  fault.alternativeCounted = screen.maxAlternatives >= 2;
+  fault.pageCounted = screen.maxPages >= 2;
+}
+
 DataFault DescribeInputFault(const data::InputData& data, const check::InputFault& found) {
   const auto& screen = data::ScreenOf(data, found.screen);
   DataFault fault;
@@ -86,10 +95,7 @@ DataFault DescribeInputFault(const data::InputData& data, const check::InputFaul
   fault.alternative = found.alternative;
   fault.page = found.page;
   fault.field = found.field;
-  ScreenWords words = WordsOf(screen);
-  fault.screenTitle = std::move(words.title);
-  fault.alternativeLabel = std::move(words.alternativeLabel);
-  fault.pageLabel = std::move(words.pageLabel);
+  NamePlace(fault, screen);
   fault.message = found.message;
   if (found.rules) {
     fault.message = check::kRuleGroupNotMet;
@@ -100,6 +106,39 @@ DataFault DescribeInputFault(const data::InputData& data, const check::InputFaul
     fault.fieldName = screen.fields[static_cast<size_t>(found.field - 1)].name;
   }
   return fault;
+}
+
+std::vector<DataFault> ReadFaults(const description::ProgramDescription& description,
+                                  const std::vector<data::DataFileFault>& found) {
+  const auto laterCard = [&description](std::string_view line) {
+    for (const auto& screen : description.screens)
+      for (size_t c = 1; c < screen.cardIds.size(); ++c) {
+        const std::string_view id = screen.cardIds[c].View();
+        if (!id.empty() && line.size() > id.size() && line.starts_with(id) && line[id.size()] == '/') return true;
+      }
+    return false;
+  };
+  std::vector<DataFault> faults;
+  int lastStray = -1;  // the line of the stray line before, reported or not
+  for (const data::DataFileFault& read : found) {
+    const bool stray = read.kind == data::DataFileFault::Kind::kStrayLine;
+    const bool leftOutWithIt = stray && read.line == lastStray + 1 && laterCard(read.text);
+    lastStray = stray ? read.line : -1;
+    if (leftOutWithIt) continue;
+    DataFault& fault = faults.emplace_back();
+    fault.kind = stray ? DataFault::Kind::kStrayLine : DataFault::Kind::kMemory;
+    fault.line = read.line;
+    fault.message = read.text;
+  }
+  return faults;
+}
+
+void PutInReportOrder(std::vector<DataFault>& faults) {
+  std::stable_sort(faults.begin(), faults.end(), [](const DataFault& a, const DataFault& b) {
+    if (a.line != b.line) return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
+    if (a.line != 0) return false;
+    return std::tie(a.screen, a.alternative, a.page) < std::tie(b.screen, b.alternative, b.page);
+  });
 }
 
 description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgram(const std::string& bytes,
@@ -118,12 +157,22 @@ description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgr
 
 FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, CheckUnits units) {
   FileCheck result;
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes, result.problem)) return result;
-
   // A heap of the file's own, which holds the description as the input
   // system's heap would, and a root block of its own that names the file.
   platform::HeapBudget heap;
+  // No file larger than the heap can be held, so none is read: the memory of
+  // a check stays within a heap and a file's bytes for each file at once.
+  std::string bytes;
+  const FileRead read = ReadRegularFile(path, heap.TotalBytes(), bytes, result.problem);
+  if (read == FileRead::kRefused) return result;
+  if (read == FileRead::kTooLarge) {
+    DataFault& fault = result.faults.emplace_back();
+    fault.kind = DataFault::Kind::kMemory;
+    fault.message = "The file is larger than the " + std::to_string(heap.TotalBytes() >> 20) +
+                    " MiB the input system can hold; it was not read";
+    return result;
+  }
+
   const platform::HeapBlock descriptionShare(heap, program.heap.TotalBytes() - program.heap.TotalFree());
   platform::RootMemory rootMemory;
   root::RootBlock root = root::RootBlock::Name(rootMemory);
@@ -135,23 +184,17 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   data::ReadRequest request;
   request.fileName = stem;
   request.recordCards = true;
-  data::DataFileRead read = data::ReadDataFile(data, std::move(bytes), request);
-  if (read.readError != platform::DosError::kNone) {
+  data::DataFileRead loaded = data::ReadDataFile(data, std::move(bytes), request);
+  if (loaded.readError != platform::DosError::kNone) {
     result.problem = path + ": read failed";
     return result;
   }
-  for (const data::DataFileFault& found : read.faults) {
-    DataFault& fault = result.faults.emplace_back();
-    fault.kind = found.kind == data::DataFileFault::Kind::kStrayLine ? DataFault::Kind::kStrayLine
-                                                                      : DataFault::Kind::kMemory;
-    fault.line = found.line;
-    fault.message = found.text;
-  }
-  if (read.RanLow()) return result;
-  const bool metricUnits = units == CheckUnits::kAsFile ? read.metricUnits : units == CheckUnits::kMetric;
+  result.faults = ReadFaults(program.description, loaded.faults);
+  if (loaded.RanLow()) return result;
+  const bool metricUnits = units == CheckUnits::kAsFile ? loaded.metricUnits : units == CheckUnits::kMetric;
 
   CardSources sources;
-  for (auto& page : read.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
+  for (auto& page : loaded.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
 
   // As before a run: the schedules in order, then every page checked.
   schedule::NormaliseSchedulePages(data);
@@ -163,9 +206,7 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   check::CheckEveryPage(data, metricUnits, handlers);
 
   // In the order of the file, as a compiler reports; what no line holds last.
-  std::stable_sort(result.faults.begin(), result.faults.end(), [](const DataFault& a, const DataFault& b) {
-    return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
-  });
+  PutInReportOrder(result.faults);
   return result;
 }
 

@@ -14,6 +14,7 @@
 #include "description/descriptionError.h"
 #include "description/programDescription.h"
 #include "check/inputCheck.h"
+#include "data/readDataFile.h"
 #include "platform/heapBudget.h"
 
 namespace inpc {
@@ -57,6 +58,9 @@ struct DataFault {
   // Where the editor would show it (from 1) and the description's words for it.
   int screen = 0, alternative = 0, page = 0, field = 0;
   std::string screenTitle, alternativeLabel, pageLabel, fieldName;
+  // Whether the screen's header counts its alternatives and its pages: it
+  // does where the screen takes more than one.
+  bool alternativeCounted = true, pageCounted = true;
   // The editor's message; for a stray line the line itself.
   std::string message;
   std::vector<RuleNeeds> rules;  // the group's rules, for kRules
@@ -68,10 +72,25 @@ struct ScreenWords {
   std::string title, alternativeLabel, pageLabel;
 };
 ScreenWords WordsOf(const description::ScreenDef& screen);
+// The fault's place named in those words, and counted as the screen's
+// header counts it.
+void NamePlace(DataFault& fault, const description::ScreenDef& screen);
 
 // A fault the check of all input found in `data`, in the description's
 // words; its line is 0.
 DataFault DescribeInputFault(const data::InputData& data, const check::InputFault& found);
+
+// The reader's faults as inpc reports them. A line that fits no screen is
+// reported once: the lines right after it that begin with a later card of a
+// page (its second card or after), which the reader leaves out with it as
+// they start no page, are not reported again.
+std::vector<DataFault> ReadFaults(const description::ProgramDescription& description,
+                                  const std::vector<data::DataFileFault>& found);
+
+// The order faults are reported in: those with a line by line; then those
+// without one by screen, alternative and page; faults at one place in the
+// order the check found them.
+void PutInReportOrder(std::vector<DataFault>& faults);
 
 struct FileCheck {
   std::string problem;  // not empty when the file cannot be read: why

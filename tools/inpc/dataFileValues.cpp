@@ -146,13 +146,7 @@ LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, st
   request.recordCards = true;
   data::DataFileRead read = data::ReadDataFile(session.data, std::move(bytes), request);
   LoadedValues loaded;
-  for (const data::DataFileFault& found : read.faults) {
-    DataFault& fault = loaded.faults.emplace_back();
-    fault.kind = found.kind == data::DataFileFault::Kind::kStrayLine ? DataFault::Kind::kStrayLine
-                                                                      : DataFault::Kind::kMemory;
-    fault.line = found.line;
-    fault.message = found.text;
-  }
+  loaded.faults = ReadFaults(program.description, read.faults);
   if (read.RanLow()) return loaded;
   loaded.values = ValuesOf(session.data, read.metricUnits, read.pages);
   return loaded;

@@ -82,14 +82,11 @@ class Differ {
   static std::string Line(int line) { return line > 0 ? std::to_string(line) : std::string("null"); }
 
   DataFault Place(int screen, int alternative, int page) const {
-    const ScreenWords words = WordsOf(description_.screens[static_cast<size_t>(screen - 1)]);
     DataFault fault;
     fault.screen = screen;
     fault.alternative = alternative;
     fault.page = page;
-    fault.screenTitle = words.title;
-    fault.alternativeLabel = words.alternativeLabel;
-    fault.pageLabel = words.pageLabel;
+    NamePlace(fault, description_.screens[static_cast<size_t>(screen - 1)]);
     return fault;
   }
 

@@ -55,10 +55,12 @@ field (number, limits, choices, required), then the input rules of each page;
 field 6 of the first screen holding the limit-override code turns the number
 checks off. It goes on after a fault and reports each one in the form
   JOB1.LDS:37: screen 4 WALLS, case 2, wall 3, field 5 Area: LOW LIMIT OF 100 EXCEEDED.
-with LINE the line of the card that holds the value. An unmet group of input
+with LINE the line of the card that holds the value; the alternative and the
+page are named where the screen takes more than one. An unmet group of input
 rules is followed by one line for each of its rules with the fields it needs
-filled and empty; a line that fits no screen is reported with its text.
-Nothing is written. The limits are those of the unit system the file names
+filled and empty; a line that fits no screen is reported once with its text.
+Faults with a line come by line, then those without one by screen,
+alternative and page. Nothing is written. The limits are those of the unit system the file names
 unless --units says which; --json writes one JSON object a line for each fault
 instead. -j N checks N files at a time (default: one for each processor); the
 output keeps the order of the arguments. Exit code 0 when every file passes,
@@ -120,12 +122,12 @@ int Fail(const std::string& message) {
   return kSourceError;
 }
 
-int Write(const std::string& path, const std::string& bytes) {
+int Write(const std::string& path, const std::string& bytes, const std::string& source) {
   if (path.empty() || path == "-") {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : Fail("cannot write to the standard output");
   }
-  const std::string error = inpc::WriteWholeFile(path, bytes);
+  const std::string error = inpc::WriteWholeFile(path, bytes, source);
   return error.empty() ? 0 : Fail(error);
 }
 
@@ -156,21 +158,21 @@ int main(int argc, char** argv) {
       std::vector<inpc::SourceError> warnings;
       const auto bytes = inpc::CompileToBytes(input, a.input, inpc::CompileOptions{a.early, &warnings});
       for (const auto& warning : warnings) std::cerr << "inpc: warning: " << warning.Text() << "\n";
-      return Write(a.output, std::string(bytes.begin(), bytes.end()));
+      return Write(a.output, std::string(bytes.begin(), bytes.end()), a.input);
     }
     if (a.command == "member") {
       const auto bytes = inpc::CompileMemberFile(input, a.input);
-      return Write(a.output, std::string(bytes.begin(), bytes.end()));
+      return Write(a.output, std::string(bytes.begin(), bytes.end()), a.input);
     }
     if (a.command == "decompile") {
       const auto source = inpc::DecompileBytes(input, a.input);
       if (!source) return Fail(source.Error().message);
-      return Write(a.output, source.Value());
+      return Write(a.output, source.Value(), a.input);
     }
     if (a.command == "dump") {
       const auto image = inpc::ReadImage(input, a.input);
       if (!image) return Fail(image.Error().message);
-      return Write(a.output, inpc::DumpDescription(image.Value(), a.input));
+      return Write(a.output, inpc::DumpDescription(image.Value(), a.input), a.input);
     }
   } catch (const inpc::SourceFailure& failure) {
     return Fail(failure.error.Text());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sourceTable.h"
+#include "description/cardText.h"
 
 namespace inpc {
 namespace {
@@ -61,9 +62,10 @@ MemberList ReadMemberSource(const std::string& text, const std::string& fileName
     if (!m.Has("name")) m.FailHere("a member needs a name (up to 8 characters)");
     Member member{m.Text("name", kMemberNameCapacity), m.Text("description", kMemberDescriptionCapacity)};
     if (member.name.empty()) m.Fail("name", "an empty name marks a free directory entry; give the member a name");
-    // The chosen name becomes a field value, where "/" separates values.
-    if (member.name.find('/') != std::string::npos || member.name.find(' ') != std::string::npos) {
-      m.Fail("name", "a member name may not hold \"/\" or blanks");
+    // The chosen name becomes a field value, where "/" separates values and
+    // a line end or 0x1A would cut the card.
+    if (description::BreaksCard(member.name) || member.name.find(' ') != std::string::npos) {
+      m.Fail("name", "a member name may not hold \"/\", blanks, line ends or the byte 0x1A");
     }
     for (const Member& earlier : list.members) {
       if (earlier.name == member.name) m.Fail("name", "the name " + member.name + " is already a member of this file");

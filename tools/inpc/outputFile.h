@@ -9,10 +9,19 @@
 
 namespace inpc {
 
-// Empty on success, else what went wrong (naming the file).
-std::string WriteWholeFile(const std::string& path, std::string_view bytes);
+// Empty on success, else what went wrong (naming the file). Only a new name
+// or a regular file is replaced: a device, a FIFO, a link or a directory of
+// that name is refused, and so is the file named by `source` (the input),
+// under whatever name.
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source = {});
 
 // The whole file, or an error text in error.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+
+// A file that must be an ordinary one (a data file to check): a FIFO or a
+// device is refused without waiting on it, and a file of more than maxBytes
+// is not read at all.
+enum class FileRead : uint8_t { kRead, kTooLarge, kRefused };
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& error);
 
 }  // namespace inpc

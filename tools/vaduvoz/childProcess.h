@@ -17,6 +17,9 @@ struct ChildStart {
   std::vector<std::string> arguments;  // argv, from argv[0]
   std::vector<std::string> environment;
   std::string workingDirectory;      // empty: the root's own
+  // The child is sent SIGTERM when the root dies (SIGHUP, or SIGKILL, when
+  // the root's parent left SIGTERM ignored), and does not start once it has.
+  bool endsWithRoot = false;
 };
 
 // How a start ended: the exit code (128 + the signal for a child killed by

@@ -37,7 +37,7 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
   while (vaduvoz::EndSignal() == 0) {
-    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, environment, {}});
+    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, environment, {}, true});
     // Killed, the input system left the terminal raw in its own screen.
     if (run.killedBySignal) terminal.Restore();
     if (!run.exitCode) {

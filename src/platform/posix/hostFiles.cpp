@@ -174,6 +174,15 @@ DosResult<HostEntryInfo> PosixHostFiles::Inspect(const std::string& path) {
   return info;
 }
 
+DosResult<HostNameKind> PosixHostFiles::InspectName(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT ? HostNameKind::kNone : DosResult<HostNameKind>(DosErrorFromErrno(errno));
+  if (S_ISLNK(status.st_mode)) return HostNameKind::kLink;
+  if (S_ISDIR(status.st_mode)) return HostNameKind::kDirectory;
+  if (!S_ISREG(status.st_mode)) return HostNameKind::kSpecial;
+  return status.st_uid == ::geteuid() ? HostNameKind::kOwnFile : HostNameKind::kOtherUsersFile;
+}
+
 DosResult<std::vector<std::string>> PosixHostFiles::ListNames(const std::string& directory) {
   DIR* stream = ::opendir(directory.c_str());
   if (stream == nullptr) return errno == ENOENT ? DosError::kPathNotFound : DosErrorFromErrno(errno);
@@ -193,7 +202,7 @@ DosResult<std::unique_ptr<HostStream>> PosixHostFiles::Open(const std::string& p
                                                             HostCreation creation) {
   int flags = O_CLOEXEC | (access == HostAccess::kRead ? O_RDONLY : access == HostAccess::kWrite ? O_WRONLY : O_RDWR);
   if (creation == HostCreation::kTruncate) flags |= O_CREAT | O_TRUNC;
-  if (creation == HostCreation::kNew) flags |= O_CREAT | O_EXCL;
+  if (creation == HostCreation::kNew) flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
   int fd;
   do {
     fd = ::open(path.c_str(), flags, 0666);

@@ -1,8 +1,10 @@
 #include "../hostPrinter.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,18 +25,14 @@ constexpr std::string_view kPrinterError = "PRINTER ERROR: ";
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
-bool WriteAll(int fd, std::string_view bytes, int& error) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
+constexpr int kWaitStepMs = 20;
+
+std::string Seconds(int timeoutMs) {
+  const int seconds = (timeoutMs + 999) / 1000;
+  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
+
+bool Printable(const struct stat& status) { return S_ISREG(status.st_mode) || S_ISCHR(status.st_mode); }
 
 // The first line the command wrote to its error output, if any.
 std::string FirstLine(std::FILE* file) {
@@ -58,20 +56,56 @@ void FilePrinter::Fail(const std::string& what, int error) {
   if (!problem_) problem_ = std::string(kPrinterError) + what + " " + path_ + ": " + ErrorText(error);
 }
 
-void FilePrinter::Write(std::string_view bytes) {
-  if (fd_ < 0 && !problem_) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) Fail("cannot open", errno);
+void FilePrinter::Open() {
+  // A FIFO would hang the open, and later every write once its reader stops.
+  const auto refuse = [this] {
+    problem_ = std::string(kPrinterError) + "cannot print to " + path_ + ": it is not a regular file or a character device";
+  };
+  struct stat status {};
+  if (::stat(path_.c_str(), &status) == 0 && !Printable(status)) return refuse();
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd_ < 0) return Fail("cannot open", errno);
+  if (::fstat(fd_, &status) != 0 || !Printable(status)) {
+    ::close(fd_);
+    fd_ = -1;
+    refuse();
   }
-  if (fd_ < 0) return;
+}
+
+void FilePrinter::Write(std::string_view bytes) {
+  if (fd_ < 0 && !problem_) Open();
+  if (fd_ < 0 || problem_) return;
   buffer_ += bytes;
   if (buffer_.size() >= kFileBufferBytes) Flush();
 }
 
 void FilePrinter::Flush() {
-  if (buffer_.empty()) return;
-  int error = 0;
-  if (fd_ >= 0 && !WriteAll(fd_, buffer_, error)) Fail("cannot write", error);
+  std::string_view rest = buffer_;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
+  while (fd_ >= 0 && !problem_ && !rest.empty()) {
+    const ssize_t n = ::write(fd_, rest.data(), rest.size());
+    if (n > 0) {
+      rest.remove_prefix(static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+      Fail("cannot write", errno);
+      break;
+    }
+    // The device takes nothing now: wait for it, within the timeout.
+    if (CancelRequested()) {
+      problem_ = std::string(kPrinterError) + "printout to " + path_ + " stopped with Esc";
+      break;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      problem_ = std::string(kPrinterError) + path_ + " took nothing for " + Seconds(timeoutMs_);
+      break;
+    }
+    pollfd ready{fd_, POLLOUT, 0};
+    ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), kWaitStepMs)));
+  }
   buffer_.clear();
 }
 
@@ -151,6 +185,7 @@ std::optional<std::string> CommandPrinter::RunJob() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
   int status = 0;
   bool finished = false;
+  bool cancelled = false;
   for (auto pause = std::chrono::milliseconds(1);;) {
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
     if (done == pid || (done < 0 && errno != EINTR)) {
@@ -158,8 +193,12 @@ std::optional<std::string> CommandPrinter::RunJob() {
       break;
     }
     if (std::chrono::steady_clock::now() >= deadline) break;
+    if (CancelRequested()) {
+      cancelled = true;
+      break;
+    }
     std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    pause = std::min(pause * 2, std::chrono::milliseconds(kWaitStepMs));
   }
 
   std::optional<std::string> problem;
@@ -167,9 +206,8 @@ std::optional<std::string> CommandPrinter::RunJob() {
     ::kill(-pid, SIGKILL);
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    const int seconds = (timeoutMs_ + 999) / 1000;
-    problem = std::string(kPrinterError) + name + " did not finish within " + std::to_string(seconds) +
-              (seconds == 1 ? " second" : " seconds");
+    problem = std::string(kPrinterError) + name +
+              (cancelled ? std::string(" stopped with Esc") : " did not finish within " + Seconds(timeoutMs_));
   } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
     problem = std::string(kPrinterError) + name + " exited with status " + std::to_string(WEXITSTATUS(status));
   } else if (WIFSIGNALED(status)) {
@@ -194,7 +232,7 @@ Result<std::unique_ptr<PrinterDevice>, Problem> ChoosePrinter(std::optional<std:
   }
   std::string path = value.empty() ? std::string("LPT1.PRN") : std::string(value);
   if (path.front() != '/') path = startDirectory + (startDirectory.ends_with('/') ? "" : "/") + path;
-  return std::unique_ptr<PrinterDevice>(std::make_unique<FilePrinter>(std::move(path)));
+  return std::unique_ptr<PrinterDevice>(std::make_unique<FilePrinter>(std::move(path), timeoutMs));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "../rootMemory.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "../rootFolders.h"
 
 namespace platform {
 namespace {
@@ -45,7 +48,9 @@ void RootMemory::Unmapper::operator()(uint8_t* block) const noexcept { ::munmap(
 
 RootMemory::OwnedFile::~OwnedFile() {
   ::unlink(path.c_str());
+  if (!lockPath.empty()) ::unlink(lockPath.c_str());
   ::rmdir(directory.c_str());
+  if (lockFd >= 0) ::close(lockFd);
 }
 
 
@@ -54,9 +59,19 @@ std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
     error = std::error_code(errno, std::generic_category());
     return std::nullopt;
   };
-  std::string directory = TemporaryDirectoryBase() + "/qel-root-XXXXXX";
+  const std::string base = TemporaryDirectoryBase();
+  RemoveFoldersOfDeadRoots(base);
+  std::string directory = base + "/" + kRootFolderPrefix + "XXXXXX";
   if (::mkdtemp(directory.data()) == nullptr) return fail();  // mkdtemp makes it 0700
-  auto owned = std::make_unique<OwnedFile>(directory + "/memory", directory);
+  auto owned = std::make_unique<OwnedFile>(directory + "/" + kRootMemoryFileName, directory);
+  // The lock is taken before the lock file appears, so that a folder with
+  // the file and a free lock can only be one whose root has gone.
+  owned->lockFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (owned->lockFd >= 0 && ::flock(owned->lockFd, LOCK_EX | LOCK_NB) == 0) {
+    const std::string lockPath = directory + "/" + kRootLockFileName;
+    const FileDescriptor lockFile(::open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (lockFile.Get() >= 0) owned->lockPath = lockPath;
+  }
 
   FileDescriptor fd(::open(owned->path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (fd.Get() < 0) return fail();

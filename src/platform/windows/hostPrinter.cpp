@@ -191,7 +191,7 @@ Result<std::unique_ptr<PrinterDevice>, Problem> ChoosePrinter(std::optional<std:
     const std::string directory = NativePathFromHost(startDirectory);
     path = directory + (directory.ends_with('\\') ? "" : "\\") + name;
   }
-  return std::unique_ptr<PrinterDevice>(std::make_unique<FilePrinter>(std::move(path)));
+  return std::unique_ptr<PrinterDevice>(std::make_unique<FilePrinter>(std::move(path), timeoutMs));
 }
 
 }  // namespace platform

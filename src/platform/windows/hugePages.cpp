@@ -2,9 +2,11 @@
 
 namespace platform {
 
-// Windows gives ordinary memory no huge-page advice: its large pages need a
-// privilege the user seldom has and an allocation of their own, so the
-// block is filled page by page, as the header allows.
-void AdviseHugePages(void* /*data*/, size_t /*bytes*/) noexcept {}
+// Large pages on Windows need a privilege the user rarely holds and memory
+// allocated for them from the start; the advice has nothing to act on.
+void AdviseHugePages(void* data, size_t bytes) noexcept {
+  (void)data;
+  (void)bytes;
+}
 
 }  // namespace platform

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     signalLog = &log;
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM})
       ::signal(signalNumber, OnSignal);
-    log << "waiting" << std::endl;
+    log << "waiting pid=" << ::getpid() << std::endl;
     for (;;) ::pause();
   }
 

@@ -1,6 +1,8 @@
 #include "../outputFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,7 +16,29 @@
 
 namespace inpc {
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
+namespace {
+
+// Empty when the output may go to path, else why not.
+std::string RefusedTarget(const std::string& path, const std::string& source) {
+  struct stat target {};
+  if (::lstat(path.c_str(), &target) != 0) {
+    if (errno == ENOENT) return {};
+    return path + ": cannot write it: " + std::strerror(errno);
+  }
+  // The rename would put a plain file in place of a device or a FIFO (as
+  // root, the machine's own) or in place of a link.
+  if (!S_ISREG(target.st_mode)) return path + ": cannot write it: it is not a regular file";
+  struct stat input {};
+  if (!source.empty() && ::stat(source.c_str(), &input) == 0 && input.st_dev == target.st_dev &&
+      input.st_ino == target.st_ino)
+    return path + ": cannot write it: it is the input file";
+  return {};
+}
+
+}  // namespace
+
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
+  if (std::string refused = RefusedTarget(path, source); !refused.empty()) return refused;
   std::string temp = path + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return path + ": cannot create a temporary file beside it: " + std::strerror(errno);
@@ -38,6 +62,11 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
     const std::string why = std::strerror(errno);
     ::unlink(temp.c_str());
     return path + ": write failed: " + why;
+  }
+  // Once more: the name may have changed while the file was written.
+  if (std::string refused = RefusedTarget(path, source); !refused.empty()) {
+    ::unlink(temp.c_str());
+    return refused;
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     const std::string why = std::strerror(errno);
@@ -87,6 +116,45 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     return false;
   }
   return true;
+}
+
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& error) {
+  // Without waiting: a FIFO with no writer would hang the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = path + ": cannot open it: " + std::strerror(errno);
+    return FileRead::kRefused;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = path + (S_ISDIR(info.st_mode) ? ": cannot read it: it is a directory" : ": cannot read it: it is not a regular file");
+    return FileRead::kRefused;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return FileRead::kTooLarge;
+  }
+  // One byte more than the bound, to see a file that grew since.
+  bytes.assign(static_cast<size_t>(info.st_size) + 1, '\0');
+  size_t done = 0;
+  bool failed = false;
+  while (done <= maxBytes) {
+    if (done == bytes.size()) bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (failed) {
+    error = path + ": read failed";
+    return FileRead::kRefused;
+  }
+  if (done > maxBytes) return FileRead::kTooLarge;
+  bytes.resize(done);
+  return FileRead::kRead;
 }
 
 }  // namespace inpc

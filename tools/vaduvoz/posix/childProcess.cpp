@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,11 +48,28 @@ std::vector<char*> Pointers(const std::vector<std::string>& texts) {
   return pointers;
 }
 
+bool Ignored(int signalNumber) noexcept {
+  struct sigaction current {};
+  return ::sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+// A signal that ends the child and that it has not been told to ignore.
+int DeathSignal() noexcept {
+  if (!Ignored(SIGTERM)) return SIGTERM;
+  if (!Ignored(SIGHUP)) return SIGHUP;
+  return SIGKILL;
+}
+
 // In the child between fork and exec: only async-signal-safe calls.
 [[noreturn]] void ExecChild(const ChildStart& start, char* const* argv, char* const* envp, int errorPipe,
-                            const sigset_t& oldMask) {
+                            const sigset_t& oldMask, pid_t root) {
   for (int signalNumber : kForwarded)
     if (forwarding[signalNumber]) ::signal(signalNumber, SIG_DFL);
+  if (start.endsWithRoot) {
+    // Without it a root killed outright would leave the input system holding
+    // the terminal, saving and running on with nobody to hand back to.
+    if (::prctl(PR_SET_PDEATHSIG, DeathSignal()) != 0 || ::getppid() != root) ::_exit(127);
+  }
   ::sigprocmask(SIG_SETMASK, &oldMask, nullptr);
   if (start.workingDirectory.empty() || ::chdir(start.workingDirectory.c_str()) == 0) {
     ::execve(start.program.c_str(), argv, envp);
@@ -94,8 +112,9 @@ ChildResult RunChild(const ChildStart& start) {
     ::close(errorPipe[1]);
     return {std::nullopt, EINTR};
   }
+  const pid_t root = ::getpid();
   const pid_t pid = ::fork();
-  if (pid == 0) ExecChild(start, argv.data(), envp.data(), errorPipe[1], oldMask);
+  if (pid == 0) ExecChild(start, argv.data(), envp.data(), errorPipe[1], oldMask, root);
   const int forkError = errno;
   if (pid > 0) runningChild = pid;
   ::sigprocmask(SIG_SETMASK, &oldMask, nullptr);

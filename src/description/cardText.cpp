@@ -1,0 +1,21 @@
+#include "cardText.h"
+
+namespace description {
+
+std::optional<size_t> CardBreakingAt(std::string_view text) noexcept {
+  const size_t at = text.find_first_of(kCardBreakingCharacters);
+  if (at == std::string_view::npos) return std::nullopt;
+  return at;
+}
+
+std::string CardBreakingName(char c) {
+  switch (c) {
+    case '/': return "\"/\"";
+    case '\r': return "a carriage return";
+    case '\n': return "a line feed";
+    case '\x1A': return "the end-of-file byte 0x1A";
+    default: return std::string(1, c);
+  }
+}
+
+}  // namespace description

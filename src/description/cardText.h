@@ -1,0 +1,22 @@
+// The characters no value of a data file may hold, whatever its source (a
+// typed value, a default, a choice code, a member name): "/" separates the
+// values of a card, CR and LF end its line, and 0x1A ends the file for its
+// reader, so a value holding one would shift or cut off the values after it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace description {
+
+inline constexpr std::string_view kCardBreakingCharacters{"/\r\n\x1A", 4};
+
+// Where the first such character is, if any.
+std::optional<size_t> CardBreakingAt(std::string_view text) noexcept;
+inline bool BreaksCard(std::string_view text) noexcept { return CardBreakingAt(text).has_value(); }
+
+// The character in words, for messages: "\"/\"", "a carriage return", ...
+std::string CardBreakingName(char c);
+
+}  // namespace description
