@@ -90,6 +90,14 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
+// Not read: this process must stay small, since a spawned process counts
+// this one's memory in its peak until its program starts.
+size_t FileBytes(const std::string& path) {
+  std::error_code error;
+  const auto bytes = fs::file_size(path, error);
+  return error ? 0 : static_cast<size_t>(bytes);
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -304,7 +312,7 @@ int main(int argc, char** argv) {
         const std::string shown = ReadAll(dump);
         if (round == 0 && (o.exitCode != 162 || shown.find(row.shown) == std::string::npos ||
                            shown.find("An error was detected") != std::string::npos ||
-                           (!row.settings.empty() && ReadAll(printed).size() < written->reportBytes))) {
+                           (!row.settings.empty() && FileBytes(printed) < written->reportBytes))) {
           std::fprintf(stderr, "%s: exit %d, the screen was not reached or nothing printed\n%s\n", row.work.c_str(),
                        o.exitCode, shown.c_str());
           ++failures;

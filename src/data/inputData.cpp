@@ -3,38 +3,40 @@
 #include "data/inputData.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace data {
 
 // A large data file holds hundreds of thousands of these.
-static_assert(sizeof(Page) <= 24);
+static_assert(sizeof(Page) <= 32);
 
 void Page::SetText(std::string_view text) {
+  if (text.empty()) {
+    ClearText();
+    return;
+  }
+  // Copied before the old text goes: it may be the one given.
+  auto own = std::make_unique_for_overwrite<char[]>(text.size());
+  std::memcpy(own.get(), text.data(), text.size());
   ClearText();
-  if (text.empty()) return;
-  texts_->Heap().Reserve(text.size());
-  const PageTexts::Place place = texts_->Store(text);
-  block_ = place.block;
-  offset_ = place.offset;
-  length_ = static_cast<uint32_t>(text.size());
+  record_.Grow(text.size());
+  own_ = std::move(own);
+  text_ = own_.get();
+}
+
+void Page::PlaceText(std::string_view inBlock) {
+  ClearText();
+  if (inBlock.empty()) return;
+  record_.Grow(inBlock.size());
+  text_ = inBlock.data();
 }
 
 void Page::ClearText() noexcept {
-  if (block_ == nullptr) return;
-  texts_->Heap().Release(length_);
-  PageTexts::Release(block_);
-  block_ = nullptr;
-  offset_ = 0;
-  length_ = 0;
+  if (TextLength() == 0) return;
+  record_.ShrinkTo(kPageRecordBytes);
+  own_.reset();
+  text_ = nullptr;
 }
-
-void Page::Drop() noexcept {
-  if (texts_ == nullptr) return;
-  ClearText();
-  texts_->Heap().Release(kPageRecordBytes);
-  texts_ = nullptr;
-}
-
 
 Alternative* AlternativeAt(InputData& data, int screenNumber, int n) {
   return const_cast<Alternative*>(AlternativeAt(static_cast<const InputData&>(data), screenNumber, n));

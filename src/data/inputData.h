@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,44 +40,26 @@ inline constexpr size_t kAlternativeRecordBytes = 17;
 // One set of values for a screen's fields, packed: the values joined by "/"
 // with trailing empty ones dropped. A page of empty values has no text. The
 // page and its text are counted on the heap of its PageTexts, which must
-// outlive it.
+// outlive it, as must the block a placed text lies in.
 class Page {
  public:
-  explicit Page(PageTexts& texts) : texts_(&texts) { texts.Heap().Reserve(kPageRecordBytes); }
-  Page(Page&& other) noexcept
-      : texts_(std::exchange(other.texts_, nullptr)), block_(std::exchange(other.block_, nullptr)),
-        offset_(std::exchange(other.offset_, 0)), length_(std::exchange(other.length_, 0)) {}
-  Page& operator=(Page&& other) noexcept {
-    if (this != &other) {
-      Drop();
-      texts_ = std::exchange(other.texts_, nullptr);
-      block_ = std::exchange(other.block_, nullptr);
-      offset_ = std::exchange(other.offset_, 0);
-      length_ = std::exchange(other.length_, 0);
-    }
-    return *this;
-  }
-  Page(const Page&) = delete;
-  Page& operator=(const Page&) = delete;
-  ~Page() { Drop(); }
+  explicit Page(PageTexts& texts) : record_(texts.Heap(), kPageRecordBytes) {}
 
-  std::string_view Text() const noexcept {
-    return block_ == nullptr ? std::string_view() : std::string_view(block_->Chars() + offset_, length_);
+  std::string_view Text() const noexcept { return {text_, TextLength()}; }
+  size_t TextLength() const noexcept {
+    return record_.Bytes() > kPageRecordBytes ? record_.Bytes() - kPageRecordBytes : 0;
   }
-  size_t TextLength() const noexcept { return length_; }
-  // The text's bytes are counted on the heap; running out is run-time error 203.
+  // A text of its own. Its bytes are counted on the heap; running out is
+  // run-time error 203.
   void SetText(std::string_view text);
+  // The text where it lies, in the data file's block; counted as SetText does.
+  void PlaceText(std::string_view inBlock);
   void ClearText() noexcept;
 
  private:
-  void Drop() noexcept;
-
-  PageTexts* texts_;
-  // The text as a place in its block rather than a pointer: a page list of a
-  // large data file is a quarter smaller for it.
-  PageTexts::Block* block_ = nullptr;
-  uint32_t offset_ = 0;
-  uint32_t length_ = 0;
+  platform::HeapBlock record_;   // the record and its text
+  const char* text_ = nullptr;   // in the data file's block or in own_
+  std::unique_ptr<char[]> own_;
 };
 
 // One alternative of one screen: its pages, page 1 first (the last one is

@@ -11,7 +11,7 @@
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
-#include "platform/memoryStream.h"
+#include "platform/textLineIndex.h"
 
 namespace data {
 namespace {
@@ -59,10 +59,12 @@ bool StartsWithCard(std::string_view line, std::string_view id) {
   return true;
 }
 
+// The card lines of the file's text, read in place: the lines are views of
+// the text, and the page texts are put together from them.
 class CardReader {
  public:
-  CardReader(InputData& data, platform::DosTextFile file, uint16_t positionLine)
-      : data_(data), file_(std::move(file)), positionLine_(positionLine) {}
+  CardReader(InputData& data, std::string_view text, uint16_t positionLine)
+      : data_(data), rest_(text), positionLine_(positionLine) {}
 
   int lineCount = 0;        // lines read so far, comment lines included
   std::string pageText;     // the values of the page just read, joined by "/"
@@ -73,7 +75,7 @@ class CardReader {
 
   bool Holds() const noexcept { return held_; }
   void Drop() noexcept { held_ = false; }
-  bool AtEnd() { return !held_ && file_.AtEnd(); }
+  bool AtEnd() const noexcept { return !held_ && rest_.empty(); }
   // The number of the last line taken from the file that is not held.
   int LinesConsumed() const noexcept { return lineCount - (held_ ? 1 : 0); }
   // The first line of the page just read, as read: the held line when it
@@ -83,12 +85,11 @@ class CardReader {
   // The next line that is not a comment becomes the held line, unless one is
   // held already; nothing is held at the end of the file.
   void ReadCardLine() {
-    while (!held_) {
-      const std::optional<std::string_view> line = file_.ReadLineView(kCardLineCapacity);
-      if (!line) return;
+    while (!held_ && !rest_.empty()) {
+      const std::string_view line = platform::TakeLine(rest_).substr(0, kCardLineCapacity);
       ++lineCount;
-      if (!line->starts_with(kCommentStart)) {
-        heldLine_ = *line;
+      if (!line.starts_with(kCommentStart)) {
+        heldLine_ = line;
         held_ = true;
       }
     }
@@ -194,6 +195,7 @@ class CardReader {
     held_ = false;
     if (s == 1) pageLine_.assign(heldLine_);
     pageText.assign(heldLine_.substr(rest));
+    pagePlace_ = heldLine_;
     const auto& screen = ScreenOf(data_, s);
     const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
     // The "/" in the page's text so far, counted as it grows while a card
@@ -212,18 +214,23 @@ class CardReader {
       if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
       const std::string_view values = heldLine_.substr(rest);
       pageText += values;
+      pagePlace_ = {pagePlace_.data(), static_cast<size_t>(values.data() + values.size() - pagePlace_.data())};
       if (hasCard(c + 1)) slashes += CountSlashes(values);
       held_ = false;
     }
     return s;
   }
 
-  platform::DosError Close() { return file_.Close(); }
+  // Where the page's card lines lie in the text, from the first one's start
+  // to the last one's end: the page text fits there unless its cards left
+  // out fields that it fills with separators.
+  std::string_view PagePlace() const noexcept { return pagePlace_; }
 
  private:
   InputData& data_;
-  platform::DosTextFile file_;
+  std::string_view rest_;  // the text after the lines read
   uint16_t positionLine_;
+  std::string_view pagePlace_;
   std::string_view heldLine_;  // a line read but not yet consumed, when held_: in the file's buffer
   bool held_ = false;
   std::string pageLine_;
@@ -259,19 +266,22 @@ Page& PageToFill(InputData& data, int s) {
 }  // namespace
 
 DataFileRead ReadDataFile(InputData& data, std::string bytes, const ReadRequest& request) {
-  platform::DosTextFile file(
-      platform::DosFile(std::make_unique<platform::MemoryStream>(std::move(bytes)), platform::DosAccess::kRead),
-      platform::DosTextFile::Mode::kRead);
+  platform::WholeFile file;
+  file.bytes = std::make_unique_for_overwrite<char[]>(bytes.size());
+  std::memcpy(file.bytes.get(), bytes.data(), bytes.size());
+  file.size = bytes.size();
   return ReadDataFile(data, std::move(file), request);
 }
 
-DataFileRead ReadDataFile(InputData& data, platform::DosTextFile file, const ReadRequest& request) {
+DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadRequest& request) {
   DataFileRead result;
   std::optional<PositionRequest> wanted = request.position;
   data.currentSection = 1;
   ResetAllData(data, false);
+  // No page points into the block of the file read before any more.
+  char* const block = data.texts.TakeFile(std::move(file.bytes));
 
-  CardReader reader(data, std::move(file), wanted ? static_cast<uint16_t>(wanted->line) : 0);
+  CardReader reader(data, platform::TextOf({block, file.size}), wanted ? static_cast<uint16_t>(wanted->line) : 0);
   std::vector<CardSource> cards;
   if (request.recordCards) reader.cards = &cards;
 
@@ -329,7 +339,16 @@ DataFileRead ReadDataFile(InputData& data, platform::DosTextFile file, const Rea
       continue;
     }
     Page& page = PageToFill(data, s);
-    page.SetText(reader.pageText);
+    // The page's text squeezed into the place of its card lines, which are
+    // read and done with; one that outgrows it gets storage of its own.
+    const std::string_view place = reader.PagePlace();
+    if (reader.pageText.size() <= place.size()) {
+      char* const at = block + (place.data() - block);
+      std::memcpy(at, reader.pageText.data(), reader.pageText.size());
+      page.PlaceText({at, reader.pageText.size()});
+    } else {
+      page.SetText(reader.pageText);
+    }
     // Packed anew unless already as packing leaves it (no blank around a
     // value, no empty value at the end), so that a save writes what the
     // next load reads back the same.
@@ -345,7 +364,7 @@ DataFileRead ReadDataFile(InputData& data, platform::DosTextFile file, const Rea
       result.pages.push_back({s, static_cast<int>(alternatives.size()), pageNumber, cards});
     }
   }
-  result.readError = reader.Close();
+  result.readError = file.error;
 
   if (ranLow) {
     result.faults.push_back({DataFileFault::Kind::kLowMemory, 0, std::string(kLowMemoryLoadMessage)});

@@ -10,7 +10,7 @@
 
 #include "data/inputData.h"
 #include "platform/dosError.h"
-#include "platform/dosTextFile.h"
+#include "platform/wholeFile.h"
 
 namespace data {
 
@@ -86,7 +86,7 @@ struct DataFileRead {
 // low, reading stops and the data is reset to one alternative (of defaults
 // when the description copies them). Afterwards dataChanged is false and
 // the first alternative and section are current.
-DataFileRead ReadDataFile(InputData& data, platform::DosTextFile file, const ReadRequest& request);
+DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadRequest& request);
 // The same over the bytes of a file.
 DataFileRead ReadDataFile(InputData& data, std::string bytes, const ReadRequest& request);
 

@@ -98,7 +98,6 @@ class ScreenFields {
   std::vector<FieldDef>& All() { return const_cast<std::vector<FieldDef>&>(std::as_const(*this).All()); }
 
   size_t size() const noexcept { return records_ ? records_->count : fields_.size(); }
-  bool empty() const noexcept { return size() == 0; }
   const FieldDef& operator[](size_t i) const { return All()[i]; }
   FieldDef& operator[](size_t i) { return All()[i]; }
   auto begin() const { return All().begin(); }
@@ -107,8 +106,6 @@ class ScreenFields {
   auto end() { return All().end(); }
   void push_back(FieldDef field) { All().push_back(std::move(field)); }
   void resize(size_t n) { All().resize(n); }
-  void reserve(size_t n) { All().reserve(n); }
-  void clear() { All().clear(); }
 
   // Field i's (from 0) default value, without making the fields from their
   // records for it.

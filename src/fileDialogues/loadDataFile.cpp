@@ -46,7 +46,7 @@ void LoadDataFile(ui::Toolkit& tk, platform::DosFileSystem& files, data::InputDa
   EnterDataDirectory(files, root);
   const auto dataFileName = root.Get(RootBlock::dataFileName);
   const std::string fileName = data::DataFileName::AsGiven(dataFileName.View(), data.description.dataExtension.View()).File();
-  auto opened = platform::DosTextFile::OpenRead(files, fileName);
+  auto opened = files.Open(fileName, platform::DosAccess::kRead);
 
   data::ReadRequest request;
   request.fileName = dataFileName.View();
@@ -56,7 +56,7 @@ void LoadDataFile(ui::Toolkit& tk, platform::DosFileSystem& files, data::InputDa
   }
   ui::ShowPrompt(tk, "Loading file : " + fileName);
   const data::DataFileRead read =
-      data::ReadDataFile(data, opened ? std::move(opened).Value() : platform::DosTextFile(), request);
+      data::ReadDataFile(data, opened ? platform::ReadWholeFile(std::move(opened).Value()) : platform::WholeFile{}, request);
 
   root.Set(RootBlock::metricUnits, read.metricUnits ? 1 : 0);
   if (read.position) {

@@ -59,6 +59,18 @@ class HeapBlock {
   ~HeapBlock() { Reset(); }
 
   size_t Bytes() const noexcept { return bytes_; }
+  // Reserves `bytes` more (or stops the program with run-time error 203), or
+  // gives back all but `bytes`; nothing for an empty block.
+  void Grow(size_t bytes) {
+    if (budget_ == nullptr) return;
+    budget_->Reserve(bytes);
+    bytes_ += bytes;
+  }
+  void ShrinkTo(size_t bytes) noexcept {
+    if (budget_ == nullptr || bytes >= bytes_) return;
+    budget_->Release(bytes_ - bytes);
+    bytes_ = bytes;
+  }
   void Reset() noexcept {
     if (budget_ != nullptr) budget_->Release(bytes_);
     budget_ = nullptr;

@@ -3,44 +3,46 @@
 #include <cstring>
 
 #include "dosTextFile.h"
+#include "wholeFile.h"
 
 namespace platform {
 
+std::string_view TextOf(std::string_view bytes) noexcept {
+  const void* z = std::memchr(bytes.data(), DosTextFile::kEndOfText, bytes.size());
+  return z == nullptr ? bytes : bytes.substr(0, static_cast<size_t>(static_cast<const char*>(z) - bytes.data()));
+}
+
+std::string_view TakeLine(std::string_view& text) noexcept {
+  // The first LF; a CR before it ends the line sooner.
+  size_t stop = text.find('\n');
+  if (const void* cr = std::memchr(text.data(), '\r', stop == std::string_view::npos ? text.size() : stop)) {
+    stop = static_cast<size_t>(static_cast<const char*>(cr) - text.data());
+  }
+  const std::string_view line = text.substr(0, stop);
+  if (stop == std::string_view::npos) {
+    text = {};
+  } else {
+    text.remove_prefix(stop + (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n' ? 2 : 1));
+  }
+  return line;
+}
+
 TextLineIndex::TextLineIndex(std::unique_ptr<char[]> bytes, size_t size) : bytes_(std::move(bytes)) {
-  const char* const begin = bytes_.get();
-  const void* z = std::memchr(begin, DosTextFile::kEndOfText, size);
-  const char* const end = z != nullptr ? static_cast<const char*>(z) : begin + size;
+  std::string_view text = TextOf({bytes_.get(), size});
   // About 80 bytes a line in the files read this way.
-  lines_.reserve(size / 64 + 1);
-  for (const char* at = begin; at < end;) {
-    // The first LF; a CR before it ends the line sooner.
-    const auto* lineFeed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
-    const char* stop = lineFeed != nullptr ? lineFeed : end;
-    if (const void* cr = std::memchr(at, '\r', static_cast<size_t>(stop - at))) stop = static_cast<const char*>(cr);
-    lines_.push_back({static_cast<uint32_t>(at - begin), static_cast<uint32_t>(stop - at)});
-    at = stop;
-    if (at < end) at += *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
+  lines_.reserve(text.size() / 64 + 1);
+  while (!text.empty()) {
+    const std::string_view line = TakeLine(text);
+    lines_.push_back({static_cast<uint32_t>(line.data() - bytes_.get()), static_cast<uint32_t>(line.size())});
   }
 }
 
 DosResult<TextLineIndex> TextLineIndex::Read(DosFileSystem& files, std::string_view dosPath) {
   auto opened = files.Open(dosPath, DosAccess::kRead);
   if (!opened) return opened.Error();
-  DosFile file = std::move(opened).Value();
-  const auto size = file.Size();
-  if (!size) return size.Error();
-  // Not cleared first: the read fills it.
-  auto bytes = std::make_unique_for_overwrite<char[]>(size.Value());
-  size_t filled = 0;
-  while (filled < size.Value()) {
-    const auto read =
-        file.Read(std::span(reinterpret_cast<uint8_t*>(bytes.get()) + filled, size.Value() - filled));
-    if (!read) return read.Error();
-    if (read.Value() == 0) break;
-    filled += read.Value();
-  }
-  (void)file.Close();
-  return TextLineIndex(std::move(bytes), filled);
+  WholeFile whole = ReadWholeFile(std::move(opened).Value());
+  if (whole.error != DosError::kNone) return whole.error;
+  return TextLineIndex(std::move(whole.bytes), whole.size);
 }
 
 }  // namespace platform

@@ -13,6 +13,12 @@
 
 namespace platform {
 
+// The text of a file's bytes: up to the first byte 26, which ends it.
+std::string_view TextOf(std::string_view bytes) noexcept;
+// The next line of a text that is not empty, without its end, and the text
+// after it.
+std::string_view TakeLine(std::string_view& text) noexcept;
+
 class TextLineIndex {
  public:
   TextLineIndex() = default;

@@ -1,6 +1,7 @@
-// Page texts in shared blocks: every page keeps its own text through sets,
-// clears, moves and deletions in any order (the sanitizer run sees a block
-// freed too early or never), and the heap counts exactly the live texts.
+// Page texts, placed in the data file's block or of their own: every page
+// keeps its text through sets, placings, clears, moves and deletions in any
+// order (the sanitizer run sees storage freed too early or never), and the
+// heap counts exactly the live texts.
 #include "data/pageTexts.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ TEST(PageTexts, PagesKeepTheirTextsWhateverHappensAround) {
   const size_t empty = heap.TotalFree();
   {
     data::PageTexts texts(heap);
+    constexpr size_t kFileBytes = 4096;
+    char* const file = texts.TakeFile(std::make_unique<char[]>(kFileBytes));
+    for (size_t i = 0; i < kFileBytes; ++i) file[i] = static_cast<char>('a' + i % 26);
     std::vector<data::Page> pages;
     std::vector<std::string> want;
     std::mt19937 random(7);
@@ -28,8 +32,13 @@ TEST(PageTexts, PagesKeepTheirTextsWhateverHappensAround) {
         want.emplace_back();
       }
       const size_t i = random() % pages.size();
-      if (what < 7) {
-        // Now and then one longer than a quarter block, which gets its own.
+      if (what < 2) {
+        const size_t at = random() % kFileBytes;
+        const std::string_view placed(file + at, random() % (kFileBytes - at));
+        pages[i].PlaceText(placed);
+        want[i] = placed;
+      } else if (what < 7) {
+        // Now and then a long one.
         const size_t length = random() % 50 == 0 ? 20000 + random() % 5000 : random() % 200;
         std::string text(length, static_cast<char>('A' + step % 26));
         pages[i].SetText(text);

@@ -229,13 +229,33 @@ TEST_F(CheckCommandTest, JsonObjectsForOtherTools) {
 // Files checked at once come out in the order of the arguments, each as it
 // does alone; a file that cannot be read is named and the others still
 // checked.
+TEST(CheckJobs, AsManyAsTheFilesNeed) {
+  const auto files = [](size_t count, uint64_t bytes) { return std::vector<uint64_t>(count, bytes); };
+  const struct {
+    std::vector<uint64_t> files;
+    size_t most, jobs;
+  } cases[] = {
+      {files(8, 500), 16, 1},         // a handful of small files: no thread of their own
+      {files(15, 4096), 16, 1},       // under 64 KiB in all
+      {files(16, 4096), 16, 1},       // 64 KiB: one job's work
+      {files(1000, 500), 16, 16},     // many small files: every processor
+      {files(1000, 500), 4, 4},       // no more than asked for
+      {files(3, 20 << 20), 16, 3},    // a few large files: one each
+      {files(1, 0), 16, 1},
+      {{}, 16, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(inpc::JobsFor(c.files, c.most), c.jobs) << c.files.size() << " files";
+}
+
 TEST_F(CheckCommandTest, FilesAtOnceInArgumentOrderAndExitCodes) {
   std::vector<std::string> args = {description};
   std::string expected;
   for (int i = 0; i < 24; ++i) {
     const std::string name = "F" + std::to_string(i) + ".JOB";
     const bool faulty = i % 3 == 1;
-    const std::string path = DataFile(name, "", "", {"ROOMS - 1", faulty ? "R1/K/5" : "R1/K/50", "R2/A/3"});
+    // A long comment at the end makes the files enough work for a thread each.
+    const std::string path =
+        DataFile(name, "", "", {"ROOMS - 1", faulty ? "R1/K/5" : "R1/K/50", "R2/A/3", "CC/" + std::string(70000, 'c')});
     args.push_back(path);
     if (faulty) expected += path + ":8: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n";
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -104,6 +105,14 @@ Checked CheckOne(const CheckedProgram& program, const CheckRequest& request, con
 
 }  // namespace
 
+size_t JobsFor(const std::vector<uint64_t>& fileBytes, size_t most) {
+  constexpr uint64_t kLeastFileBytes = 4 * 1024, kJobBytes = 64 * 1024;
+  uint64_t work = 0;
+  for (const uint64_t bytes : fileBytes) work += std::max(bytes, kLeastFileBytes);
+  const uint64_t needed = std::max<uint64_t>(1, work / kJobBytes);
+  return static_cast<size_t>(std::min<uint64_t>({needed, most, std::max<size_t>(1, fileBytes.size())}));
+}
+
 int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   CheckRequest request;
   std::string problem;
@@ -125,7 +134,13 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
 
   const size_t count = request.files.size();
   const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-  const size_t jobs = std::min<size_t>(request.jobs == 0 ? processors : request.jobs, count);
+  std::vector<uint64_t> fileBytes;
+  for (const std::string& file : request.files) {
+    std::error_code unknown;  // a file that cannot be read is told when its turn comes
+    const auto bytes = std::filesystem::file_size(file, unknown);
+    fileBytes.push_back(unknown ? 0 : static_cast<uint64_t>(bytes));
+  }
+  const size_t jobs = JobsFor(fileBytes, request.jobs == 0 ? processors : request.jobs);
 
   // The threads take the next file; the results are written here in the
   // order of the arguments once each one's turn has come. This thread is one
