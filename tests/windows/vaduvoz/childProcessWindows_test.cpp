@@ -25,7 +25,8 @@ TEST(ChildProcessWindowsTest, EachArgumentStaysOneArgument) {
                                           "a&b|c>d<e^f%PATH%", "back\\\\\"slash", "\xc3\xa9t\xc3\xa9"};
   std::vector<std::string> arguments = {ECHO_PROGRAM, out};
   arguments.insert(arguments.end(), given.begin(), given.end());
-  const ChildResult result = RunChild({ECHO_PROGRAM, arguments, EnvironmentWith("QEL_TEST", "1"), dir.Path()});
+  const ChildResult result =
+      RunChild({ECHO_PROGRAM, arguments, EnvironmentWith("QEL_TEST", "1"), dir.Path(), /*endsWithRoot=*/true});
   ASSERT_TRUE(result.exitCode) << result.startError;
   EXPECT_EQ(*result.exitCode, static_cast<int>(given.size()));
   std::string expected;
