@@ -13,9 +13,6 @@
 //
 // COPIES defaults to 1000 and ROUNDS to 5; the tests run it on a few copies
 // so that it keeps building and working.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
@@ -29,8 +26,7 @@
 #include <vector>
 
 #include "inpc/checkCommand.h"
-
-extern char** environ;
+#include "timedProcess.h"
 
 namespace {
 
@@ -39,21 +35,8 @@ namespace fs = std::filesystem;
 // Seconds the command took, or a negative number when it did not end with
 // exit code 0 (every copy passes).
 double Run(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  for (const int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+  const bench::ProcessRun run = bench::RunProcess(arguments);
+  return run.exitCode == 0 ? run.seconds : -1;
 }
 
 // The same command run here, its output thrown away.

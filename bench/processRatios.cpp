@@ -13,12 +13,15 @@
 // machine's load.
 //
 //   processRatios BIN_DIR [ROUNDS] [--small] [--files-only] [--check INPC INP DATA]
+//                 [--against OLD_BIN_DIR]
 //
 // BIN_DIR holds vaduvoz and zerudaro. --small runs the same on small files
 // (for the tests, so that the benchmark keeps building and working).
 // --files-only writes the files into BIN_DIR's place instead (a folder to
 // profile in) and runs nothing. --check adds the inpc check row on copies of
-// DATA. The program is also its own reference programs (--echo, --plain-check).
+// DATA. --against runs the whole-process rows with the programs of another
+// build too, interleaved, for a before and after in one run. The program is
+// also its own reference programs (--echo, --plain-check).
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -117,7 +120,7 @@ struct Row {
   double goal;         // the ratio at most
   std::string shown;   // on the screen the script ends at
   std::vector<std::string> settings = {};
-  std::vector<double> oursSeconds = {}, referenceSeconds = {};
+  std::vector<double> oursSeconds = {}, referenceSeconds = {}, againstSeconds = {};
   double peakMegabytes = 0;
 };
 
@@ -238,11 +241,14 @@ int main(int argc, char** argv) {
   bool small = false;
   bool filesOnly = false;
   std::vector<std::string> check;  // inpc, the description, a data file
+  std::string against;             // another build's BIN_DIR
   for (int i = 2; i < argc; ++i) {
     if (std::string(argv[i]) == "--files-only") {
       filesOnly = true;
     } else if (std::string(argv[i]) == "--small") {
       small = true;
+    } else if (std::string(argv[i]) == "--against" && i + 1 < argc) {
+      against = fs::absolute(argv[++i]).string();
     } else if (std::string(argv[i]) == "--check" && i + 3 < argc) {
       check = {fs::absolute(argv[i + 1]).string(), fs::absolute(argv[i + 2]).string(), fs::absolute(argv[i + 3]).string()};
       i += 3;
@@ -320,6 +326,14 @@ int main(int argc, char** argv) {
       }
       row.referenceSeconds.push_back(reference);
       row.oursSeconds.push_back(ours);
+      if (!against.empty()) {
+        double old = 0;
+        for (auto command : row.ours) {
+          command[0] = against + "/vaduvoz";
+          old += Run(command, environment(row), dir).seconds;
+        }
+        row.againstSeconds.push_back(old);
+      }
     }
   }
   if (std::hash<std::string>{}(ReadAll(dir + "/FILES1.DAT")) != written->dataDigest) {
@@ -414,8 +428,13 @@ int main(int argc, char** argv) {
       {"after a start (largest description)", {"LARGEST"}, {{"F10", kF10}, {"F8", kF8}, {"PgDn", kPgDn}, {"End", kEnd}}},
       {"after a load (the data file)", {"FILES", "FILES1"}, {{"F8", kF8}, {"PgDn", kPgDn}, {"End", kEnd}, {"F10", kF10}}},
   };
-  for (int round = 0; round < std::max(1, rounds / 4); ++round)
+  std::vector<FirstKeys> againstKeys = against.empty() ? std::vector<FirstKeys>{} : firstKeys;
+  for (auto& session : againstKeys) session.work += " with " + against;
+  for (int round = 0; round < std::max(1, rounds / 4); ++round) {
     for (auto& session : firstKeys) RunFirstKeys(session, vaduvoz, dir);
+    for (auto& session : againstKeys) RunFirstKeys(session, against + "/vaduvoz", dir);
+  }
+  firstKeys.insert(firstKeys.end(), againstKeys.begin(), againstKeys.end());
 
   std::printf("%d rounds, interleaved; load average before the report %s\n", rounds, Load().c_str());
   std::printf("LARGEST.INP %.1f MB, FILES1.DAT %.1f MB, REPORT.PRN %.1f MB\n", written->largestMegabytes,
@@ -429,6 +448,10 @@ int main(int argc, char** argv) {
                 Median(reference) * scale, r.median, r.low, r.high, atMost ? "<=" : ">=", goal, met ? "met" : "NOT MET");
   };
   for (const auto& row : rows) print(row.work, row.oursSeconds, row.referenceSeconds, row.goal, true, 1e3);
+  if (!against.empty()) {
+    std::printf("the same rows with %s, in the same rounds:\n", against.c_str());
+    for (const auto& row : rows) print("  " + row.work, row.againstSeconds, row.referenceSeconds, row.goal, true, 1e3);
+  }
   if (!keysOurs.empty()) {
     print("a key to the screen in a terminal (Down, typing, Up)", keysOurs, keysEcho, 1.2, true, 1e3);
     std::printf("  %d of %zu answers differed from the first ones\n", keyMismatches, keysOurs.size() * keys.size());

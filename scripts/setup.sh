@@ -11,9 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runPackages=(g++ cmake ninja-build pkg-config libtomlplusplus-dev)
+runPackages=(g++ cmake ninja-build pkg-config libtomlplusplus-dev libsdl2-dev)
 testPackages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev
-              xvfb kitty xdotool cups-daemon cups-client ghostscript
+              xvfb kitty xdotool cups-daemon cups-client ghostscript libx11-dev console-setup-linux
               g++-mingw-w64-x86-64-posix wine wine64 unzip)
 
 forRunning=0

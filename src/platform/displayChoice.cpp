@@ -1,4 +1,4 @@
-// Headless or terminal, from the settings.
+// Headless, window or terminal, from the settings.
 #include "displayChoice.h"
 
 #include <cstdlib>
@@ -20,6 +20,8 @@ std::string Variable(const char* name) {
 DisplaySettings DisplaySettingsFromEnvironment() {
   DisplaySettings settings;
   if (const char* headless = std::getenv("QEL_HEADLESS")) settings.headless = headless;
+  settings.display = Variable("QEL_DISPLAY");
+  settings.programOutput = Variable("QEL_PROGRAM_OUTPUT");
   settings.noColor = Variable("NO_COLOR");
   settings.term = Variable("TERM");
   return settings;
@@ -31,6 +33,18 @@ DisplayChoice ChooseDisplay(const DisplaySettings& settings) {
     // No terminal to ask: colour unless the user says otherwise.
     choice.videoMode = StartupVideoMode(settings.noColor, "headless");
     choice.display = std::make_unique<HeadlessDisplay>(VideoMemory::kMaxRows, *settings.headless);
+    return choice;
+  }
+  if (settings.display == "window") {
+    // The adapter's sixteen colours, unless the user asks for none.
+    choice.videoMode = StartupVideoMode(settings.noColor, "window");
+    auto window = OpenWindow();
+    if (!window) {
+      choice.problem = window.Error().message;
+      return choice;
+    }
+    choice.window = std::move(window).Value();
+    choice.display = MakeWindowDisplay(*choice.window, settings.programOutput);
     return choice;
   }
   choice.videoMode = StartupVideoMode(settings.noColor, settings.term);

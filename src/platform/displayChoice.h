@@ -1,7 +1,8 @@
 // The one place that chooses the display of a run: headless when the setting
 // QEL_HEADLESS is there (its value, when not empty, names a file that keeps
-// the last screen as a screen dump), else the terminal on the given
-// descriptor. Also gives the video mode found at start-up.
+// the last screen as a screen dump), else a window of its own when
+// QEL_DISPLAY is "window", else the terminal on the given descriptor. Also
+// gives the video mode found at start-up.
 #pragma once
 
 #include <memory>
@@ -10,11 +11,14 @@
 
 #include "display.h"
 #include "terminalSession.h"
+#include "windowChoice.h"
 
 namespace platform {
 
 struct DisplaySettings {
   std::optional<std::string> headless;  // QEL_HEADLESS, if set
+  std::string display;                  // QEL_DISPLAY: "window", or the terminal
+  std::string programOutput;            // QEL_PROGRAM_OUTPUT: the window's output screen
   std::string noColor;                  // NO_COLOR
   std::string term;                     // TERM
   int terminalFd = 1;
@@ -27,8 +31,13 @@ struct DisplayChoice {
   // The terminal while the run owns it; none when headless. Declared before
   // the display, which writes to it, so that it goes last.
   std::unique_ptr<TerminalSession> session;
-  // None when there is no terminal to show anything on and no headless setting.
+  // The window the display shows in, when it is the window; before the
+  // display, which draws in it, for the same reason.
+  WindowHandle window;
+  // None when there is no terminal to show anything on and no headless
+  // setting, or the window cannot open (then `problem` says why).
   std::unique_ptr<Display> display;
+  std::string problem;
   int videoMode = 3;
 };
 

@@ -93,12 +93,14 @@ HostRunResult StartHostRun() {
   }
 
   DisplayChoice display = ChooseDisplay(DisplaySettingsFromEnvironment());
+  if (!display.problem.empty()) return Problem{display.problem};
   if (!display.display) return Problem{"The input system needs a terminal (or QEL_HEADLESS for a run without one)."};
   machine.video.SetMode(display.videoMode);
   machine.display = std::move(display.display);
   run->session = std::move(display.session);
+  run->window = std::move(display.window);
 
-  auto input = ChooseInput(InputSettingsFromEnvironment(), run->session.get());
+  auto input = ChooseInput(InputSettingsFromEnvironment(), run->session.get(), run->window.get());
   if (!input) return input.Error();
   machine.input = std::move(input->input);
   machine.speaker = std::move(input->speaker);

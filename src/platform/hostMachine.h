@@ -11,6 +11,7 @@
 #include "result.h"
 #include "scriptInput.h"
 #include "terminalSession.h"
+#include "windowChoice.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ namespace platform {
 // that everything written to it is out before it is given back.
 struct HostRun {
   std::unique_ptr<TerminalSession> session;
+  WindowHandle window;  // the window, when the run shows in one (QEL_DISPLAY)
   Machine machine;
   // Headless runs: the key script (owned by the machine) and where its
   // progress is kept across starts (QEL_KEYS_PROGRESS; empty: nowhere).
@@ -30,6 +32,7 @@ using HostRunResult = Result<std::unique_ptr<HostRun>, Problem>;
 
 // Settings read: QEL_DRIVES, QEL_HEAP (bytes), QEL_HEADLESS (a dump file,
 // or empty), QEL_KEYS / QEL_KEYS_FILE (the key script of a headless run),
+// QEL_DISPLAY ("window": a window of its own),
 // QEL_CLOCK ("YYYY-MM-DD HH:MM:SS", a clock that stands still), QEL_BELL
 // ("0" silences the terminal bell), QEL_KEYS_PROGRESS (a file that carries
 // the key script over the starts of one root session), QEL_PRINTER and

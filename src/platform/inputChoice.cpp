@@ -72,7 +72,14 @@ InputSettings InputSettingsFromEnvironment() {
   return settings;
 }
 
-Result<InputChoice, Problem> ChooseInput(const InputSettings& settings, TerminalSession* session) {
+Result<InputChoice, Problem> ChooseInput(const InputSettings& settings, TerminalSession* session,
+                                         WindowSession* window) {
+  if (window != nullptr) {
+    InputChoice choice;
+    choice.input = MakeWindowInput(*window);
+    choice.speaker = MakeWindowSpeaker();
+    return choice;
+  }
   if (session == nullptr) return ScriptedInput(settings);
   const auto escTimeout = EscTimeoutMs(View(settings.escTimeout));
   if (!escTimeout) return escTimeout.Error();

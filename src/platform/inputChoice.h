@@ -4,7 +4,8 @@
 // of one root session (QEL_KEYS_PROGRESS), and logs its tones to the file
 // QEL_TONES names (or keeps them); a terminal run reads the terminal it shows
 // on, telling a lone Esc by the timeout QEL_ESC_TIMEOUT gives, and rings its
-// bell (QEL_BELL "0" silences it).
+// bell (QEL_BELL "0" silences it); a window run takes the window's keys and
+// sounds its tones on the sound card.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "scriptInput.h"
 #include "speaker.h"
 #include "terminalSession.h"
+#include "windowChoice.h"
 
 namespace platform {
 
@@ -49,8 +51,9 @@ struct InputChoice {
   std::string keysProgressPath;
 };
 
-// `session` is the terminal the display shows on; none for a headless run.
-// A key script that cannot be read is a problem.
-Result<InputChoice, Problem> ChooseInput(const InputSettings& settings, TerminalSession* session);
+// `session` is the terminal the display shows on, `window` the window; none
+// of them for a headless run. A key script that cannot be read is a problem.
+Result<InputChoice, Problem> ChooseInput(const InputSettings& settings, TerminalSession* session,
+                                         WindowSession* window = nullptr);
 
 }  // namespace platform

@@ -16,19 +16,19 @@ using platform::DisplaySettings;
 
 TEST(DisplayChoiceTest, HeadlessWhenSetEvenOnATerminal) {
   const auto choice =
-      ChooseDisplay(DisplaySettings{.headless = "", .noColor = "1", .term = "xterm", .terminalFd = 1});
+      ChooseDisplay(DisplaySettings{.headless = "", .display = "", .programOutput = "", .noColor = "1", .term = "xterm", .terminalFd = 1});
   EXPECT_NE(dynamic_cast<platform::HeadlessDisplay*>(choice.display.get()), nullptr);
   EXPECT_EQ(choice.session, nullptr);
   EXPECT_EQ(choice.videoMode, 7);
   EXPECT_EQ(
-      ChooseDisplay(DisplaySettings{.headless = "", .noColor = "", .term = "", .terminalFd = 1}).videoMode,
+      ChooseDisplay(DisplaySettings{.headless = "", .display = "", .programOutput = "", .noColor = "", .term = "", .terminalFd = 1}).videoMode,
       3);
 }
 
 TEST(DisplayChoiceTest, NoDisplayWithoutATerminal) {
   const int fd = memfd_create("not a terminal", 0);
   const auto choice = ChooseDisplay(
-      DisplaySettings{.headless = std::nullopt, .noColor = "", .term = "xterm", .terminalFd = fd});
+      DisplaySettings{.headless = std::nullopt, .display = "", .programOutput = "", .noColor = "", .term = "xterm", .terminalFd = fd});
   EXPECT_EQ(choice.display, nullptr);
   EXPECT_EQ(choice.session, nullptr);
   close(fd);
@@ -39,7 +39,7 @@ TEST(DisplayChoiceTest, TerminalOwnedForTheChoicesLifetime) {
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
   {
     const auto choice = ChooseDisplay(
-        DisplaySettings{.headless = std::nullopt, .noColor = "", .term = "vt100", .terminalFd = slave});
+        DisplaySettings{.headless = std::nullopt, .display = "", .programOutput = "", .noColor = "", .term = "vt100", .terminalFd = slave});
     EXPECT_NE(dynamic_cast<platform::TerminalDisplay*>(choice.display.get()), nullptr);
     ASSERT_NE(choice.session, nullptr);
     EXPECT_TRUE(choice.session->Active());

@@ -2,143 +2,15 @@
 // fault with its line, the limit-override code, the unit systems, the exit
 // codes and the order of the output with files checked at once.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "inpc/checkCommand.h"
-#include "inpc/inpcCommands.h"
-#include "support/temporaryDirectory.h"
+#include "checkFixture.h"
 
 namespace inpc_test {
 namespace {
-
-// Screen 1 takes the file name and five values, one a line; ROOMS takes
-// rooms on two cards, a kind or a height required by the rules.
-constexpr const char* kSource = R"(
-[program]
-title = "CHECK"
-metricValues = true
-dataExtension = "JOB"
-
-[[screen]]
-section = "JOB"
-cards = [{ id = "J", fields = 6 }]
-[[screen.field]]
-name = "File"
-width = 8
-column = 20
-row = 3
-[[screen.field]]
-name = "Title"
-width = 20
-column = 20
-row = 4
-[[screen.field]]
-name = "Units"
-width = 8
-column = 20
-row = 5
-[[screen.field]]
-name = "Four"
-width = 8
-column = 20
-row = 6
-[[screen.field]]
-name = "Five"
-width = 8
-column = 20
-row = 7
-[[screen.field]]
-name = "Code"
-width = 4
-column = 20
-row = 8
-
-[[screen]]
-section = "ROOMS"
-maxPages = 3
-maxAlternatives = 2
-alternativeLabel = "Case"
-pageLabel = "Room"
-cards = [{ id = "R1", fields = 2 }, { id = "R2", fields = 2 }]
-[[screen.text]]
-text = "ROOMS"
-row = 1
-[[screen.rule]]
-require = [3]
-[[screen.rule]]
-require = [4]
-[[screen.field]]
-name = "Name"
-width = 10
-required = true
-column = 20
-row = 3
-[[screen.field]]
-name = "Area"
-width = 6
-column = 20
-row = 4
-low = 10
-high = 100
-lowMetric = 1
-highMetric = 9
-[[screen.field]]
-name = "Kind"
-width = 1
-column = 20
-row = 5
-choices = [{ code = "A", description = "attic" }, { code = "B", description = "basement" }]
-[[screen.field]]
-name = "Height"
-width = 4
-column = 20
-row = 6
-low = 1
-high = 20
-lowMetric = 0.3
-highMetric = 6
-)";
-
-void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-struct CheckRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-struct CheckCommandTest : ::testing::Test {
-  testing_support::TemporaryDirectory dir{"zerudaro-check"};
-  std::string description = dir / "CHECK.INP";
-
-  void SetUp() override {
-    const auto bytes = inpc::CompileToBytes(kSource, "CHECK.toml");
-    Put(description, std::string(bytes.begin(), bytes.end()));
-  }
-
-  // A data file: screen 1's values 2 to 6 (Units second, Code last), then
-  // the lines given; line 7 is the first of them.
-  std::string DataFile(const std::string& name, const std::string& units, const std::string& code,
-                       const std::vector<std::string>& lines) const {
-    std::string text = "JOB - 1\r\nJ/HOUSE\r\nJ/" + units + "\r\nJ/\r\nJ/\r\nJ/" + code + "\r\n";
-    for (const auto& line : lines) text += line + "\r\n";
-    const std::string path = dir / name;
-    Put(path, text);
-    return path;
-  }
-
-  CheckRun Check(std::vector<std::string> args) const {
-    CheckRun run;
-    std::ostringstream out, err;
-    run.exitCode = inpc::RunCheckCommand(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-  }
-};
 
 // "@" in an expected text stands for the file's path.
 std::string At(const std::string& expected, const std::string& path) {
@@ -295,30 +167,6 @@ TEST_F(CheckCommandTest, FilesAtOnceInArgumentOrderAndExitCodes) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("Try 'inpc --help'."), std::string::npos) << run.err;
   }
-}
-
-// Only regular files are read, and none larger than the input system's heap:
-// a FIFO would hang the check, a device or a huge file exhaust the memory,
-// and the other files must still be checked and reported.
-TEST_F(CheckCommandTest, OnlyRegularFilesOfABoundedSizeAreRead) {
-  const std::string faulty = DataFile("FAULTY.JOB", "", "", {"ROOMS - 1", "R1/K/5", "R2/A/3"});
-  const std::string faultLine = faulty + ":8: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n";
-  const std::string huge = dir / "HUGE.JOB";
-  Put(huge, "");
-  std::filesystem::resize_file(huge, (size_t{64} << 20) + 1);  // sparse: no disk taken
-
-  const CheckRun large = Check({description, huge, faulty});
-  ASSERT_EQ(large.out, huge + ": The file is larger than the 64 MiB the input system can hold; it was not read\n" +
-                           faultLine);
-  EXPECT_EQ(large.exitCode, 1);
-
-  const std::string fifo = dir / "FIFO.JOB";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const CheckRun special = Check({description, fifo, "/dev/zero", faulty, "-j2"});
-  EXPECT_EQ(special.err, "inpc: " + fifo + ": cannot read it: it is not a regular file\n"
-                         "inpc: /dev/zero: cannot read it: it is not a regular file\n");
-  EXPECT_EQ(special.out, faultLine);
-  EXPECT_EQ(special.exitCode, 2);
 }
 
 }  // namespace

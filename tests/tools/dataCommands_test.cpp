@@ -347,6 +347,13 @@ TEST_F(DataCommandsTest, ExportFormsOfASmallFile) {
     const CommandRun lines = Call(inpc::RunExportCommand, {description, file, "--format", "lines"});
     EXPECT_EQ(lines.out, expectedLines);
   }
+
+  // The output never takes the input's place.
+  const std::string before = ReadAll(path);
+  const CommandRun over = Call(inpc::RunExportCommand, {description, path, "-o", path});
+  EXPECT_EQ(over.exitCode, 1);
+  EXPECT_EQ(over.err, "inpc: " + path + ": cannot write it: it is the input file\n");
+  EXPECT_EQ(ReadAll(path), before);
 }
 
 // A value changed in the JSON changes its card and nothing else.
@@ -382,8 +389,14 @@ TEST_F(DataCommandsTest, ImportByNameAndNumberInBothForms) {
       "K,Name,2,1,1\r\n"
       "5,Area,2,,\n"
       "A,Kind,2,1,1\r\n";
+  // The numbers after what they number, the values of one page in two places.
+  const std::string reversed = R"({"screens": [
+    {"alternatives": [{"pages": [{"values": [{"value": "K", "field": 1}], "page": 1}], "alternative": 1}], "screen": 2},
+    {"screen": 2, "alternatives": [{"alternative": 1, "pages": [{"page": 1, "values": [{"value": "5", "field": 2}]}]}]},
+    {"screen": 2, "alternatives": [{"pages": [{"page": 1, "values": [{"value": "A", "field": 3}]}], "alternative": 1}]}],
+    "units": "SI Metric"})";
   const std::string expected = "JOB - 1\r\nJ/\r\nJ//S\r\nJ/\r\nJ/\r\nJ/\r\nROOMS - 1\r\nR1/K/5\r\nR2/A\r\n\x1A";
-  for (const std::string& text : {json, csv}) {
+  for (const std::string& text : {json, csv, reversed}) {
     SCOPED_TRACE(text);
     Put(dir / "IN.TXT", text);
     const CommandRun run = Call(inpc::RunImportCommand, {description, dir / "IN.TXT"});
@@ -444,6 +457,12 @@ TEST_F(DataCommandsTest, WhatImportRefusesWritesNothing) {
       {"low limit", room(R"([{"field": 1, "value": "K"},
 {"field": 2, "value": "5"}, {"field": 3, "value": "A"}])"), {},
        "@:3: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n"},
+      // The file holds the page after an empty one as the first, and so does
+      // the check.
+      {"a page after an empty one",
+       "{\"screens\": [{\"screen\": 2, \"alternatives\": [{\"pages\": [{\"page\": 1}, {\"page\": 2, \"values\": [\n"
+       "{\"field\": 1, \"value\": \"K\"}, {\"field\": 3, \"value\": \"A\"},\n{\"field\": 2, \"value\": \"5\"}]}]}]}]}", {},
+       "@:3: screen 2 ROOMS, case 1, room 1, field 2 Area: LOW LIMIT OF 10 EXCEEDED.\n"},
       // A value left out is empty, at the line of its page.
       {"required", room(R"([{"field": 2, "value": "50"}, {"field": 3, "value": "A"}])"), {},
        "@:1: screen 2 ROOMS, case 1, room 1, field 1 Name: Name IS REQUIRED.\n"},
@@ -452,6 +471,8 @@ TEST_F(DataCommandsTest, WhatImportRefusesWritesNothing) {
        "@:2: screen 2 ROOMS, case 1, room 1: One of the possible input rules has not been met.\n"
        "@:2:   rule 1 of 2: needs filled: field 3 Kind (empty)\n"
        "@:2:   rule 2 of 2: needs filled: field 4 Height (empty)\n"},
+      {"CSV screen 0", "screen,field,value\r\n0,3,SI Metric\r\n", {},
+       "@:2: screen 0 holds only the unit system, named \"unit system\"\n"},
       {"CSV number", "screen,alternative,page,field,value\r\n2,1,one,1,K\r\n", {},
        "@:2: the page \"one\" is not a whole number\n"},
       {"metric file", "screen,name,value\r\n0,unit system,SI Metric\r\n2,Name,K\r\n2,Area,50\r\n2,Kind,A\r\n", {},

@@ -3,9 +3,15 @@
 #include <algorithm>
 
 namespace inpc {
+namespace {
+
+// What ends an unquoted field, or may not stand in one.
+bool Special(char c) { return c == ',' || c == '\r' || c == '\n' || c == '"'; }
+
+}  // namespace
 
 void AppendCsvField(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (std::none_of(text.begin(), text.end(), Special)) {
     out.append(text);
     return;
   }
@@ -48,7 +54,8 @@ bool NextCsvRecord(std::string_view text, size_t& at, int& line, std::vector<std
         return false;
       }
     } else {
-      const size_t end = std::min(text.size(), text.find_first_of(",\r\n\"", at));
+      size_t end = at;
+      while (end < text.size() && !Special(text[end])) ++end;
       if (end < text.size() && text[end] == '"') {
         error = "a quote inside a field that does not start with one";
         return false;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <tuple>
 
 #include "checkCommand.h"
 #include "checkReport.h"
@@ -113,7 +112,39 @@ std::optional<DataValues> LoadValues(const CheckedProgram& program, const std::s
   return std::move(loaded.values);
 }
 
-int Emit(const std::string& output, const std::string& bytes, std::ostream& out, std::ostream& err) {
+// The line of the input that gave the value of a fault found in the file
+// written. The page is the one of that number when the input gave it with
+// values, else the input's n-th page that writes a card: empty pages write
+// none (unless the description writes empty cards), so the pages after them
+// come back one number lower.
+int InputLine(const description::ProgramDescription& description, const DataValues& values, const DataFault& fault) {
+  for (const auto& screen : values.screens) {
+    if (screen.screen != fault.screen) continue;
+    for (const auto& alternative : screen.alternatives) {
+      if (alternative.alternative != fault.alternative) continue;
+      std::vector<const PageValues*> written;
+      const PageValues* same = nullptr;
+      for (const auto& page : alternative.pages) {
+        const bool writes = description.writeEmptyCards != 0 ||
+                            std::any_of(page.values.begin(), page.values.end(), [](const std::string& v) {
+                              return v.find_first_not_of(' ') != std::string::npos;
+                            });
+        if (!writes) continue;
+        written.push_back(&page);
+        if (page.page == fault.page) same = &page;
+      }
+      const size_t n = static_cast<size_t>(std::max(fault.page, 1));
+      const PageValues* page = same != nullptr ? same : n <= written.size() ? written[n - 1] : nullptr;
+      if (page == nullptr) return alternative.pages.empty() ? 0 : LineOfField(alternative.pages.front(), 1);
+      return LineOfField(*page, std::max(fault.field, 1));
+    }
+  }
+  return 0;
+}
+
+// `source` is the input, which the output may not replace.
+int Emit(const std::string& output, const std::string& bytes, const std::string& source, std::ostream& out,
+         std::ostream& err) {
   if (output.empty() || output == "-") {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
@@ -123,7 +154,7 @@ int Emit(const std::string& output, const std::string& bytes, std::ostream& out,
     }
     return kCheckPassed;
   }
-  const std::string error = WriteWholeFile(output, bytes);
+  const std::string error = WriteWholeFile(output, bytes, source);
   if (!error.empty()) {
     err << "inpc: " << error << "\n";
     return kCheckFaults;
@@ -145,7 +176,20 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
                               : request.format == "lines" ? ExportFormat::kLines
                                                           : ExportFormat::kJson;
   const std::string name = std::filesystem::path(request.names[0]).stem().string();
-  return Emit(request.output, ExportValues(program->description, name, *values, format), out, err);
+  // Written as it is made; an export is made again from its data file, so it
+  // is not forced to the disk as a data file is.
+  if (request.output.empty() || request.output == "-") {
+    ExportValues(program->description, name, *values, format,
+                 [&](std::string_view chunk) { out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())); });
+    return Emit("", "", "", out, err);
+  }
+  StreamedOutput output(request.output, request.names[1]);
+  ExportValues(program->description, name, *values, format, [&](std::string_view chunk) { output.Write(chunk); });
+  if (const std::string error = output.Finish(false); !error.empty()) {
+    err << "inpc: " << error << "\n";
+    return kCheckFaults;
+  }
+  return kCheckPassed;
 }
 
 int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -166,26 +210,21 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       err << input << (p.line > 0 ? ":" + std::to_string(p.line) : std::string()) << ": " << p.message << "\n";
     return kCheckFaults;
   }
-  SavedValues saved = SaveDataValues(*program, imported.values, !request.noCheck, CheckUnits::kAsFile);
+  const SavedValues saved = SaveDataValues(*program, imported.values);
   if (saved.ranLow) {
     err << "inpc: " << input << ": the values do not fit the input system's memory: NOT ENOUGH MEMORY TO LOAD FILE\n";
     return kCheckFaults;
   }
-  if (!saved.faults.empty()) {
-    // Each fault at the line its value (or else its page) was given on.
-    std::map<std::tuple<int, int, int>, const PageValues*> pages;
-    for (const auto& screen : imported.values.screens)
-      for (const auto& alternative : screen.alternatives)
-        for (const auto& page : alternative.pages) pages[{screen.screen, alternative.alternative, page.page}] = &page;
-    for (DataFault& fault : saved.faults) {
-      const auto found = pages.find({fault.screen, fault.alternative, fault.page});
-      if (found != pages.end()) fault.line = LineOfField(*found->second, std::max(fault.field, 1));
-    }
-    PutInReportOrder(saved.faults);
-    for (const DataFault& fault : saved.faults) err << FaultLines(input, fault);
-    return kCheckFaults;
+  if (!request.noCheck) {
+    // The file as F10 sees it once loaded; each fault at the line of the input
+    // its value (or else its page) was given on.
+    FileCheck check = CheckDataFileBytes(*program, saved.bytes, request.output.empty() ? input : request.output);
+    for (DataFault& fault : check.faults) fault.line = InputLine(program->description, imported.values, fault);
+    PutInReportOrder(check.faults);
+    for (const DataFault& fault : check.faults) err << FaultLines(input, fault);
+    if (!check.faults.empty()) return kCheckFaults;
   }
-  return Emit(request.output, saved.bytes, out, err);
+  return Emit(request.output, saved.bytes, input, out, err);
 }
 
 int RunDiffCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {

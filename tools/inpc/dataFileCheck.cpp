@@ -157,22 +157,27 @@ description::DescriptionResult<std::unique_ptr<CheckedProgram>> LoadCheckedProgr
 
 FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, CheckUnits units) {
   FileCheck result;
-  // A heap of the file's own, which holds the description as the input
-  // system's heap would, and a root block of its own that names the file.
-  platform::HeapBudget heap;
   // No file larger than the heap can be held, so none is read: the memory of
   // a check stays within a heap and a file's bytes for each file at once.
+  const size_t heapBytes = platform::HeapBudget().TotalBytes();
   std::string bytes;
-  const FileRead read = ReadRegularFile(path, heap.TotalBytes(), bytes, result.problem);
+  const FileRead read = ReadRegularFile(path, heapBytes, bytes, result.problem);
   if (read == FileRead::kRefused) return result;
   if (read == FileRead::kTooLarge) {
     DataFault& fault = result.faults.emplace_back();
     fault.kind = DataFault::Kind::kMemory;
-    fault.message = "The file is larger than the " + std::to_string(heap.TotalBytes() >> 20) +
+    fault.message = "The file is larger than the " + std::to_string(heapBytes >> 20) +
                     " MiB the input system can hold; it was not read";
     return result;
   }
+  return CheckDataBytes(program, std::move(bytes), path, units);
+}
 
+FileCheck CheckDataBytes(const CheckedProgram& program, std::string bytes, const std::string& path, CheckUnits units) {
+  FileCheck result;
+  // A heap of the file's own, which holds the description as the input
+  // system's heap would, and a root block of its own that names the file.
+  platform::HeapBudget heap;
   const platform::HeapBlock descriptionShare(heap, program.heap.TotalBytes() - program.heap.TotalFree());
   platform::RootMemory rootMemory;
   root::RootBlock root = root::RootBlock::Name(rootMemory);

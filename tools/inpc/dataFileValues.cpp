@@ -7,7 +7,6 @@
 #include <tuple>
 #include <utility>
 
-#include "check/inputCheck.h"
 #include "data/cardLines.h"
 #include "data/inputData.h"
 #include "data/pagePacking.h"
@@ -18,7 +17,6 @@
 #include "platform/heapBudget.h"
 #include "platform/rootMemory.h"
 #include "root/rootBlock.h"
-#include "schedule/schedulePages.h"
 
 namespace inpc {
 namespace {
@@ -152,7 +150,7 @@ LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, st
   return loaded;
 }
 
-SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& values, bool check, CheckUnits units) {
+SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& values) {
   SavedValues saved;
   Session session(program);
   if (!Build(session.data, values)) {
@@ -160,18 +158,11 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
     return saved;
   }
   saved.bytes = data::DataFileBytes(session.data, values.metric);
-  if (!check) return saved;
-
-  const bool metric = units == CheckUnits::kAsFile ? values.metric : units == CheckUnits::kMetric;
-  // As before a run: the schedules in order, then every page checked.
-  schedule::NormaliseSchedulePages(session.data);
-  check::InputCheckHandlers handlers;
-  handlers.onFault = [&](const check::InputFault& found) {
-    saved.faults.push_back(DescribeInputFault(session.data, found));
-    return true;
-  };
-  check::CheckEveryPage(session.data, metric, handlers);
   return saved;
+}
+
+FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string bytes, const std::string& name) {
+  return CheckDataBytes(program, std::move(bytes), name, CheckUnits::kAsFile);
 }
 
 }  // namespace inpc

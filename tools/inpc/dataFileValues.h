@@ -25,15 +25,16 @@ struct LoadedValues {
 LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, std::string_view fileName);
 
 struct SavedValues {
-  std::string bytes;               // the data file as F4 writes it
-  std::vector<DataFault> faults;   // what F10 stops at (line 0), when asked to check
-  bool ranLow = false;             // the values do not fit the input system's memory
+  std::string bytes;      // the data file as F4 writes it
+  bool ranLow = false;    // the values do not fit the input system's memory
 };
 
 // The data file of `values` (which name screens, alternatives and pages the
 // description holds, and values without "/" of at most 80 characters).
-// With `check`, every value and every page's rules as before a run, in the
-// unit system `units` chooses.
-SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& values, bool check, CheckUnits units);
+SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& values);
+
+// Every value and every page's rules as F10 checks them once the file is
+// loaded, with the lines of the file.
+FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string bytes, const std::string& name);
 
 }  // namespace inpc

@@ -1,5 +1,7 @@
 #include "exportValues.h"
 
+#include <algorithm>
+
 #include "checkReport.h"
 #include "cp437.h"
 #include "csvText.h"
@@ -14,9 +16,37 @@ int FirstField(int screen) { return screen == 1 ? 2 : 1; }
 
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
 
-std::string Json(const description::ProgramDescription& description, std::string_view program, const DataValues& values) {
+// The text made so far, handed on a megabyte at a time so that a large file's
+// export is never held whole.
+struct Chunks {
+  std::string text;
+  const std::function<void(std::string_view)>& write;
+
+  void PageDone() {
+    if (text.size() < kChunkBytes) return;
+    write(text);
+    text.clear();
+  }
+  void Done() {
+    if (!text.empty()) write(text);
+  }
+  static constexpr size_t kChunkBytes = 1 << 20;
+};
+
+// Code page 437 text as UTF-8 into a JSON string; ASCII stands as it is.
+void AppendJsonValue(std::string& out, std::string_view cp437) {
+  if (std::all_of(cp437.begin(), cp437.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    AppendJsonString(out, cp437);
+  } else {
+    AppendJsonString(out, Cp437ToUtf8(cp437));
+  }
+}
+
+void Json(const description::ProgramDescription& description, std::string_view program, const DataValues& values,
+          Chunks& chunks) {
   const std::vector<ScreenNames> names = NamesOf(description, values.metric);
-  std::string out = "{\n  \"program\": ";
+  std::string& out = chunks.text;
+  out += "{\n  \"program\": ";
   AppendJsonString(out, program);
   out += ",\n  \"units\": ";
   AppendJsonString(out, UnitSystemName(description, values.metric));
@@ -25,7 +55,6 @@ std::string Json(const description::ProgramDescription& description, std::string
   std::vector<std::string> fieldHeads;
   std::vector<std::string> fieldTails;
   bool firstScreen = true;
-  std::string value;
   for (const ScreenValues& screen : values.screens) {
     const ScreenNames& words = names[static_cast<size_t>(screen.screen - 1)];
     fieldHeads.clear();
@@ -68,23 +97,23 @@ std::string Json(const description::ProgramDescription& description, std::string
           firstValue = false;
           const size_t i = static_cast<size_t>(f - 1);
           out += fieldHeads[i];
-          value = Cp437ToUtf8(page.values[i]);
-          AppendJsonString(out, value);
+          AppendJsonValue(out, page.values[i]);
           out += fieldTails[i];
         }
         out += "\n              ]}";
+        chunks.PageDone();
       }
       out += "\n          ]}";
     }
     out += "\n      ]}";
   }
   out += "\n  ]\n}\n";
-  return out;
 }
 
-std::string Csv(const description::ProgramDescription& description, const DataValues& values) {
+void Csv(const description::ProgramDescription& description, const DataValues& values, Chunks& chunks) {
   const std::vector<ScreenNames> names = NamesOf(description, values.metric);
-  std::string out(kCsvHeader);
+  std::string& out = chunks.text;
+  out += kCsvHeader;
   out += "\r\n0,,,,,";
   out += kUnitSystemRowName;
   out += ',';
@@ -117,17 +146,18 @@ std::string Csv(const description::ProgramDescription& description, const DataVa
           AppendCsvField(out, Cp437ToUtf8(page.values[i]));
           out += fieldTails[i];
         }
+        chunks.PageDone();
       }
     }
   }
-  return out;
 }
 
 // "screen 4 EXTERIOR WALLS / case 1 / wall 2 / Gross wall area = 1400 ft2",
 // the labels those of inpc check; empty values are left out.
-std::string Lines(const description::ProgramDescription& description, const DataValues& values) {
+void Lines(const description::ProgramDescription& description, const DataValues& values, Chunks& chunks) {
   const std::vector<ScreenNames> names = NamesOf(description, values.metric);
-  std::string out = "unit system = " + UnitSystemName(description, values.metric) + "\n";
+  std::string& out = chunks.text;
+  out += "unit system = " + UnitSystemName(description, values.metric) + "\n";
   for (const ScreenValues& screen : values.screens) {
     const auto& def = description.screens[static_cast<size_t>(screen.screen - 1)];
     const ScreenNames& screenWords = names[static_cast<size_t>(screen.screen - 1)];
@@ -148,22 +178,31 @@ std::string Lines(const description::ProgramDescription& description, const Data
           if (!field.units.empty()) out += " " + field.units;
           out += '\n';
         }
+        chunks.PageDone();
       }
     }
   }
-  return out;
 }
 
 }  // namespace
 
+void ExportValues(const description::ProgramDescription& description, std::string_view program, const DataValues& values,
+                  ExportFormat format, const std::function<void(std::string_view)>& write) {
+  Chunks chunks{{}, write};
+  chunks.text.reserve(Chunks::kChunkBytes + 64 * 1024);
+  switch (format) {
+    case ExportFormat::kJson: Json(description, program, values, chunks); break;
+    case ExportFormat::kCsv: Csv(description, values, chunks); break;
+    case ExportFormat::kLines: Lines(description, values, chunks); break;
+  }
+  chunks.Done();
+}
+
 std::string ExportValues(const description::ProgramDescription& description, std::string_view program,
                          const DataValues& values, ExportFormat format) {
-  switch (format) {
-    case ExportFormat::kJson: return Json(description, program, values);
-    case ExportFormat::kCsv: return Csv(description, values);
-    case ExportFormat::kLines: return Lines(description, values);
-  }
-  return {};
+  std::string text;
+  ExportValues(description, program, values, format, [&](std::string_view chunk) { text.append(chunk); });
+  return text;
 }
 
 }  // namespace inpc

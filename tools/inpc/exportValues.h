@@ -3,6 +3,7 @@
 // git's textconv.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,11 @@ namespace inpc {
 
 enum class ExportFormat { kJson, kCsv, kLines };
 
-// `program` is the description's name (its file name without extension), UTF-8.
+// `program` is the description's name (its file name without extension),
+// UTF-8. The text is handed to `write` in pieces, in order.
+void ExportValues(const description::ProgramDescription& description, std::string_view program, const DataValues& values,
+                  ExportFormat format, const std::function<void(std::string_view)>& write);
+// The same, whole.
 std::string ExportValues(const description::ProgramDescription& description, std::string_view program,
                          const DataValues& values, ExportFormat format);
 

@@ -50,11 +50,13 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string Trim(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
 
 // A whole number from 0 to 99999, or kInvalid.
 int WholeNumber(std::string_view text) {
@@ -76,6 +78,25 @@ std::string_view CardBreaker(char c) {
     case '\x1A': return "the end-of-file byte 0x1A";
     default: return {};
   }
+}
+
+// The code page 437 bytes of a UTF-8 value into `bytes`; false, and the
+// problem told, for a character the code page lacks. Most values are ASCII,
+// which stands as it is.
+template <typename Problem>
+bool ToCp437(const std::string& value, std::string& bytes, Problem problem) {
+  if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    bytes = value;
+    return true;
+  }
+  std::string bad;
+  auto converted = Utf8ToCp437(value, &bad);
+  if (!converted) {
+    problem("\"" + bad + "\" has no place in code page 437");
+    return false;
+  }
+  bytes = std::move(*converted);
+  return true;
 }
 
 // The values gathered into pages, each checked against the description.
@@ -110,31 +131,31 @@ class Assembler {
     if (page == nullptr) return;
     const int field = FieldOf(screen, raw);
     if (field <= 0) return;
-    const std::string place = PagePlace(screen, raw.alternative, raw.page) + ", " +
-                              Named("field", field, Def(screen).fields[static_cast<size_t>(field - 1)].name) + ": ";
+    // Where the value stands, in the words of inpc check: made only for a problem.
+    auto problem = [&](const std::string& what) {
+      Problem(raw.line, PagePlace(screen, raw.alternative, raw.page) + ", " +
+                            Named("field", field, Def(screen).fields[static_cast<size_t>(field - 1)].name) + ": " + what);
+    };
     const size_t i = static_cast<size_t>(field - 1);
     if (page->givenOn[i] != 0) {
-      Problem(raw.line, place + "given twice (also on line " + std::to_string(page->givenOn[i]) + ")");
+      problem("given twice (also on line " + std::to_string(page->givenOn[i]) + ")");
       return;
     }
     page->givenOn[i] = raw.line;
-    std::string bad;
-    auto bytes = Utf8ToCp437(raw.value, &bad);
-    if (!bytes) {
-      Problem(raw.line, place + "\"" + bad + "\" has no place in code page 437");
-      return;
-    }
-    for (const char c : *bytes) {
+    std::string& bytes = page->values.values[i];
+    if (!ToCp437(raw.value, bytes, problem)) return;
+    for (const char c : bytes) {
       if (const std::string_view breaker = CardBreaker(c); !breaker.empty()) {
-        Problem(raw.line, place + "the value holds " + std::string(breaker) + ", which cannot stand in a card");
+        problem("the value holds " + std::string(breaker) + ", which cannot stand in a card");
+        bytes.clear();
         return;
       }
     }
-    if (bytes->size() > data::kValueCapacity) {
-      Problem(raw.line, place + "the value is longer than " + std::to_string(data::kValueCapacity) + " characters");
+    if (bytes.size() > data::kValueCapacity) {
+      problem("the value is longer than " + std::to_string(data::kValueCapacity) + " characters");
+      bytes.clear();
       return;
     }
-    page->values.values[i] = std::move(*bytes);
     page->values.cards.push_back({field, raw.line});
   }
 
@@ -188,8 +209,14 @@ class Assembler {
   // when the screen holds no such alternative or page.
   Page* PageOf(int screen, int alternative, int page, int line) {
     if (alternative == kInvalid || page == kInvalid) return nullptr;
-    const auto found = pages_.find({screen, alternative, page});
-    if (found != pages_.end()) return &found->second;
+    // Values come page by page: the page of the one before, mostly.
+    const std::tuple key{screen, alternative, page};
+    if (last_ != nullptr && lastKey_ == key) return last_;
+    const auto found = pages_.find(key);
+    if (found != pages_.end()) {
+      lastKey_ = key;
+      return last_ = &found->second;
+    }
     const auto& def = Def(screen);
     const ScreenWords words = WordsOf(def);
     const int maxAlternatives = screen == 1 ? 1 : std::max<int>(1, def.maxAlternatives);
@@ -214,7 +241,8 @@ class Assembler {
     made.values.values.resize(fields);
     made.values.cards.push_back({1, line});
     made.givenOn.assign(fields, 0);
-    return &pages_.emplace(std::tuple{screen, alternative, page}, std::move(made)).first->second;
+    lastKey_ = key;
+    return last_ = &pages_.emplace(key, std::move(made)).first->second;
   }
 
   int FieldOf(int screen, const RawValue& raw) {
@@ -254,6 +282,8 @@ class Assembler {
   std::vector<ScreenNames> names_;
   bool metric_ = false;
   std::map<std::tuple<int, int, int>, Page> pages_;
+  std::tuple<int, int, int> lastKey_{};
+  Page* last_ = nullptr;
   std::map<int, std::unordered_map<std::string, std::vector<int>>> fieldsByName_;
   std::set<std::tuple<int, int, int>> told_;  // what was already found beyond the description
   std::vector<ImportProblem> problems_;
@@ -307,58 +337,70 @@ class JsonImport {
     return true;
   }
 
+  // Where the values being read stand, as far as the members read so far say.
+  struct Known {
+    int line = 0;  // the screen object's
+    int screen = kNotGiven;
+    int alternative = kNotGiven;
+  };
+
   bool Screen() {
-    const int line = json_.Line();
+    Known known;
+    known.line = json_.Line();
     if (!json_.BeginObject()) return false;
     Raw raw;
-    int screen = kNotGiven;
     std::string key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "screen") {
-        read = Number(key, screen);
+        read = Number(key, known.screen);
       } else if (key == "alternatives") {
         int previous = 0;
-        read = Array([&] { return Alternative(raw, previous); });
+        read = Array([&] { return Alternative(raw, known, previous); });
       } else {
         read = json_.Skip();
       }
       if (!read) return false;
     }
     if (json_.Failed()) return false;
-    out_.Screen(screen, line, raw);
+    out_.Screen(known.screen, known.line, raw);
     return true;
   }
 
-  bool Alternative(Raw& raw, int& previous) {
+  bool Alternative(Raw& raw, Known& known, int& previous) {
     const int line = json_.Line();
     if (!json_.BeginObject()) return false;
     const size_t pages = raw.pages.size(), values = raw.values.size();
     int alternative = kNotGiven;
+    int pagesRead = 0;
+    known.alternative = kNotGiven;
     std::string key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "alternative") {
         read = Number(key, alternative);
+        known.alternative = alternative;
       } else if (key == "pages") {
         int previousPage = 0;
-        read = Array([&] { return Page(raw, previousPage); });
+        read = Array([&] { return ++pagesRead, Page(raw, known, previousPage); });
       } else {
         read = json_.Skip();
       }
       if (!read) return false;
     }
     if (json_.Failed()) return false;
+    known.alternative = kNotGiven;
     if (alternative == kNotGiven) alternative = previous + 1;
     if (alternative != kInvalid) previous = alternative;
     // An alternative without pages stands for its first page, empty.
-    if (raw.pages.size() == pages) raw.pages.push_back({line, 1, 1});
-    for (size_t i = pages; i < raw.pages.size(); ++i) raw.pages[i].alternative = alternative;
-    for (size_t i = values; i < raw.values.size(); ++i) raw.values[i].alternative = alternative;
+    if (pagesRead == 0) raw.pages.push_back({line, 1, 1});
+    // What was not handed on at its page's end (below) is this alternative's.
+    for (size_t i = std::min(pages, raw.pages.size()); i < raw.pages.size(); ++i) raw.pages[i].alternative = alternative;
+    for (size_t i = std::min(values, raw.values.size()); i < raw.values.size(); ++i) raw.values[i].alternative = alternative;
     return true;
   }
 
-  bool Page(Raw& raw, int& previous) {
+  bool Page(Raw& raw, const Known& known, int& previous) {
     const int line = json_.Line();
     if (!json_.BeginObject()) return false;
     const size_t values = raw.values.size();
@@ -380,6 +422,15 @@ class JsonImport {
     if (page != kInvalid) previous = page;
     raw.pages.push_back({line, 1, page});
     for (size_t i = values; i < raw.values.size(); ++i) raw.values[i].page = page;
+    // With the screen and the alternative named before their pages, as
+    // export writes them, the page is handed on now and not held.
+    if (known.screen != kNotGiven && known.alternative != kNotGiven) {
+      raw.pages.back().alternative = known.alternative;
+      for (size_t i = values; i < raw.values.size(); ++i) raw.values[i].alternative = known.alternative;
+      out_.Screen(known.screen, known.line, raw);
+      raw.pages.clear();
+      raw.values.clear();
+    }
     return true;
   }
 
@@ -443,34 +494,44 @@ void ReadCsv(std::string_view text, Assembler& out) {
                        std::string(kCsvHeader));
     return;
   }
+  RawValue value;
   for (;;) {
     const int rowLine = line + 1;
     if (!NextCsvRecord(text, at, line, fields, error)) break;
-    if (fields.size() == 1 && Trim(fields[0]).empty()) continue;
-    auto cell = [&](size_t i) { return i < fields.size() ? Trim(fields[i]) : std::string(); };
+    if (fields.size() == 1 && Trimmed(fields[0]).empty()) continue;
+    auto cell = [&](size_t i) { return i < fields.size() ? Trimmed(fields[i]) : std::string_view(); };
     auto number = [&](size_t i, const char* what, bool optional) {
-      const std::string text = cell(i);
+      const std::string_view text = cell(i);
       if (optional && text.empty()) return 1;
       const int n = WholeNumber(text);
-      if (n == kInvalid) out.Problem(rowLine, std::string("the ") + what + " \"" + text + "\" is not a whole number");
+      if (n == kInvalid) out.Problem(rowLine, std::string("the ") + what + " \"" + std::string(text) + "\" is not a whole number");
       return n;
     };
     const int screen = number(screenColumn, "screen", false);
-    if (screen == 0 && Lower(cell(nameColumn)) == kUnitSystemRowName) {
-      out.Units(rowLine, cell(valueColumn));
+    if (screen == 0) {
+      if (Lower(cell(nameColumn)) == kUnitSystemRowName) {
+        out.Units(rowLine, std::string(cell(valueColumn)));
+      } else {
+        out.Problem(rowLine, "screen 0 holds only the unit system, named \"" + std::string(kUnitSystemRowName) + "\"");
+      }
       continue;
     }
-    RawValue value;
     value.line = rowLine;
     value.alternative = number(alternativeColumn, "alternative", true);
     value.page = number(pageColumn, "page", true);
-    if (fieldColumn != std::string::npos && !cell(fieldColumn).empty()) {
+    value.field = kNotGiven;
+    if (!cell(fieldColumn).empty()) {
       value.field = number(fieldColumn, "field", false);
       if (value.field == kNotGiven) value.field = kInvalid;
     }
-    value.named = nameColumn != std::string::npos && !cell(nameColumn).empty();
-    if (value.named) value.name = cell(nameColumn);
-    value.value = valueColumn < fields.size() ? fields[valueColumn] : std::string();
+    // The name only matters where no number is given.
+    value.named = value.field == kNotGiven && !cell(nameColumn).empty();
+    value.name = value.named ? cell(nameColumn) : std::string_view();
+    if (valueColumn < fields.size()) {
+      value.value.swap(fields[valueColumn]);
+    } else {
+      value.value.clear();
+    }
     if (screen != kInvalid && out.ScreenOk(screen, rowLine)) out.Value(screen, value);
   }
   if (!error.empty()) out.Problem(line, error);
@@ -478,11 +539,14 @@ void ReadCsv(std::string_view text, Assembler& out) {
 
 }  // namespace
 
-ImportedValues ImportValues(const description::ProgramDescription& description, std::string_view text) {
+ImportedValues ImportValues(const description::ProgramDescription& description, std::string_view text,
+                            ImportFormat format) {
   Assembler out(description);
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && text[first] == '{') {
+  if (format == ImportFormat::kByContent)
+    format = first != std::string_view::npos && text[first] == '{' ? ImportFormat::kJson : ImportFormat::kCsv;
+  if (format == ImportFormat::kJson) {
     JsonImport(text, out).Read();
   } else {
     ReadCsv(text, out);

@@ -27,8 +27,11 @@ struct ImportedValues {
   std::vector<ImportProblem> problems;  // none when the values can be saved
 };
 
-// JSON when the first character past blanks (and a byte order mark) is "{",
-// else CSV.
-ImportedValues ImportValues(const description::ProgramDescription& description, std::string_view text);
+enum class ImportFormat { kByContent, kJson, kCsv };
+
+// kByContent: JSON when the first character past blanks (and a byte order
+// mark) is "{", else CSV.
+ImportedValues ImportValues(const description::ProgramDescription& description, std::string_view text,
+                            ImportFormat format = ImportFormat::kByContent);
 
 }  // namespace inpc

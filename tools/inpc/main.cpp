@@ -1,5 +1,6 @@
 // inpc: compiles the TOML source of a program description to its .INP file
-// and back, prints a description in words, and builds member files.
+// and back, prints a description in words, builds member files, checks data
+// files, and exports, imports and compares their values by name.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -25,6 +26,11 @@ constexpr const char* kHelp = R"(usage:
   inpc member SOURCE.toml -o NAME.FIL              a member file of choices
   inpc check NAME.INP DATAFILE... [--units english|metric] [--json] [-j N]
                                                    data files checked as before a run
+  inpc export NAME.INP DATAFILE [--format json|csv|lines] [-o OUT]
+                                                   a data file's values with their names
+  inpc import NAME.INP IN [-o DATAFILE] [--no-check]
+                                                   JSON or CSV back to a data file
+  inpc diff NAME.INP A B [--json]                  the values that differ
   inpc --help | --version
 
 compile writes the current layout unless the source says layout = "early" or
@@ -65,6 +71,43 @@ unless --units says which; --json writes one JSON object a line for each fault
 instead. -j N checks N files at a time (default: one for each processor); the
 output keeps the order of the arguments. Exit code 0 when every file passes,
 1 when any fault was found, 2 when the description or a file cannot be read.
+
+export writes the values of every screen with data, as JSON (default), CSV
+or lines, to OUT or the standard output:
+  {"program": "LOADS", "units": "English", "screens": [
+    {"screen": 4, "title": "EXTERIOR WALLS", "section": "ENVELOPE",
+     "alternatives": [{"alternative": 1, "pages": [{"page": 1, "values": [
+       {"field": 3, "name": "Gross wall area", "value": "1200", "units": "ft2"}]}]}]}]}
+CSV: a header row screen,title,alternative,page,field,name,value,units, then a
+row a value; the unit system in a row 0,,,,,unit system,SI Metric, first.
+lines: one line a value that is not empty, as a git textconv:
+  screen 4 EXTERIOR WALLS / case 1 / wall 2 / Gross wall area = 1200 ft2
+  git config diff.loads.textconv "inpc export /full/path/LOADS.INP --format lines"
+  echo '*.LDS diff=loads' >> .gitattributes
+
+import reads JSON or CSV (told by the content; - is the standard input) and
+writes the data file as F4 does, through a temporary file and a rename. Fields
+by number or by a name unique on the screen; a value left out is empty. Every
+value is checked as F10 checks it, the faults told as check tells them at the
+lines of the input; with a fault nothing is written (exit 1). --no-check
+writes what the checks would stop. A value holding "/", a line end or the
+end-of-file byte, an unknown screen or field, an alternative or page beyond
+the screen's: refused with its line, nothing written, exit 1.
+
+diff writes each value that differs, at its line in B, as
+  B.LDS:13: screen 4 EXTERIOR WALLS, case 1, wall 2, field 3 Gross wall area: 1200 -> 1400
+and a line for a page or alternative only in one file and for a change of unit
+system; --json writes one JSON object a line. Exit code 0 when the values are
+the same (comments may differ), 1 when they differ, 2 when a file cannot be read.
+
+A parametric study:
+  inpc export LOADS.INP JOB1.LDS -o job1.json
+  for area in 1000 1400 1800; do
+    jq --arg v "$area" '(.screens[] | select(.screen == 4) | .alternatives[0]
+        .pages[0].values[] | select(.name == "Gross wall area") | .value) = $v' \
+        job1.json | inpc import LOADS.INP - -o "AREA$area.LDS"
+  done
+  inpc check LOADS.INP AREA*.LDS
 )";
 
 int Usage(const std::string& problem) {

@@ -5,6 +5,7 @@
 // calculation programs it runs report back with.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/rootMemory.h"
 #include "vaduvoz/childProcess.h"
 #include "vaduvoz/commandRun.h"
+#include "vaduvoz/outputCapture.h"
 #include "vaduvoz/hostProgram.h"
 #include "vaduvoz/programSearch.h"
 #include "vaduvoz/reportCommand.h"
@@ -31,13 +33,26 @@ constexpr int kCannotStart = 127;  // as a shell says of a program it cannot run
 // Starts the input system until it ends without a command and gives its exit
 // code. The same parameters go to every start: after a command the input
 // system takes the names from the RootBlock and ignores them.
+// With `window` the input system shows in a window of its own (QEL_DISPLAY).
 int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std::vector<std::string>& parameters,
-                   const vaduvoz::TerminalModes& terminal) {
+                   const vaduvoz::TerminalModes& terminal, bool window) {
   const std::vector<std::string> environment = vaduvoz::EnvironmentWith(platform::kRootMemoryVariable, memory.Path());
+  std::vector<std::string> inputEnvironment = environment;
+  // In a window, what the programs run write is kept for the input system
+  // to show at the pause after the run, as the terminal keeps it.
+  std::optional<vaduvoz::OutputCapture> output;
+  if (window) {
+    output.emplace();
+    std::erase_if(inputEnvironment, [](const std::string& entry) {
+      return entry.starts_with("QEL_DISPLAY=") || entry.starts_with("QEL_PROGRAM_OUTPUT=");
+    });
+    inputEnvironment.push_back("QEL_DISPLAY=window");
+    if (!output->Path().empty()) inputEnvironment.push_back("QEL_PROGRAM_OUTPUT=" + output->Path());
+  }
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
   while (vaduvoz::EndSignal() == 0) {
-    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, environment, {}, true});
+    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, inputEnvironment, {}, true});
     // Killed, the input system left the terminal raw in its own screen.
     if (run.killedBySignal) terminal.Restore();
     if (!run.exitCode) {
@@ -53,9 +68,13 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
     const std::string programDirectory = block ? block->Get(root::RootBlock::programDirectory).Str() : std::string();
     // The drives and their current directories as a fresh start of DOS sees them.
     auto files = platform::DosFileSystem::FromEnvironment();
+    // Not the editor's: it needs the terminal itself.
+    const bool editorRun = block && block->IsSet(root::RootBlock::editorRunMarker);
+    if (output && !editorRun) output->Begin();
     const vaduvoz::CommandOutcome outcome =
         files ? vaduvoz::RunHandedBackCommand(command, programDirectory, files.Value(), environment)
               : vaduvoz::CommandOutcome{static_cast<int>(platform::DosError::kInvalidDrive), false};
+    if (output) output->End();
     const int returnCode = outcome.returnCode;
     root::DosArea(memory).Set(root::DosArea::returnCode, static_cast<uint16_t>(returnCode));
     // A program that could not even start says nothing itself: the message
@@ -71,6 +90,7 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
 }
 
 constexpr const char* kUsage = R"(usage: vaduvoz [PROGRAM [DATAFILE [DATADIR]]]
+       vaduvoz --window [PROGRAM [DATAFILE [DATADIR]]]
        vaduvoz --report [--line LINE [--field FIELD]] [--run-again] MESSAGE
        vaduvoz --help | --version
 
@@ -83,6 +103,9 @@ until it ends without one; then ends with its exit code.
             (without it, the descriptions in the current directory are listed)
   DATAFILE  an input data file to load, without extension
   DATADIR   the directory of the data files
+  --window  show the input system in a window of its own (SDL2) instead of
+            the terminal: the text screen in its own font and colours,
+            tones on the sound card, every key (QEL_DISPLAY=window)
 
 Run it in the program folder, the directory holding the descriptions, their
 member and help files and the calculation programs; QEL_DRIVES maps it (and
@@ -108,7 +131,13 @@ int main(int argc, char** argv) {
   vaduvoz::TerminalModes terminal;
   terminal.Save();
   std::vector<std::string> parameters;
-  for (int i = 1; i < argc && i <= kMaxParameters; ++i) parameters.emplace_back(argv[i]);
+  bool window = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--window")
+      window = true;
+    else if (parameters.size() < kMaxParameters)
+      parameters.emplace_back(argv[i]);
+  }
 
   const auto inputSystem = vaduvoz::FindInputSystemFromEnvironment();
   if (!inputSystem) {
@@ -124,7 +153,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     root::RootBlock::Name(*memory);
-    exitCode = RunInputSystem(*memory, *inputSystem, parameters, terminal);
+    exitCode = RunInputSystem(*memory, *inputSystem, parameters, terminal, window);
   }  // the memory's file and directory are removed here, on every way out
   if (const int signalNumber = vaduvoz::EndSignal()) {
     vaduvoz::EndAsSignalled(signalNumber);

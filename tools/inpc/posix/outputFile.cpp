@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,43 +38,63 @@ std::string RefusedTarget(const std::string& path, const std::string& source) {
 
 }  // namespace
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
-  if (std::string refused = RefusedTarget(path, source); !refused.empty()) return refused;
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return path + ": cannot create a temporary file beside it: " + std::strerror(errno);
+StreamedOutput::StreamedOutput(std::string path, std::string source)
+    : path_(std::move(path)), source_(std::move(source)), temp_(path_ + ".XXXXXX") {
+  error_ = RefusedTarget(path_, source_);
+  if (!error_.empty()) return;
+  handle_ = mkstemp(temp_.data());
+  if (handle_ < 0) error_ = path_ + ": cannot create a temporary file beside it: " + std::strerror(errno);
+}
+
+StreamedOutput::~StreamedOutput() {
+  if (handle_ >= 0) {
+    ::close(static_cast<int>(handle_));
+    ::unlink(temp_.c_str());
+  }
+}
+
+void StreamedOutput::Write(std::string_view bytes) {
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (error_.empty() && done < bytes.size()) {
+    const ssize_t n = ::write(static_cast<int>(handle_), bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return path + ": write failed: " + why;
+      error_ = path_ + ": write failed: " + std::strerror(errno);
+      return;
     }
     done += static_cast<size_t>(n);
   }
+}
+
+std::string StreamedOutput::Finish(bool durable) {
+  if (!error_.empty()) return error_;
+  const int fd = static_cast<int>(std::exchange(handle_, -1));
   // mkstemp makes the file private; an output file gets the usual mode.
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if ((durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
     const std::string why = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return path + ": write failed: " + why;
+    ::unlink(temp_.c_str());
+    return path_ + ": write failed: " + why;
   }
   // Once more: the name may have changed while the file was written.
-  if (std::string refused = RefusedTarget(path, source); !refused.empty()) {
-    ::unlink(temp.c_str());
+  if (std::string refused = RefusedTarget(path_, source_); !refused.empty()) {
+    ::unlink(temp_.c_str());
     return refused;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (std::rename(temp_.c_str(), path_.c_str()) != 0) {
     const std::string why = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return path + ": cannot replace it: " + why;
+    ::unlink(temp_.c_str());
+    return path_ + ": cannot replace it: " + why;
   }
   return {};
+}
+
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
+  StreamedOutput output(path, source);
+  output.Write(bytes);
+  return output.Finish(true);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "platform/windows/winText.h"
 
@@ -24,36 +26,68 @@ std::string RefusedTarget(const std::string& path, const std::string& source) {
   return {};
 }
 
+HANDLE HandleOf(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
 }  // namespace
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
-  if (std::string refused = RefusedTarget(path, source); !refused.empty()) return refused;
-  const std::wstring target = platform::Wide(path);
-  const std::wstring temp = target + L"." + std::to_wstring(::GetCurrentProcessId()) + L".tmp";
-  platform::UniqueHandle file(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return path + ": cannot create a temporary file beside it: " + platform::WindowsErrorText(::GetLastError());
+StreamedOutput::StreamedOutput(std::string path, std::string source) : path_(std::move(path)), source_(std::move(source)) {
+  temp_ = path_ + "." + std::to_string(::GetCurrentProcessId()) + ".tmp";
+  error_ = RefusedTarget(path_, source_);
+  if (!error_.empty()) return;
+  const HANDLE file = ::CreateFileW(platform::Wide(temp_).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    error_ = path_ + ": cannot create a temporary file beside it: " + platform::WindowsErrorText(::GetLastError());
+    return;
+  }
+  handle_ = reinterpret_cast<intptr_t>(file);
+}
+
+StreamedOutput::~StreamedOutput() {
+  if (handle_ != -1) {
+    ::CloseHandle(HandleOf(handle_));
+    ::DeleteFileW(platform::Wide(temp_).c_str());
+  }
+}
+
+void StreamedOutput::Write(std::string_view bytes) {
+  while (error_.empty() && !bytes.empty()) {
+    DWORD put = 0;
+    if (!::WriteFile(HandleOf(handle_), bytes.data(), static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30)), &put,
+                     nullptr) ||
+        put == 0) {
+      error_ = path_ + ": write failed: " + platform::WindowsErrorText(::GetLastError());
+      return;
+    }
+    bytes.remove_prefix(put);
+  }
+}
+
+std::string StreamedOutput::Finish(bool durable) {
+  if (!error_.empty()) return error_;
+  const std::wstring temp = platform::Wide(temp_);
+  platform::UniqueHandle file(HandleOf(std::exchange(handle_, -1)));
   const auto fail = [&](const std::string& what) {
     const std::string why = platform::WindowsErrorText(::GetLastError());
     file.Reset();
     ::DeleteFileW(temp.c_str());
-    return path + ": " + what + ": " + why;
+    return path_ + ": " + what + ": " + why;
   };
-  while (!bytes.empty()) {
-    DWORD put = 0;
-    if (!::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30)), &put,
-                     nullptr) || put == 0)
-      return fail("write failed");
-    bytes.remove_prefix(put);
-  }
-  if (!::FlushFileBuffers(file.Get())) return fail("write failed");
+  if (durable && !::FlushFileBuffers(file.Get())) return fail("write failed");
   if (!file.Reset()) return fail("write failed");
-  if (!::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!::MoveFileExW(temp.c_str(), platform::Wide(path_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | (durable ? MOVEFILE_WRITE_THROUGH : 0))) {
     const std::string why = platform::WindowsErrorText(::GetLastError());
     ::DeleteFileW(temp.c_str());
-    return path + ": cannot replace it: " + why;
+    return path_ + ": cannot replace it: " + why;
   }
   return {};
+}
+
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
+  StreamedOutput output(path, source);
+  output.Write(bytes);
+  return output.Finish(true);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {

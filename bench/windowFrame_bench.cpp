@@ -1,0 +1,115 @@
+// What a frame of the window costs: drawing the text-mode picture of a whole
+// screen that changed, that and showing it at twice the size (the texture
+// uploaded, scaled and presented), and a key from SDL's event queue to the
+// frame that shows its echo on the screen; beside them, as the baseline, a
+// plain copy of as many bytes as the scaled frame holds. Without a desktop
+// (no DISPLAY) the window is SDL's offscreen one, drawn by its software
+// renderer; SDL_VIDEODRIVER chooses another.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/keyboardBuffer.h"
+#include "platform/mouseDriver.h"
+#include "platform/videoMemory.h"
+#include "platform/windowDisplay.h"
+#include "platform/windowInput.h"
+#include "platform/windowPicture.h"
+#include "platform/windowSession.h"
+
+namespace {
+
+using platform::VideoMemory;
+
+// Two screens that differ in every cell, so that each update draws them all.
+void FillScreen(VideoMemory& video, int turn) {
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= VideoMemory::kColumns; ++column)
+      video.Put(column, row, static_cast<uint8_t>('A' + (row + column + turn) % 26), static_cast<uint8_t>(turn ? 0x1E : 0x0B));
+}
+
+std::unique_ptr<platform::WindowSession> OpenWindow(benchmark::State& state) {
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  auto session = platform::WindowSession::Open({.scale = 2, .title = "windowFrame_bench"});
+  if (!session) {
+    state.SkipWithError(session.Error().message.c_str());
+    return nullptr;
+  }
+  return std::move(session).Value();
+}
+
+void BM_CopyOfAScaledFrame(benchmark::State& state) {
+  std::vector<uint32_t> from(1280 * 800, 0xFF0000AA), to(1280 * 800);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_PictureOfAWholeScreen(benchmark::State& state) {
+  VideoMemory screens[2];
+  FillScreen(screens[0], 0);
+  FillScreen(screens[1], 1);
+  platform::WindowPicture picture;
+  platform::MouseDriver mouse;
+  int turn = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(picture.Update(screens[turn], mouse, false));
+    turn ^= 1;
+  }
+}
+
+void BM_WholeScreenFrameAt2x(benchmark::State& state) {
+  auto session = OpenWindow(state);
+  if (!session) return;
+  VideoMemory screens[2];
+  FillScreen(screens[0], 0);
+  FillScreen(screens[1], 1);
+  platform::WindowDisplay display(*session);
+  platform::MouseDriver mouse;
+  int turn = 0;
+  for (auto _ : state) {
+    display.Present(screens[turn], mouse);
+    turn ^= 1;
+  }
+  state.counters["scale"] = session->Placement().scale;
+}
+
+void BM_KeyToFrameAt2x(benchmark::State& state) {
+  auto session = OpenWindow(state);
+  if (!session) return;
+  platform::WindowDisplay display(*session);
+  platform::WindowInput input(*session);
+  VideoMemory video;
+  FillScreen(video, 0);
+  platform::KeyboardBuffer keyboard;
+  platform::MouseDriver mouse;
+  display.Present(video, mouse);
+  int column = 1;
+  bool second = false;  // each round along the row types the other letter, so every echo changes a cell
+  for (auto _ : state) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = session->WindowId();
+    std::strcpy(event.text.text, second ? "b" : "a");
+    SDL_PushEvent(&event);
+    while (!keyboard.Waiting()) input.Poll(1000, keyboard, mouse);
+    // The program echoes the key where the field's cursor is, and presents.
+    video.Put(column, 12, keyboard.Read(), 0x70);
+    display.Present(video, mouse);
+    if (column == 80) second = !second;
+    column = column % 80 + 1;
+  }
+}
+
+BENCHMARK(BM_CopyOfAScaledFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureOfAWholeScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeScreenFrameAt2x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyToFrameAt2x)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,6 @@
+// Fuzz target: arbitrary bytes as the JSON inpc import reads (dataImport.h).
+#include "dataImport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return fuzz_import::Run(data, size, inpc::ImportFormat::kJson);
+}

@@ -1,0 +1,32 @@
+// Where the picture goes in the window: scaled by the largest whole number
+// that fits (at least 1), centred, the rest left black; and the cell under a
+// point of the window.
+#pragma once
+
+#include <optional>
+
+namespace platform {
+
+struct PictureRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int scale = 1;
+  friend bool operator==(const PictureRect&, const PictureRect&) = default;
+};
+
+PictureRect FitPicture(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) noexcept;
+
+struct CellPosition {
+  int column = 1;
+  int row = 1;
+  friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
+
+// The cell (1-based) under window point (x, y), for a picture of `rows` rows
+// of cells `cellHeight` dots high placed at `rect`; a point in the black
+// border counts as the nearest cell, as the pointer stays on the screen.
+CellPosition CellAt(const PictureRect& rect, int rows, int cellHeight, int x, int y) noexcept;
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+// The window of a run (SDL2): opens it, shows the text-mode picture scaled
+// into it, and keeps what the display and the input source share about it:
+// where the picture is (for mouse positions), whether it must be shown again
+// (resized, exposed), full screen, and the keyboard grab. SDL's handles are
+// owned here and given back in reverse order.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "result.h"
+#include "windowGeometry.h"
+#include "windowPicture.h"
+
+namespace platform {
+
+struct SdlDeleter {
+  void operator()(SDL_Window* window) const noexcept { SDL_DestroyWindow(window); }
+  void operator()(SDL_Renderer* renderer) const noexcept { SDL_DestroyRenderer(renderer); }
+  void operator()(SDL_Texture* texture) const noexcept { SDL_DestroyTexture(texture); }
+};
+
+// An SDL subsystem for as long as the object lives (SDL counts them).
+class SdlSubsystem {
+ public:
+  explicit SdlSubsystem(uint32_t flags) noexcept : flags_(SDL_InitSubSystem(flags) == 0 ? flags : 0) {}
+  ~SdlSubsystem() {
+    if (flags_ != 0) SDL_QuitSubSystem(flags_);
+  }
+  SdlSubsystem(const SdlSubsystem&) = delete;
+  SdlSubsystem& operator=(const SdlSubsystem&) = delete;
+  bool Ready() const noexcept { return flags_ != 0; }
+
+ private:
+  uint32_t flags_;
+};
+
+struct WindowOptions {
+  // The window's first size as a multiple of 640 x 400; 0: the largest that
+  // fits the desktop, at most 2.
+  int scale = 0;
+  std::string title = "zerudaro";
+};
+
+class WindowSession {
+ public:
+  // The window, or in words why there is none (no desktop, no video driver).
+  static Result<std::unique_ptr<WindowSession>, Problem> Open(const WindowOptions& options);
+
+  // Shows the picture, scaled and centred, and presents it. Only the rows
+  // the picture's last update changed are sent to the texture, unless the
+  // texture is stale (new, another height, or lost with the renderer's device).
+  void Show(const WindowPicture& picture) noexcept;
+  void MarkTextureStale() noexcept { textureStale_ = true; }
+  // The next present shows the picture again even when it did not change.
+  void MarkDamaged() noexcept { damaged_ = true; }
+  bool Damaged() const noexcept { return damaged_; }
+
+  // Where the picture is in the window now, and the cell under a point.
+  PictureRect Placement() const noexcept;
+  CellPosition CellUnder(int x, int y) const noexcept;
+
+  void ToggleFullScreen() noexcept;
+  // While the window has the focus, the desktop's own shortcuts (Alt-Tab,
+  // Alt-F4) come to the program instead.
+  void SetKeyboardGrab(bool on) noexcept;
+
+  uint32_t WindowId() const noexcept { return SDL_GetWindowID(window_.get()); }
+  SDL_Window* Window() const noexcept { return window_.get(); }
+  SDL_Renderer* Renderer() const noexcept { return renderer_.get(); }
+
+ private:
+  WindowSession() = default;
+
+  SdlSubsystem video_{SDL_INIT_VIDEO};
+  std::unique_ptr<SDL_Window, SdlDeleter> window_;
+  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
+  std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
+  bool damaged_ = true;
+  bool textureStale_ = true;
+  // The picture last shown: its size in dots and its cells.
+  int pictureHeight_ = 400;
+  int rows_ = 25;
+  int cellHeight_ = 16;
+};
+
+}  // namespace platform
