@@ -34,9 +34,19 @@ PtyProgram::PtyProgram(const std::vector<std::string>& argv, const std::vector<s
 
 PtyProgram::~PtyProgram() {
   if (pid_ > 0) {
-    kill(-pid_, SIGKILL);
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    // Asked to end first, so that the root removes its memory folder; killed
+    // only when it does not end within a second.
+    kill(pid_, SIGTERM);
+    bool ended = false;
+    for (int waited = 0; waited < 100 && !ended; ++waited) {
+      ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+      if (!ended) usleep(10000);
+    }
+    if (!ended) {
+      kill(-pid_, SIGKILL);
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
   }
   if (master_ >= 0) close(master_);
 }

@@ -1,9 +1,11 @@
 #include "textLineIndex.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
 
 #include "dosTextFile.h"
-#include "wholeFile.h"
 
 namespace platform {
 
@@ -27,22 +29,76 @@ std::string_view TakeLine(std::string_view& text) noexcept {
   return line;
 }
 
-TextLineIndex::TextLineIndex(std::unique_ptr<char[]> bytes, size_t size) : bytes_(std::move(bytes)) {
-  std::string_view text = TextOf({bytes_.get(), size});
-  // About 80 bytes a line in the files read this way.
-  lines_.reserve(text.size() / 64 + 1);
-  while (!text.empty()) {
-    const std::string_view line = TakeLine(text);
-    lines_.push_back({static_cast<uint32_t>(line.data() - bytes_.get()), static_cast<uint32_t>(line.size())});
-  }
-}
-
 DosResult<TextLineIndex> TextLineIndex::Read(DosFileSystem& files, std::string_view dosPath) {
   auto opened = files.Open(dosPath, DosAccess::kRead);
   if (!opened) return opened.Error();
-  WholeFile whole = ReadWholeFile(std::move(opened).Value());
-  if (whole.error != DosError::kNone) return whole.error;
-  return TextLineIndex(std::move(whole.bytes), whole.size);
+  TextLineIndex index;
+  index.file_ = std::move(opened).Value();
+  // One block, read into again and again: the file is never held whole.
+  const auto block = std::make_unique_for_overwrite<char[]>(kBlockBytes);
+  uint64_t at = 0;         // the file offset of the block
+  uint64_t lineStart = 0;  // where the line being looked at begins
+  bool afterCr = false;    // the block before ended in the CR of a line: an LF first here is its end too
+  const auto add = [&](uint64_t end) {
+    index.lines_.push_back({static_cast<uint32_t>(lineStart), static_cast<uint32_t>(end - lineStart)});
+  };
+  for (;;) {
+    const auto read = index.file_.Read(std::span(reinterpret_cast<uint8_t*>(block.get()), kBlockBytes));
+    if (!read) return read.Error();
+    const size_t n = read.Value();
+    if (n == 0) break;
+    const char* const bytes = block.get();
+    size_t i = 0;
+    if (afterCr && bytes[0] == '\n') {
+      i = 1;
+      lineStart = at + 1;
+    }
+    afterCr = false;
+    bool ended = false;
+    while (i < n) {
+      const char* from = bytes + i;
+      const size_t left = n - i;
+      const auto* lineFeed = static_cast<const char*>(std::memchr(from, '\n', left));
+      size_t end = lineFeed != nullptr ? static_cast<size_t>(lineFeed - from) : left;
+      if (const void* cr = std::memchr(from, '\r', end)) end = static_cast<size_t>(static_cast<const char*>(cr) - from);
+      if (const void* z = std::memchr(from, DosTextFile::kEndOfText, end)) {
+        const uint64_t zAt = at + i + static_cast<size_t>(static_cast<const char*>(z) - from);
+        if (zAt > lineStart) add(zAt);
+        ended = true;
+        break;
+      }
+      if (end == left) break;  // the line goes on in the next block
+      add(at + i + end);
+      i += end + 1;
+      if (from[end] == '\r') {
+        if (i < n && bytes[i] == '\n') ++i;
+        else if (i == n) afterCr = true;
+      }
+      lineStart = at + i;
+    }
+    if (ended) {
+      lineStart = UINT64_MAX;
+      break;
+    }
+    at += n;
+  }
+  if (lineStart < at) add(at);
+  return index;
+}
+
+std::string TextLineIndex::Line(size_t i, size_t most) {
+  const Place place = lines_[i];
+  std::string line(std::min<size_t>(place.length, most), '\0');
+  size_t got = 0;
+  if (file_.Seek(place.start)) {
+    while (got < line.size()) {
+      const auto read = file_.Read(std::span(reinterpret_cast<uint8_t*>(line.data()) + got, line.size() - got));
+      if (!read || read.Value() == 0) break;
+      got += read.Value();
+    }
+  }
+  line.resize(got);
+  return line;
 }
 
 }  // namespace platform

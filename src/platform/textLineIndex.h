@@ -1,14 +1,16 @@
-// A text file read whole into one block, with where each of its lines stands,
-// for readers that go over all its lines: the lines are those DosTextFile
+// A text file's lines found in one pass over the file, in blocks, with where
+// each one stands, for readers that go back and forth over all of them (the
+// viewer) and read only the lines they show: the lines are those DosTextFile
 // reads (ending in CR LF, LF or CR; byte 26 ends the text), each whole.
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "dosError.h"
+#include "dosFile.h"
 #include "dosFileSystem.h"
 
 namespace platform {
@@ -21,25 +23,25 @@ std::string_view TakeLine(std::string_view& text) noexcept;
 
 class TextLineIndex {
  public:
-  TextLineIndex() = default;
-  // Indexes `size` bytes.
-  TextLineIndex(std::unique_ptr<char[]> bytes, size_t size);
+  static constexpr size_t kBlockBytes = 256 * 1024;
 
-  // The file read in one go; its DOS error when it cannot be opened or read.
+  TextLineIndex() = default;
+
+  // The file's lines found; its DOS error when it cannot be opened or read.
+  // The file stays open for Line.
   static DosResult<TextLineIndex> Read(DosFileSystem& files, std::string_view dosPath);
 
   size_t Count() const noexcept { return lines_.size(); }
-  // Line `i` (from 0) without its end.
-  std::string_view Line(size_t i) const noexcept {
-    return {bytes_.get() + lines_[i].start, lines_[i].length};
-  }
+  // The first `most` characters of line `i` (from 0), read from the file;
+  // what could be read when the file fails.
+  std::string Line(size_t i, size_t most);
 
  private:
   // DOS files are below 4 GiB.
   struct Place {
     uint32_t start = 0, length = 0;
   };
-  std::unique_ptr<char[]> bytes_;
+  DosFile file_;
   std::vector<Place> lines_;
 };
 

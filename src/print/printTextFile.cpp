@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "printerLines.h"
-#include "platform/textLineIndex.h"
+#include "platform/dosTextFile.h"
 #include "text/countedString.h"
 #include "text/numberText.h"
 
@@ -52,36 +52,43 @@ bool IsOutputFile(std::string_view fileName) { return fileName.find(".PRN") != s
 std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, platform::PrinterDevice& printer,
                                          std::string_view fileName, int pageSize, bool postScript) {
   const text::CountedString<80> name(fileName);
-  // Read whole before the first line goes out, so that a file that cannot
-  // be read prints nothing.
-  const auto read = platform::TextLineIndex::Read(files, name.View());
-  if (!read) return "CANNOT READ " + name.Str();
-  const platform::TextLineIndex& lines = read.Value();
+  auto opened = platform::DosTextFile::OpenRead(files, name.View());
+  if (!opened) return "CANNOT READ " + name.Str();
+  platform::DosTextFile file = std::move(opened).Value();
 
   Printout p{tk, printer, name.View(), postScript, IsOutputFile(name.View()),
              static_cast<uint16_t>(static_cast<uint16_t>(pageSize) - 6)};
   if (postScript) WritePostScriptPrologue(p.printer);
 
-  for (size_t i = 0; i < lines.Count(); ++i) {
+  // A line at a time, where it lies in the file's read block: the file goes
+  // out once and is never held whole.
+  std::optional<std::string> readProblem;
+  while (!file.AtEnd()) {
     p.PageCheck();
     if (p.cancel) break;
-    const std::string_view line = lines.Line(i).substr(0, kLineCapacity);
+    const std::optional<std::string_view> line = file.ReadLineView(kLineCapacity);
+    if (!line) {
+      readProblem = "CANNOT READ " + name.Str();
+      break;
+    }
     ++p.lineCounter;
     ++p.pageLines;
-    if (line.find(kFormFeed) != std::string_view::npos) {
+    if (line->find(kFormFeed) != std::string_view::npos) {
       p.pageLines = kForceNewPage;
     } else if (p.outputFile) {
-      if (line.find("****") != std::string_view::npos && line.find("CUST") != std::string_view::npos) {
+      if (line->find("****") != std::string_view::npos && line->find("CUST") != std::string_view::npos) {
         p.pageLines = kForceNewPage;
         p.PageCheck();
       }
-      p.Line(line);
+      p.Line(*line);
     } else {
-      p.Line(std::string(text::FormatNumberPadded(text::Real6::Of(p.lineCounter), 4, 0).View()).append("   ").append(line));
+      p.Line(std::string(text::FormatNumberPadded(text::Real6::Of(p.lineCounter), 4, 0).View()).append("   ").append(*line));
     }
   }
   EndPage(p.printer, postScript);
-  return printer.EndPrintout();
+  file.Close();
+  auto printerProblem = printer.EndPrintout();
+  return printerProblem ? printerProblem : readProblem;
 }
 
 }  // namespace print

@@ -49,7 +49,7 @@ struct Viewer {
     Advance();
     if (atEnd) return;
     ++rowsFilled;
-    const std::string_view line = lines.Line(current - 1).substr(0, kLineWidth);
+    const std::string line = lines.Line(current - 1, kLineWidth);
     std::string shown;
     if (!outputFile) shown = text::FormatNumberPadded(text::Real6::Of(static_cast<double>(current)), 4, 0).Str() + "  ";
     shown.append(line);

@@ -1,4 +1,5 @@
-// A text file's line index gives the lines the text file reader reads.
+// A text file's line index gives the lines the text file reader reads, in
+// files of one block and of more.
 #include "platform/textLineIndex.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,14 @@ namespace {
 TEST(TextLineIndexTest, TheLinesTheTextFileReads) {
   testing_support::TemporaryDirectory tree{"zerudaro-lines"};
   DosFileSystem files(ParseDriveMap("C=" + tree.Path()).Value());
+  constexpr size_t kBlock = TextLineIndex::kBlockBytes;
   const std::string cases[] = {
       "A\r\nB\r\n", "A\nB\n", "A\rB\r", "A\r\nB", "A\r\r\nB", "A\n\rB", "\r\n", "", "\r", "\n\n\r\r",
       "A\r\nB\x1A" "C\r\n", "\x1A" "A", "A\r\x1A\n", std::string("A\0B\r\n", 5), std::string(9000, 'y') + "\rZ",
+      // Across the blocks the file is read in: a CR LF, a CR and a Ctrl-Z
+      // on either side of a block's end, and a line longer than a block.
+      std::string(kBlock - 1, 'a') + "\r\nB", std::string(kBlock - 1, 'a') + "\rB", std::string(kBlock - 2, 'a') + "\r\nB",
+      std::string(kBlock, 'a') + "\nB\x1A" "C", std::string(kBlock - 1, 'a') + "\x1A", std::string(2 * kBlock + 7, 'x') + "\nY",
   };
   for (const std::string& bytes : cases) {
     std::ofstream(tree / "IN.TXT", std::ios::binary) << bytes;
@@ -24,11 +30,14 @@ TEST(TextLineIndexTest, TheLinesTheTextFileReads) {
     ASSERT_TRUE(file);
     std::vector<std::string> read;
     while (auto line = file->ReadLine(100000)) read.push_back(*line);
-    const auto index = TextLineIndex::Read(files, "C:\\IN.TXT");
+    auto index = TextLineIndex::Read(files, "C:\\IN.TXT");
     ASSERT_TRUE(index);
     std::vector<std::string> indexed;
-    for (size_t i = 0; i < index->Count(); ++i) indexed.emplace_back(index->Line(i));
-    EXPECT_EQ(indexed, read) << testing::PrintToString(bytes);
+    for (size_t i = 0; i < index->Count(); ++i) indexed.push_back(index->Line(i, 100000));
+    EXPECT_EQ(indexed, read) << testing::PrintToString(bytes.substr(0, 40)) << " of " << bytes.size() << " bytes";
+    if (!read.empty()) {
+      EXPECT_EQ(index->Line(0, 3), read[0].substr(0, 3)) << "the first characters of a line";
+    }
   }
   const auto missing = TextLineIndex::Read(files, "C:\\NONE.TXT");
   ASSERT_FALSE(missing);

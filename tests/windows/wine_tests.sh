@@ -13,8 +13,8 @@ trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 timeout 120 wineboot -i >/dev/null 2>&1 || true
 status=0
 cd "$windows"
-for test in platform_tests description_tests data_tests inpc_tests; do
-  if ! timeout 300 wine "tests/windows/$test.exe" --gtest_brief=1 </dev/null >"$windows/$test.log" 2>&1; then
+for test in platform_tests description_tests data_tests check_tests inpc_tests vaduvoz_tests; do
+  if ! timeout 120 wine "tests/windows/$test.exe" --gtest_brief=1 </dev/null >"$windows/$test.log" 2>&1; then
     echo "$test failed under Wine:" >&2
     cat "$windows/$test.log" >&2
     status=1

@@ -1,5 +1,7 @@
-// Running one child at a time, directly (fork and exec, never a shell), and
-// the signals the root passes on to it: SIGTERM, SIGHUP, SIGQUIT, SIGUSR1,
+// Running one child at a time, directly (fork and exec, never a shell; on
+// Windows CreateProcessW, where the console itself gives Ctrl-C and
+// Ctrl-Break to the child and the root notes them), and the signals the root
+// passes on to it: SIGTERM, SIGHUP, SIGQUIT, SIGUSR1,
 // SIGUSR2, SIGPIPE and SIGALRM always, SIGINT when another process sent it (a
 // terminal's interrupt already reaches the whole foreground group). Each of
 // them also ends the root once the child has ended; one the root's parent
@@ -18,7 +20,8 @@ struct ChildStart {
   std::vector<std::string> environment;
   std::string workingDirectory;      // empty: the root's own
   // The child is sent SIGTERM when the root dies (SIGHUP, or SIGKILL, when
-  // the root's parent left SIGTERM ignored), and does not start once it has.
+  // the root's parent left SIGTERM ignored), and does not start once it has;
+  // on Windows it is in a job the system ends with the root.
   bool endsWithRoot = false;
 };
 

@@ -38,14 +38,34 @@ int ConsoleDisplay::AvailableRows() const {
 
 void ConsoleDisplay::FitRows(int rows) noexcept {
   HANDLE screen = ActiveConsoleScreen();
-  if (screen == nullptr || session_->Size().rows >= rows) return;
-  // The buffer first, then the window within it.
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!::GetConsoleScreenBufferInfo(screen, &info)) return;
+  if (screen == nullptr || !::GetConsoleScreenBufferInfo(screen, &info)) return;
+  const int windowRows = info.srWindow.Bottom - info.srWindow.Top + 1;
   const SHORT columns = std::max<SHORT>(info.dwSize.X, kColumns);
-  ::SetConsoleScreenBufferSize(screen, COORD{columns, static_cast<SHORT>(std::max<int>(info.dwSize.Y, rows))});
-  SMALL_RECT window{0, 0, static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left), static_cast<SHORT>(rows - 1)};
-  ::SetConsoleWindowInfo(screen, TRUE, &window);
+  // A window made taller for the tall screens gets its own height back after them.
+  int wanted = windowRows;
+  if (rows > windowRows) {
+    if (grownFrom_ == 0) grownFrom_ = windowRows;
+    wanted = rows;
+  } else if (grownFrom_ != 0 && rows <= grownFrom_) {
+    wanted = grownFrom_;
+    grownFrom_ = 0;
+  }
+  SMALL_RECT window{0, 0, static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left), static_cast<SHORT>(wanted - 1)};
+  const COORD buffer{columns, static_cast<SHORT>(wanted)};
+  if (wanted > windowRows) {
+    // The buffer first, then the window within it.
+    ::SetConsoleScreenBufferSize(screen, buffer);
+    ::SetConsoleWindowInfo(screen, TRUE, &window);
+  } else if (wanted < windowRows) {
+    ::SetConsoleWindowInfo(screen, TRUE, &window);
+    ::SetConsoleScreenBufferSize(screen, buffer);
+  }
+  // What the other screen left below this one goes.
+  DWORD written = 0;
+  const DWORD cells = static_cast<DWORD>(columns) * static_cast<DWORD>(std::max<int>(wanted, info.dwSize.Y));
+  ::FillConsoleOutputCharacterW(screen, L' ', cells, COORD{0, 0}, &written);
+  ::FillConsoleOutputAttribute(screen, 0, cells, COORD{0, 0}, &written);
 }
 
 void ConsoleDisplay::ShowTooSmall(TerminalSize size) noexcept {

@@ -2,7 +2,7 @@
 // WriteConsoleOutputW when it changed, code page 437 shown as its Unicode
 // glyphs, the attribute byte as the console's own (the same bits as the
 // text mode's). The 43- and 50-row screens make the console window taller
-// where it can be.
+// where it can be, and it gets its height back after them.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +27,7 @@ class ConsoleDisplay final : public Display {
 
   TerminalSession* session_;
   int shownRows_ = 0;
+  int grownFrom_ = 0;  // the window's own height while the display has made it taller
   std::vector<CHAR_INFO> shadow_;  // what the console shows, row after row
   bool tooSmallShown_ = false;
 };

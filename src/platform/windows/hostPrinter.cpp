@@ -152,15 +152,27 @@ std::optional<std::string> CommandPrinter::RunJob() {
   if (job) ::AssignProcessToJobObject(job.Get(), processHandle.Get());
   ::ResumeThread(thread.Get());
 
+  // Waited on in short steps, so that Esc ends the wait as on POSIX.
+  constexpr DWORD kWaitStepMs = 20;
   std::optional<std::string> problem;
-  const DWORD waited = ::WaitForSingleObject(processHandle.Get(), static_cast<DWORD>(timeoutMs_));
+  const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs_);
+  DWORD waited = WAIT_TIMEOUT;
+  bool cancelled = false;
+  while ((waited = ::WaitForSingleObject(processHandle.Get(), kWaitStepMs)) == WAIT_TIMEOUT) {
+    if (::GetTickCount64() >= deadline) break;
+    if (CancelRequested()) {
+      cancelled = true;
+      break;
+    }
+  }
   if (waited != WAIT_OBJECT_0) {
     if (job) ::TerminateJobObject(job.Get(), 1);
     ::TerminateProcess(processHandle.Get(), 1);
     ::WaitForSingleObject(processHandle.Get(), INFINITE);
     const int seconds = (timeoutMs_ + 999) / 1000;
-    problem = std::string(kPrinterError) + name + " did not finish within " + std::to_string(seconds) +
-              (seconds == 1 ? " second" : " seconds");
+    problem = std::string(kPrinterError) + name +
+              (cancelled ? std::string(" stopped with Esc")
+                         : " did not finish within " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds"));
   } else {
     DWORD code = 0;
     ::GetExitCodeProcess(processHandle.Get(), &code);

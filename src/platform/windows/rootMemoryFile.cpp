@@ -8,8 +8,11 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <io.h>
+
 #include <cstdlib>
 
+#include "../rootFolders.h"
 #include "winText.h"
 
 namespace platform {
@@ -94,7 +97,9 @@ bool OwnedByThisUser(HANDLE file) {
 void RootMemory::Unmapper::operator()(uint8_t* block) const noexcept { ::UnmapViewOfFile(block); }
 
 RootMemory::OwnedFile::~OwnedFile() {
+  if (lockFd >= 0) _close(lockFd);
   ::DeleteFileW(Wide(path).c_str());
+  if (!lockPath.empty()) ::DeleteFileW(Wide(lockPath).c_str());
   ::RemoveDirectoryW(Wide(directory).c_str());
 }
 
@@ -106,13 +111,27 @@ std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
   UserOnly userOnly;
   const std::wstring base = LocalApplicationData() + L"\\zerudaro";
   if (!::CreateDirectoryW(base.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) return fail();
+  RemoveFoldersOfDeadRoots(Utf8(base));
   std::wstring directory;
   for (unsigned attempt = 0;; ++attempt) {
-    directory = base + L"\\root-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
+    directory = base + L"\\" + Wide(kRootFolderPrefix) + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                std::to_wstring(attempt);
     if (::CreateDirectoryW(directory.c_str(), userOnly.Get())) break;
     if (::GetLastError() != ERROR_ALREADY_EXISTS || attempt > 100) return fail();
   }
-  auto owned = std::make_unique<OwnedFile>(Utf8(directory + L"\\memory"), Utf8(directory));
+  auto owned = std::make_unique<OwnedFile>(Utf8(directory + L"\\" + Wide(kRootMemoryFileName)), Utf8(directory));
+  // The lock file, held open without sharing while this root runs, says
+  // that the folder is ours and whether its root still runs.
+  const std::wstring lockPath = directory + L"\\" + Wide(kRootLockFileName);
+  UniqueHandle lock(::CreateFileW(lockPath.c_str(), GENERIC_WRITE, 0, userOnly.Get(), CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (lock) {
+    owned->lockFd = _open_osfhandle(reinterpret_cast<intptr_t>(lock.Get()), 0);
+    if (owned->lockFd >= 0) {
+      lock.Release();  // the descriptor owns it now
+      owned->lockPath = Utf8(lockPath);
+    }
+  }
   UniqueHandle file(::CreateFileW(Wide(owned->path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, userOnly.Get(), CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -56,5 +56,21 @@ TEST(HostPrinterWindowsTest, CommandsThatFailAreToldInWords) {
   EXPECT_EQ(notStarted->rfind("PRINTER ERROR: cannot run no-such-spooler.exe", 0), 0u) << *notStarted;
 }
 
+TEST(HostPrinterWindowsTest, ACommandThatDoesNotFinishIsStoppedAtTheTimeOrByEsc) {
+  // ping waits a second between its echoes: thirty of them outlast both.
+  auto slow = ChoosePrinter("|ping.exe -n 30 127.0.0.1", "/C:", 1000);
+  ASSERT_TRUE(slow);
+  slow.Value()->Write("text");
+  EXPECT_EQ(slow.Value()->EndPrintout(), "PRINTER ERROR: ping.exe did not finish within 1 second");
+
+  auto cancelled = ChoosePrinter("|ping.exe -n 30 127.0.0.1", "/C:", 30000);
+  ASSERT_TRUE(cancelled);
+  int asked = 0;
+  cancelled.Value()->SetCancelCheck([&asked] { return ++asked > 3; });
+  cancelled.Value()->Write("text");
+  EXPECT_EQ(cancelled.Value()->EndPrintout(), "PRINTER ERROR: ping.exe stopped with Esc");
+  EXPECT_EQ(asked, 4);
+}
+
 }  // namespace
 }  // namespace platform

@@ -49,10 +49,20 @@ ChildResult RunChild(const ChildStart& start) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
+  // A child that ends with the root is in a job that the system ends when
+  // the root's handle on it goes, however the root ends.
+  platform::UniqueHandle job;
+  if (start.endsWithRoot) {
+    job = platform::UniqueHandle(::CreateJobObjectW(nullptr, nullptr));
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (job && !::SetInformationJobObject(job.Get(), JobObjectExtendedLimitInformation, &limits, sizeof limits))
+      job.Reset();
+  }
   childRunning = true;
   if (!::CreateProcessW(platform::Wide(start.program).c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                        CREATE_UNICODE_ENVIRONMENT, environment.data(), directory.empty() ? nullptr : directory.c_str(),
-                        &startup, &process)) {
+                        CREATE_UNICODE_ENVIRONMENT | (job ? CREATE_SUSPENDED : 0), environment.data(),
+                        directory.empty() ? nullptr : directory.c_str(), &startup, &process)) {
     childRunning = false;
     const DWORD error = ::GetLastError();
     const int code = error == ERROR_FILE_NOT_FOUND ? ENOENT
@@ -64,6 +74,10 @@ ChildResult RunChild(const ChildStart& start) {
   }
   platform::UniqueHandle processHandle(process.hProcess);
   platform::UniqueHandle thread(process.hThread);
+  if (job) {
+    ::AssignProcessToJobObject(job.Get(), processHandle.Get());
+    ::ResumeThread(thread.Get());
+  }
   ::WaitForSingleObject(processHandle.Get(), INFINITE);
   childRunning = false;
   DWORD code = 1;
