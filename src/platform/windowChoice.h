@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "display.h"
 #include "inputSource.h"
@@ -29,6 +30,18 @@ class WindowHandle {
         display_(std::move(parts.display)),
         input_(std::move(parts.input)),
         speaker_(std::move(parts.speaker)) {}
+
+  WindowHandle(WindowHandle&&) noexcept = default;
+  // Member by member from the last, so that the parts of a window this
+  // handle held go before its module is closed.
+  WindowHandle& operator=(WindowHandle&& other) noexcept {
+    speaker_ = std::move(other.speaker_);
+    input_ = std::move(other.input_);
+    display_ = std::move(other.display_);
+    window_ = std::move(other.window_);
+    module_ = std::move(other.module_);
+    return *this;
+  }
 
   bool IsOpen() const noexcept { return window_ != nullptr; }
   std::unique_ptr<Display> TakeDisplay() noexcept { return std::move(display_); }
