@@ -11,7 +11,9 @@ bool Special(char c) { return c == ',' || c == '\r' || c == '\n' || c == '"'; }
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view text) {
-  if (std::none_of(text.begin(), text.end(), Special)) {
+  bool plain = true;
+  for (const char c : text) plain = plain && !Special(c);
+  if (plain) {
     out.append(text);
     return;
   }
