@@ -9,6 +9,15 @@ RootMemory::RootMemory() : private_(std::make_unique<std::array<uint8_t, kSize>>
 
 RootMemory::~RootMemory() = default;
 
+RootMemory RootMemory::Mapped(uint8_t* block, std::string path, std::unique_ptr<OwnedFile> owned) {
+  RootMemory memory;
+  memory.private_.reset();
+  memory.mapping_.reset(block);
+  memory.path_ = std::move(path);
+  memory.owned_ = std::move(owned);
+  return memory;
+}
+
 RootMemory RootMemory::AttachFromEnvironment() {
   const char* path = std::getenv(kRootMemoryVariable);
   return Attach(path == nullptr ? std::string_view() : std::string_view(path));

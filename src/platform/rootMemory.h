@@ -86,6 +86,9 @@ class RootMemory {
   const uint8_t* Data() const noexcept { return mapping_ ? mapping_.get() : private_->data(); }
   // The linear address of `count` bytes from segment:offset, when all lie inside.
   static std::optional<size_t> Range(uint16_t segment, uint16_t offset, size_t count) noexcept;
+  // The block the host mapped from the file at `path` (the root's own file
+  // and folder in `owned`, for the creator).
+  static RootMemory Mapped(uint8_t* block, std::string path, std::unique_ptr<OwnedFile> owned = nullptr);
 
   std::unique_ptr<OwnedFile> owned_;  // declared first: the file goes after the mapping
   std::unique_ptr<uint8_t, Unmapper> mapping_;

@@ -11,15 +11,12 @@
 #include <functional>
 #include <string>
 
+#include "support/rootMemoryFixture.h"
+
 namespace platform {
 namespace {
 
-RootMemory CreateOrFail() {
-  std::error_code error;
-  auto memory = RootMemory::Create(error);
-  if (!memory) ADD_FAILURE() << "creating the root memory: " << error.message();
-  return memory ? std::move(*memory) : RootMemory();
-}
+using testing_support::CreateOrFail;
 
 std::string DirectoryOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 

@@ -15,33 +15,18 @@
 #include <thread>
 #include <utility>
 
+#include "../printerFilePath.h"
+#include "../printerReports.h"
+
 extern char** environ;
 
 namespace platform {
 namespace {
 
 constexpr size_t kFileBufferBytes = 64 * 1024;
-constexpr std::string_view kPrinterError = "PRINTER ERROR: ";
-
-std::string ErrorText(int error) { return std::strerror(error); }
-
 constexpr int kWaitStepMs = 20;
 
-std::string Seconds(int timeoutMs) {
-  const int seconds = (timeoutMs + 999) / 1000;
-  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
-}
-
 bool Printable(const struct stat& status) { return S_ISREG(status.st_mode) || S_ISCHR(status.st_mode); }
-
-// The first line the command wrote to its error output, if any.
-std::string FirstLine(std::FILE* file) {
-  std::string line;
-  if (file == nullptr || std::fseek(file, 0, SEEK_SET) != 0) return line;
-  for (int c = std::fgetc(file); c != EOF && c != '\n' && line.size() < 200; c = std::fgetc(file))
-    if (c != '\r') line += static_cast<char>(c);
-  return line;
-}
 
 }  // namespace
 
@@ -52,14 +37,10 @@ FilePrinter::~FilePrinter() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void FilePrinter::Fail(const std::string& what, int error) {
-  if (!problem_) problem_ = std::string(kPrinterError) + what + " " + path_ + ": " + ErrorText(error);
-}
-
 void FilePrinter::Open() {
   // A FIFO would hang the open, and later every write once its reader stops.
   const auto refuse = [this] {
-    problem_ = std::string(kPrinterError) + "cannot print to " + path_ + ": it is not a regular file or a character device";
+    problem_ = PrinterProblem("cannot print to " + path_ + ": it is not a regular file or a character device");
   };
   struct stat status {};
   if (::stat(path_.c_str(), &status) == 0 && !Printable(status)) return refuse();
@@ -95,12 +76,12 @@ void FilePrinter::Flush() {
     }
     // The device takes nothing now: wait for it, within the timeout.
     if (CancelRequested()) {
-      problem_ = std::string(kPrinterError) + "printout to " + path_ + " stopped with Esc";
+      problem_ = PrinterProblem("printout to " + path_ + " stopped with Esc");
       break;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
-      problem_ = std::string(kPrinterError) + path_ + " took nothing for " + Seconds(timeoutMs_);
+      problem_ = PrinterProblem(path_ + " took nothing for " + SecondsText(timeoutMs_));
       break;
     }
     pollfd ready{fd_, POLLOUT, 0};
@@ -109,41 +90,12 @@ void FilePrinter::Flush() {
   buffer_.clear();
 }
 
-std::optional<std::string> FilePrinter::EndPrintout() {
-  Flush();
-  return std::exchange(problem_, std::nullopt);
-}
-
 // ---- CommandPrinter ----
-
-CommandPrinter::~CommandPrinter() { DropSpool(); }
-
-void CommandPrinter::DropSpool() {
-  if (spool_ != nullptr) std::fclose(spool_);
-  spool_ = nullptr;
-}
-
-void CommandPrinter::Write(std::string_view bytes) {
-  if (spool_ == nullptr && !problem_) {
-    spool_ = std::tmpfile();
-    if (spool_ == nullptr) problem_ = std::string(kPrinterError) + "no room for the printout: " + ErrorText(errno);
-  }
-  if (spool_ == nullptr) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), spool_) != bytes.size() && !problem_)
-    problem_ = std::string(kPrinterError) + "no room for the printout: " + ErrorText(errno);
-}
-
-std::optional<std::string> CommandPrinter::EndPrintout() {
-  std::optional<std::string> problem = std::exchange(problem_, std::nullopt);
-  if (!problem && spool_ != nullptr) problem = RunJob();
-  DropSpool();
-  return problem;
-}
 
 std::optional<std::string> CommandPrinter::RunJob() {
   const std::string& name = words_.front();
   if (std::fflush(spool_) != 0 || ::lseek(fileno(spool_), 0, SEEK_SET) != 0)
-    return std::string(kPrinterError) + "no room for the printout: " + ErrorText(errno);
+    return NoRoomProblem(errno);
   std::FILE* errors = std::tmpfile();
 
   posix_spawn_file_actions_t actions;
@@ -179,7 +131,7 @@ std::optional<std::string> CommandPrinter::RunJob() {
   posix_spawnattr_destroy(&attributes);
   if (spawnError != 0) {
     if (errors != nullptr) std::fclose(errors);
-    return std::string(kPrinterError) + "cannot run " + name + ": " + ErrorText(spawnError);
+    return PrinterProblem("cannot run " + name + ": " + std::strerror(spawnError));
   }
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
@@ -206,33 +158,22 @@ std::optional<std::string> CommandPrinter::RunJob() {
     ::kill(-pid, SIGKILL);
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    problem = std::string(kPrinterError) + name +
-              (cancelled ? std::string(" stopped with Esc") : " did not finish within " + Seconds(timeoutMs_));
+    problem = StoppedJobProblem(name, cancelled, timeoutMs_);
   } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-    problem = std::string(kPrinterError) + name + " exited with status " + std::to_string(WEXITSTATUS(status));
+    problem = FailedJobProblem(name, " exited with status " + std::to_string(WEXITSTATUS(status)), errors);
   } else if (WIFSIGNALED(status)) {
-    problem = std::string(kPrinterError) + name + " ended by signal " + std::to_string(WTERMSIG(status));
-  }
-  if (problem && finished) {
-    if (const std::string detail = FirstLine(errors); !detail.empty()) *problem += ": " + detail;
+    problem = FailedJobProblem(name, " ended by signal " + std::to_string(WTERMSIG(status)), errors);
   }
   if (errors != nullptr) std::fclose(errors);
   return problem;
 }
 
-// ---- the setting ----
+// ---- the printer file ----
 
-Result<std::unique_ptr<PrinterDevice>, Problem> ChoosePrinter(std::optional<std::string_view> setting,
-                                                              const std::string& startDirectory, int timeoutMs) {
-  const std::string_view value = setting.value_or("");
-  if (!value.empty() && value.front() == '|') {
-    auto words = SplitCommandWords(value.substr(1));
-    if (words.empty()) return Problem{"QEL_PRINTER names no command after \"|\""};
-    return std::unique_ptr<PrinterDevice>(std::make_unique<CommandPrinter>(std::move(words), timeoutMs));
-  }
-  std::string path = value.empty() ? std::string("LPT1.PRN") : std::string(value);
+std::string PrinterFilePath(std::string_view name, const std::string& startDirectory) {
+  std::string path = name.empty() ? std::string("LPT1.PRN") : std::string(name);
   if (path.front() != '/') path = startDirectory + (startDirectory.ends_with('/') ? "" : "/") + path;
-  return std::unique_ptr<PrinterDevice>(std::make_unique<FilePrinter>(std::move(path), timeoutMs));
+  return path;
 }
 
 }  // namespace platform

@@ -80,13 +80,9 @@ std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
   uint8_t* block = MapShared(fd.Get());
   if (block == nullptr) return fail();
 
-  RootMemory memory;
-  memory.private_.reset();
-  memory.mapping_.reset(block);
-  memory.path_ = owned->path;
-  memory.owned_ = std::move(owned);
   error.clear();
-  return memory;
+  std::string filePath = owned->path;
+  return Mapped(block, std::move(filePath), std::move(owned));
 }
 
 RootMemory RootMemory::Attach(std::string_view path) {
@@ -105,10 +101,7 @@ RootMemory RootMemory::Attach(std::string_view path) {
   }
   uint8_t* block = MapShared(fd.Get());
   if (block == nullptr) return memory;
-  memory.private_.reset();
-  memory.mapping_.reset(block);
-  memory.path_ = pathText;
-  return memory;
+  return Mapped(block, pathText);
 }
 
 }  // namespace platform

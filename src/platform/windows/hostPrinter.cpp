@@ -14,27 +14,14 @@
 
 #include "../commandLine.h"
 #include "../hostPathForm.h"
+#include "../printerFilePath.h"
+#include "../printerReports.h"
 #include "winText.h"
 
 namespace platform {
 namespace {
 
 constexpr size_t kFileBufferBytes = 64 * 1024;
-constexpr std::string_view kPrinterError = "PRINTER ERROR: ";
-// Windows keeps LPT1 with any extension for its device, so the printer
-// file has a name of its own there.
-constexpr std::string_view kDefaultPrinterFile = "PRINTER.PRN";
-
-std::string ErrorText(int error) { return std::strerror(error); }
-
-// The first line the command wrote to its error output, if any.
-std::string FirstLine(std::FILE* file) {
-  std::string line;
-  if (file == nullptr || std::fseek(file, 0, SEEK_SET) != 0) return line;
-  for (int c = std::fgetc(file); c != EOF && c != '\n' && line.size() < 200; c = std::fgetc(file))
-    if (c != '\r') line += static_cast<char>(c);
-  return line;
-}
 
 // The system handle of a C stream, inheritable by the child to come.
 HANDLE InheritableHandle(std::FILE* file) {
@@ -55,10 +42,6 @@ void NotInheritable(HANDLE handle) {
 FilePrinter::~FilePrinter() {
   Flush();
   if (fd_ >= 0) _close(fd_);
-}
-
-void FilePrinter::Fail(const std::string& what, int error) {
-  if (!problem_) problem_ = std::string(kPrinterError) + what + " " + path_ + ": " + ErrorText(error);
 }
 
 void FilePrinter::Write(std::string_view bytes) {
@@ -86,41 +69,12 @@ void FilePrinter::Flush() {
   buffer_.clear();
 }
 
-std::optional<std::string> FilePrinter::EndPrintout() {
-  Flush();
-  return std::exchange(problem_, std::nullopt);
-}
-
 // ---- CommandPrinter ----
-
-CommandPrinter::~CommandPrinter() { DropSpool(); }
-
-void CommandPrinter::DropSpool() {
-  if (spool_ != nullptr) std::fclose(spool_);
-  spool_ = nullptr;
-}
-
-void CommandPrinter::Write(std::string_view bytes) {
-  if (spool_ == nullptr && !problem_) {
-    spool_ = std::tmpfile();
-    if (spool_ == nullptr) problem_ = std::string(kPrinterError) + "no room for the printout: " + ErrorText(errno);
-  }
-  if (spool_ == nullptr) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), spool_) != bytes.size() && !problem_)
-    problem_ = std::string(kPrinterError) + "no room for the printout: " + ErrorText(errno);
-}
-
-std::optional<std::string> CommandPrinter::EndPrintout() {
-  std::optional<std::string> problem = std::exchange(problem_, std::nullopt);
-  if (!problem && spool_ != nullptr) problem = RunJob();
-  DropSpool();
-  return problem;
-}
 
 std::optional<std::string> CommandPrinter::RunJob() {
   const std::string& name = words_.front();
   if (std::fflush(spool_) != 0 || std::fseek(spool_, 0, SEEK_SET) != 0)
-    return std::string(kPrinterError) + "no room for the printout: " + ErrorText(errno);
+    return NoRoomProblem(errno);
   std::FILE* errors = std::tmpfile();
 
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -145,7 +99,7 @@ std::optional<std::string> CommandPrinter::RunJob() {
   if (errors != nullptr) NotInheritable(startup.hStdError);
   if (!started) {
     if (errors != nullptr) std::fclose(errors);
-    return std::string(kPrinterError) + "cannot run " + name + ": " + WindowsErrorText(startError);
+    return PrinterProblem("cannot run " + name + ": " + WindowsErrorText(startError));
   }
   UniqueHandle processHandle(process.hProcess);
   UniqueHandle thread(process.hThread);
@@ -169,41 +123,27 @@ std::optional<std::string> CommandPrinter::RunJob() {
     if (job) ::TerminateJobObject(job.Get(), 1);
     ::TerminateProcess(processHandle.Get(), 1);
     ::WaitForSingleObject(processHandle.Get(), INFINITE);
-    const int seconds = (timeoutMs_ + 999) / 1000;
-    problem = std::string(kPrinterError) + name +
-              (cancelled ? std::string(" stopped with Esc")
-                         : " did not finish within " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds"));
+    problem = StoppedJobProblem(name, cancelled, timeoutMs_);
   } else {
     DWORD code = 0;
     ::GetExitCodeProcess(processHandle.Get(), &code);
-    if (code != 0) problem = std::string(kPrinterError) + name + " exited with status " + std::to_string(code);
-    if (problem) {
-      if (const std::string detail = FirstLine(errors); !detail.empty()) *problem += ": " + detail;
-    }
+    if (code != 0) problem = FailedJobProblem(name, " exited with status " + std::to_string(code), errors);
   }
   if (errors != nullptr) std::fclose(errors);
   return problem;
 }
 
-// ---- the setting ----
+// ---- the printer file ----
 
-Result<std::unique_ptr<PrinterDevice>, Problem> ChoosePrinter(std::optional<std::string_view> setting,
-                                                              const std::string& startDirectory, int timeoutMs) {
-  const std::string_view value = setting.value_or("");
-  if (!value.empty() && value.front() == '|') {
-    auto words = SplitCommandWords(value.substr(1));
-    if (words.empty()) return Problem{"QEL_PRINTER names no command after \"|\""};
-    return std::unique_ptr<PrinterDevice>(std::make_unique<CommandPrinter>(std::move(words), timeoutMs));
-  }
-  const std::string name = value.empty() ? std::string(kDefaultPrinterFile) : std::string(value);
+std::string PrinterFilePath(std::string_view value, const std::string& startDirectory) {
+  // Windows keeps LPT1 with any extension for its device, so the printer
+  // file has a name of its own there.
+  const std::string name = value.empty() ? std::string("PRINTER.PRN") : std::string(value);
   const bool absolute = name.size() >= 3 && name[1] == ':' && (name[2] == '\\' || name[2] == '/');
   const bool rooted = !name.empty() && (name.front() == '\\' || name.front() == '/');
-  std::string path = name;
-  if (!absolute && !rooted) {
-    const std::string directory = NativePathFromHost(startDirectory);
-    path = directory + (directory.ends_with('\\') ? "" : "\\") + name;
-  }
-  return std::unique_ptr<PrinterDevice>(std::make_unique<FilePrinter>(std::move(path), timeoutMs));
+  if (absolute || rooted) return name;
+  const std::string directory = NativePathFromHost(startDirectory);
+  return directory + (directory.ends_with('\\') ? "" : "\\") + name;
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "../hostServices.h"
+#include "../localCalendar.h"
 
 #include <windows.h>
 
@@ -6,18 +7,10 @@
 
 namespace platform {
 
-DateTime LocalDateTime(std::time_t seconds) {
-  tm local{};
+std::tm LocalCalendarTime(std::time_t seconds) {
+  std::tm local{};
   localtime_s(&local, &seconds);
-  DateTime now;
-  now.year = local.tm_year + 1900;
-  now.month = local.tm_mon + 1;
-  now.day = local.tm_mday;
-  now.dayOfWeek = local.tm_wday;
-  now.hour = local.tm_hour;
-  now.minute = local.tm_min;
-  now.second = local.tm_sec;
-  return now;
+  return local;
 }
 
 DateTime HostClock::Now() {

@@ -13,26 +13,11 @@
 #include <cstdlib>
 
 #include "../rootFolders.h"
+#include "userSid.h"
 #include "winText.h"
 
 namespace platform {
 namespace {
-
-// The user this process runs as, as an SID string.
-std::wstring UserSid() {
-  HANDLE raw = nullptr;
-  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return {};
-  UniqueHandle token(raw);
-  DWORD size = 0;
-  ::GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
-  std::string buffer(size, '\0');
-  if (!::GetTokenInformation(token.Get(), TokenUser, buffer.data(), size, &size)) return {};
-  wchar_t* text = nullptr;
-  if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) return {};
-  std::wstring sid = text;
-  ::LocalFree(text);
-  return sid;
-}
 
 // Full access for the user alone, not inherited from the folder above.
 class UserOnly {
@@ -142,13 +127,9 @@ std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
   uint8_t* block = MapShared(file.Get());
   if (block == nullptr) return fail();
 
-  RootMemory memory;
-  memory.private_.reset();
-  memory.mapping_.reset(block);
-  memory.path_ = owned->path;
-  memory.owned_ = std::move(owned);
   error.clear();
-  return memory;
+  std::string filePath = owned->path;
+  return Mapped(block, std::move(filePath), std::move(owned));
 }
 
 RootMemory RootMemory::Attach(std::string_view path) {
@@ -166,10 +147,7 @@ RootMemory RootMemory::Attach(std::string_view path) {
   }
   uint8_t* block = MapShared(file.Get());
   if (block == nullptr) return memory;
-  memory.private_.reset();
-  memory.mapping_.reset(block);
-  memory.path_ = pathText;
-  return memory;
+  return Mapped(block, pathText);
 }
 
 }  // namespace platform

@@ -11,35 +11,14 @@
 #include <fstream>
 
 #include "platform/rootMemory.h"
+#include "platform/windows/userSid.h"
 #include "platform/windows/winText.h"
+#include "support/rootMemoryFixture.h"
 
 namespace platform {
 namespace {
 
-RootMemory CreateOrFail() {
-  std::error_code error;
-  auto memory = RootMemory::Create(error);
-  if (!memory) ADD_FAILURE() << "creating the root memory: " << error.message();
-  return memory ? std::move(*memory) : RootMemory();
-}
-
-// This process's user, as an SID string.
-std::wstring ThisUser() {
-  HANDLE raw = nullptr;
-  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) return {};
-  UniqueHandle token(raw);
-  DWORD size = 0;
-  ::GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
-  std::string buffer(size, '\0');
-  wchar_t* text = nullptr;
-  if (!::GetTokenInformation(token.Get(), TokenUser, buffer.data(), size, &size) ||
-      !::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) {
-    return {};
-  }
-  std::wstring sid = text;
-  ::LocalFree(text);
-  return sid;
-}
+using testing_support::CreateOrFail;
 
 // The entries of the object's access list: (is an allow entry, its SID as text).
 std::vector<std::pair<bool, std::wstring>> AccessEntries(const std::string& path) {
@@ -76,7 +55,7 @@ TEST(RootMemoryWindowsTest, TheBlockLivesInLocalApplicationDataForThisUserAlone)
   const auto entries = AccessEntries(file.parent_path().string());
   // The user's own entry, and none for others (the system's own account,
   // which Wine shows beside it, is the machine, not another user).
-  const std::wstring me = ThisUser();
+  const std::wstring me = UserSid();
   ASSERT_FALSE(me.empty());
   std::string shown;
   bool user = false;

@@ -36,6 +36,24 @@ std::string RefusedTarget(const std::string& path, const std::string& source) {
   return {};
 }
 
+// Reads fd into bytes (sized beforehand to what is expected and one byte
+// more) until it ends or more than maxBytes have come, growing it as needed;
+// bytes then holds what was read. False on a read error.
+bool ReadToEnd(int fd, std::string& bytes, size_t maxBytes) {
+  size_t done = 0;
+  bool failed = false;
+  while (done <= maxBytes) {
+    if (done == bytes.size()) bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  return !failed;
+}
+
 }  // namespace
 
 StreamedOutput::StreamedOutput(std::string path, std::string source)
@@ -91,12 +109,6 @@ std::string StreamedOutput::Finish(bool durable) {
   return {};
 }
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
-  StreamedOutput output(path, source);
-  output.Write(bytes);
-  return output.Finish(true);
-}
-
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
   // Read with the system's calls and as many bytes at once as the file
   // holds: a check reads many small files, one after another or at once.
@@ -120,18 +132,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
   const size_t expected = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
   bytes.clear();
   bytes.resize(expected + 1);
-  size_t done = 0;
-  bool failed = false;
-  for (;;) {
-    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed = true;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
+  const bool failed = !ReadToEnd(fd, bytes, bytes.max_size() - 1);
   ::close(fd);
-  bytes.resize(done);
   if (failed) {
     error = path + ": read failed";
     return false;
@@ -158,23 +160,13 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& 
   }
   // One byte more than the bound, to see a file that grew since.
   bytes.assign(static_cast<size_t>(info.st_size) + 1, '\0');
-  size_t done = 0;
-  bool failed = false;
-  while (done <= maxBytes) {
-    if (done == bytes.size()) bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed = true;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
+  const bool failed = !ReadToEnd(fd, bytes, maxBytes);
   ::close(fd);
   if (failed) {
     error = path + ": read failed";
     return FileRead::kRefused;
   }
-  if (done > maxBytes) return FileRead::kTooLarge;
-  bytes.resize(done);
+  if (bytes.size() > maxBytes) return FileRead::kTooLarge;
   return FileRead::kRead;
 }
 

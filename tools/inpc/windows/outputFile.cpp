@@ -84,12 +84,6 @@ std::string StreamedOutput::Finish(bool durable) {
   return {};
 }
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
-  StreamedOutput output(path, source);
-  output.Write(bytes);
-  return output.Finish(true);
-}
-
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
   std::error_code code;
   const std::filesystem::path file = std::filesystem::u8path(path);

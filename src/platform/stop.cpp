@@ -1,10 +1,11 @@
-#include "../stop.h"
-
-#include <unistd.h>
+#include "stop.h"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include "consoleOutput.h"
 
 namespace platform {
 namespace {
@@ -28,7 +29,7 @@ void RuntimeErrorStop(int errorCode) {
   std::fflush(nullptr);
   char text[40];
   const int n = std::snprintf(text, sizeof text, "Runtime error %d\r\n", errorCode);
-  if (n > 0) (void)!::write(STDOUT_FILENO, text, static_cast<size_t>(n));
+  if (n > 0) WriteToConsole(std::string_view(text, static_cast<size_t>(n)));
   std::_Exit(errorCode);
 }
 
