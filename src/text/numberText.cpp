@@ -224,7 +224,7 @@ Real6 TextToNumber(std::string_view text) {
   }
 
   int binaryExponent = 0;
-  const double grid = std::ldexp(std::frexp(magnitude, &binaryExponent), 40);
+  const double grid = std::frexp(magnitude, &binaryExponent) * 0x1p40;  // exact, as ldexp by 40 was
   if (grid - std::floor(grid) == 0.5) {
     const BinaryValue b = Decompose(magnitude);
     BigNatural decimal(digits);
