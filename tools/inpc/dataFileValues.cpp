@@ -150,14 +150,14 @@ int LineOfField(const PageValues& page, int field) {
   return line;
 }
 
-LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, std::string_view fileName) {
+LoadedValues LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName) {
   Session session(program);
   const std::string stem = std::filesystem::path(std::string(fileName)).stem().string();
   session.root.Set(RootBlock::dataFileName, stem);
   data::ReadRequest request;
   request.fileName = stem;
   request.recordCards = true;
-  data::DataFileRead read = data::ReadDataFile(session.data, std::move(bytes), request);
+  data::DataFileRead read = data::ReadDataFile(session.data, bytes, request);
   LoadedValues loaded;
   loaded.faults = ReadFaults(program.description, read.faults);
   if (read.RanLow()) return loaded;
@@ -176,8 +176,8 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
   return saved;
 }
 
-FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string bytes, const std::string& name) {
-  return CheckDataBytes(program, std::move(bytes), name, CheckUnits::kAsFile);
+FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string_view bytes, const std::string& name) {
+  return CheckDataBytes(program, bytes, name, CheckUnits::kAsFile);
 }
 
 }  // namespace inpc

@@ -22,7 +22,7 @@ struct LoadedValues {
 
 // The values of a data file's bytes; `fileName` names it where the load
 // needs one.
-LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, std::string_view fileName);
+LoadedValues LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName);
 
 struct SavedValues {
   std::string bytes;      // the data file as F4 writes it
@@ -35,6 +35,6 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
 
 // Every value and every page's rules as F10 checks them once the file is
 // loaded, with the lines of the file.
-FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string bytes, const std::string& name);
+FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string_view bytes, const std::string& name);
 
 }  // namespace inpc
