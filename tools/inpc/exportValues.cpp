@@ -33,16 +33,21 @@ struct Chunks {
   static constexpr size_t kChunkBytes = 1 << 20;
 };
 
-// Code page 437 text as UTF-8 into a JSON string; ASCII stands as it is.
+// Code page 437 text as UTF-8 inside a JSON string's quotes; ASCII stands as
+// it is, and most values need no escape at all.
 void AppendJsonValue(std::string& out, std::string_view cp437) {
-  if (std::all_of(cp437.begin(), cp437.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    AppendJsonString(out, cp437);
+  bool plain = true;
+  for (const char c : cp437) plain = plain && c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+  if (plain) {
+    out.append(cp437);
+  } else if (std::all_of(cp437.begin(), cp437.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    AppendJsonStringInside(out, cp437);
   } else {
-    AppendJsonString(out, Cp437ToUtf8(cp437));
+    AppendJsonStringInside(out, Cp437ToUtf8(cp437));
   }
 }
 
-// The same into a CSV field.
+// Code page 437 text as UTF-8 into a CSV field; printable ASCII stands as it is.
 void AppendCsvValue(std::string& out, std::string_view cp437) {
   if (std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
     AppendCsvField(out, cp437);
@@ -71,11 +76,11 @@ void Json(const description::ProgramDescription& description, std::string_view p
     for (size_t f = 0; f < words.fields.size(); ++f) {
       std::string head = "\n                {\"field\": " + std::to_string(f + 1) + ", \"name\": ";
       AppendJsonString(head, words.fields[f].name);
-      head += ", \"value\": ";
+      head += ", \"value\": \"";
       fieldHeads.push_back(std::move(head));
-      std::string tail;
+      std::string tail = "\"";
       if (!words.fields[f].units.empty()) {
-        tail = ", \"units\": ";
+        tail += ", \"units\": ";
         AppendJsonString(tail, words.fields[f].units);
       }
       fieldTails.push_back(tail + "}");
