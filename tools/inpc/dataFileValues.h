@@ -4,6 +4,7 @@
 // here opens a screen or waits for a key.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,13 @@ struct LoadedValues {
 // The values of a data file's bytes; `fileName` names it where the load
 // needs one.
 LoadedValues LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName);
+// The same a screen at a time, for a file too large to hold its values whole
+// (they take several times its size): `start` has the faults and the unit
+// system (no screens) and says whether to go on, then each screen's values
+// go to `screen` as they are made; none when the load ran out of memory.
+void LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName,
+                    const std::function<bool(const LoadedValues&)>& start,
+                    const std::function<void(ScreenValues&&)>& screen);
 
 struct SavedValues {
   std::string bytes;      // the data file as F4 writes it
