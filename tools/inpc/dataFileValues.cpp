@@ -38,11 +38,19 @@ struct Session {
         data(program.description, heap, options, root) {}
 };
 
-std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount, data::ValueBuffer& buffer) {
-  data::UnpackPage(page, buffer);
-  std::vector<std::string> values;
-  values.reserve(static_cast<size_t>(fieldCount));
-  for (int f = 1; f <= fieldCount; ++f) values.emplace_back(buffer[static_cast<size_t>(f)].View());
+// The values as UnpackPage gives them (each cut to a value's capacity, the
+// missing ones empty), split straight from the page's text: going through
+// the value buffer copied every value twice.
+std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount) {
+  std::vector<std::string> values(static_cast<size_t>(fieldCount));
+  std::string_view text = page.Text();
+  for (auto& value : values) {
+    size_t end = 0;
+    while (end < text.size() && text[end] != data::kValueSeparator) ++end;
+    value.assign(text.substr(0, std::min(end, data::kValueCapacity)));
+    if (end == text.size()) break;
+    text.remove_prefix(end + 1);
+  }
   return values;
 }
 
@@ -70,7 +78,6 @@ void ValuesOf(const data::InputData& data, std::vector<data::PageSource>& source
     while (cursor + 1 < read.size() && read[cursor + 1].first == key) ++cursor;
     return read[cursor].second;
   };
-  data::ValueBuffer buffer;
   const int screens = static_cast<int>(data.screens.size());
   for (int s = 1; s <= screens; ++s) {
     const auto& def = data::ScreenOf(data, s);
@@ -84,7 +91,7 @@ void ValuesOf(const data::InputData& data, std::vector<data::PageSource>& source
       if (const auto found = cardsOf({1, 1, 1}))
         for (const auto& card : *found)
           if (card.firstField <= fields) one.cards.push_back({card.firstField, card.line});
-      if (page != nullptr) one.values = PageValuesOf(*page, fields, buffer);
+      if (page != nullptr) one.values = PageValuesOf(*page, fields);
       one.values.resize(static_cast<size_t>(fields));
       if (!one.values.empty()) one.values[0].clear();  // the file name, which the file does not hold
       screen.alternatives.push_back({1, {std::move(one)}});
@@ -99,7 +106,7 @@ void ValuesOf(const data::InputData& data, std::vector<data::PageSource>& source
       for (int p = 1; p <= alternative.PageCount(); ++p) {
         const data::Page& page = alternative.pages[static_cast<size_t>(p - 1)];
         if (!data::PageWritesCards(data, s, page.Text())) continue;
-        PageValues one{p, PageValuesOf(page, fields, buffer), {}};
+        PageValues one{p, PageValuesOf(page, fields), {}};
         if (const auto found = cardsOf({s, j, p}))
           for (const auto& card : *found) one.cards.push_back({card.firstField, card.line});
         written.pages.push_back(std::move(one));
