@@ -30,9 +30,14 @@ void AppendJsonValue(std::string& out, std::string_view cp437) {
   }
 }
 
-// Code page 437 text as UTF-8 into a CSV field; printable ASCII stands as it is.
+// Code page 437 text as UTF-8 into a CSV field; printable ASCII stands as it
+// is, and most values need no quotes.
 void AppendCsvValue(std::string& out, std::string_view cp437) {
-  if (std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+  bool plain = true;
+  for (const char c : cp437) plain = plain && c >= 0x20 && c < 0x7F && c != ',' && c != '"';
+  if (plain) {
+    out.append(cp437);
+  } else if (std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
     AppendCsvField(out, cp437);
   } else {
     AppendCsvField(out, Cp437ToUtf8(cp437));
