@@ -12,24 +12,10 @@
 #include <cstring>
 
 #include "../rootFolders.h"
+#include "fileDescriptor.h"
 
 namespace platform {
 namespace {
-
-// Closes a descriptor on every way out of the function that opened it.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const noexcept { return fd_; }
-
- private:
-  int fd_;
-};
 
 uint8_t* MapShared(int fd) noexcept {
   void* block = ::mmap(nullptr, RootMemory::kSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
