@@ -34,7 +34,7 @@ void FillScreen(VideoMemory& video, int turn) {
 std::unique_ptr<platform::WindowSession> OpenWindow(benchmark::State& state) {
   if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  auto session = platform::WindowSession::Open({.scale = 2, .title = "windowFrame_bench"});
+  auto session = platform::WindowSession::Open({.scale = 2, .title = "windowFrame_bench", .placeFile = ""});
   if (!session) {
     state.SkipWithError(session.Error().message.c_str());
     return nullptr;

@@ -42,9 +42,15 @@ file(GLOB sampleSources examples/*.toml examples/members/*.toml)
 install(FILES ${sampleSources} DESTINATION "${zerudaroShare}/samples")
 
 get_property(roomcalcFiles GLOBAL PROPERTY ZERUDARO_ROOMCALC_FILES)
+set(roomcalcPrograms ${roomcalcFiles})
+list(FILTER roomcalcFiles EXCLUDE REGEX "\\.COM$")
+list(FILTER roomcalcPrograms INCLUDE REGEX "\\.COM$")
 install(FILES ${roomcalcFiles} examples/roomcalc/ROOMCALC.toml examples/roomcalc/README.md
         DESTINATION "${zerudaroShare}/roomcalc")
-install(PROGRAMS examples/roomcalc/roomcalc.py DESTINATION "${zerudaroShare}/roomcalc")
+install(PROGRAMS examples/roomcalc/roomcalc.py ${roomcalcPrograms} DESTINATION "${zerudaroShare}/roomcalc")
+if(TARGET scriblet)
+  install(TARGETS scriblet RUNTIME DESTINATION "${zerudaroShare}/roomcalc")
+endif()
 
 # Header only, so the pkg-config file is the same on every architecture; its
 # prefix follows from where it lies, so the tree may be moved.

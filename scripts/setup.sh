@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 runPackages=(g++ cmake ninja-build pkg-config libtomlplusplus-dev libsdl2-dev)
 testPackages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev
               xvfb kitty xdotool cups-daemon cups-client ghostscript libx11-dev console-setup-linux
-              g++-mingw-w64-x86-64-posix wine wine64 unzip)
+              g++-mingw-w64-x86-64-posix wine wine64 unzip python3)
 
 forRunning=0
 if [ "${1:-}" = "--for-running" ]; then forRunning=1; shift; fi

@@ -5,7 +5,6 @@
 
 #include "fileDialogues/loadDataFile.h"
 #include "data/dataFileName.h"
-#include "editor/commandKeys.h"
 #include "platform/dosFileSystem.h"
 #include "platform/dosTextFile.h"
 #include "ui/askYesNo.h"

@@ -3,7 +3,6 @@
 #include "loadDescription.h"
 #include "programOptionsMenu.h"
 #include "editor/screenTexts.h"
-#include "description/screenDefinitions.h"
 #include "optionsMenu/optionsMenu.h"
 #include "ui/boxes.h"
 #include "ui/console.h"

@@ -102,6 +102,14 @@ namespace {
 // What would end a card's line, or the file for its reader, inside a value.
 constexpr std::string_view kLineBreaking{"\r\n\x1A", 3};
 
+// Whether the text holds any of them: a search for each over the whole text,
+// where find_first_of looks for all three at every character.
+bool HasLineBreaking(std::string_view text) noexcept {
+  for (const char c : kLineBreaking)
+    if (std::memchr(text.data(), c, text.size()) != nullptr) return true;
+  return false;
+}
+
 // The value as far as a line end or 0x1A, whatever put one in it.
 void AppendCardValue(std::string_view value, CardLineSink& sink) {
   const size_t end = value.find_first_of(kLineBreaking);
@@ -137,7 +145,7 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
   // one that is not empty write nothing.
   const size_t fields = std::min<size_t>(screen.fieldCount, kValueEntries - 1);
   // Looked for once a page: most pages hold no such byte at all.
-  const bool pageBreaking = text.find_first_of(kLineBreaking) != std::string_view::npos;
+  const bool pageBreaking = HasLineBreaking(text);
   size_t position = 0;
   size_t taken = 0;
   bool more = true;

@@ -102,8 +102,6 @@ class ScreenFields {
   FieldDef& operator[](size_t i) { return All()[i]; }
   auto begin() const { return All().begin(); }
   auto end() const { return All().end(); }
-  auto begin() { return All().begin(); }
-  auto end() { return All().end(); }
   void push_back(FieldDef field) { All().push_back(std::move(field)); }
   void resize(size_t n) { All().resize(n); }
 

@@ -7,7 +7,6 @@
 
 #include "data/dataCopies.h"
 #include "data/dataDeletions.h"
-#include "editor/pageMoves.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
 #include "commandKeys.h"

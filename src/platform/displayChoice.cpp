@@ -22,6 +22,7 @@ DisplaySettings DisplaySettingsFromEnvironment() {
   if (const char* headless = std::getenv("QEL_HEADLESS")) settings.headless = headless;
   settings.display = Variable("QEL_DISPLAY");
   settings.programOutput = Variable("QEL_PROGRAM_OUTPUT");
+  settings.windowPlace = Variable("QEL_WINDOW_PLACE");
   settings.noColor = Variable("NO_COLOR");
   settings.term = Variable("TERM");
   return settings;
@@ -38,7 +39,7 @@ DisplayChoice ChooseDisplay(const DisplaySettings& settings) {
   if (settings.display == "window") {
     // The adapter's sixteen colours, unless the user asks for none.
     choice.videoMode = StartupVideoMode(settings.noColor, "window");
-    auto window = OpenWindow();
+    auto window = OpenWindow(settings.windowPlace);
     if (!window) {
       choice.problem = window.Error().message;
       return choice;

@@ -19,6 +19,7 @@ struct DisplaySettings {
   std::optional<std::string> headless;  // QEL_HEADLESS, if set
   std::string display;                  // QEL_DISPLAY: "window", or the terminal
   std::string programOutput;            // QEL_PROGRAM_OUTPUT: the window's output screen
+  std::string windowPlace;              // QEL_WINDOW_PLACE: the window's place between starts
   std::string noColor;                  // NO_COLOR
   std::string term;                     // TERM
   int terminalFd = 1;

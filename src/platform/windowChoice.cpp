@@ -13,8 +13,8 @@ namespace platform {
 
 void WindowSessionDeleter::operator()(WindowSession* session) const noexcept { delete session; }
 
-Result<WindowHandle, Problem> OpenWindow() {
-  auto session = WindowSession::Open({});
+Result<WindowHandle, Problem> OpenWindow(const std::string& placeFile) {
+  auto session = WindowSession::Open({.placeFile = placeFile});
   if (!session) return session.Error();
   return WindowHandle(std::move(session).Value().release());
 }
@@ -30,7 +30,7 @@ std::unique_ptr<Speaker> MakeWindowSpeaker() { return std::make_unique<WindowSpe
 // No session is ever made without SDL.
 void WindowSessionDeleter::operator()(WindowSession*) const noexcept {}
 
-Result<WindowHandle, Problem> OpenWindow() {
+Result<WindowHandle, Problem> OpenWindow(const std::string&) {
   return Problem{"This build has no window display: it was made without SDL2 (Debian's libsdl2-dev)."};
 }
 

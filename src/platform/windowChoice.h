@@ -21,7 +21,8 @@ struct WindowSessionDeleter {
 // go first.
 using WindowHandle = std::unique_ptr<WindowSession, WindowSessionDeleter>;
 
-Result<WindowHandle, Problem> OpenWindow();
+// `placeFile`: where the window's place is kept between starts (empty: none).
+Result<WindowHandle, Problem> OpenWindow(const std::string& placeFile);
 // `programOutput`: the file with what the program run before this start
 // wrote, shown at the pause after the run (empty: none).
 std::unique_ptr<Display> MakeWindowDisplay(WindowSession& window, const std::string& programOutput);

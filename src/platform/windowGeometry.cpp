@@ -1,6 +1,7 @@
 #include "windowGeometry.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "videoMemory.h"
 
@@ -24,6 +25,26 @@ CellPosition CellAt(const PictureRect& rect, int rows, int cellHeight, int x, in
   const int column = cellOf(x - rect.x, 8) + 1;
   const int row = cellOf(y - rect.y, cellHeight) + 1;
   return {std::clamp(column, 1, VideoMemory::kColumns), std::clamp(row, 1, std::max(1, rows))};
+}
+
+std::optional<WindowPlace> ParseWindowPlace(std::string_view text) noexcept {
+  int values[5] = {};
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (int& value : values) {
+    while (at < end && *at == ' ') ++at;
+    const auto [next, error] = std::from_chars(at, end, value);
+    if (error != std::errc()) return std::nullopt;
+    at = next;
+  }
+  while (at < end && (*at == ' ' || *at == '\n')) ++at;
+  if (at != end || values[2] <= 0 || values[3] <= 0 || (values[4] != 0 && values[4] != 1)) return std::nullopt;
+  return WindowPlace{values[0], values[1], values[2], values[3], values[4] == 1};
+}
+
+std::string WindowPlaceText(const WindowPlace& place) {
+  return std::to_string(place.x) + " " + std::to_string(place.y) + " " + std::to_string(place.width) + " " +
+         std::to_string(place.height) + " " + (place.fullScreen ? "1" : "0") + "\n";
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -28,5 +30,19 @@ struct CellPosition {
 // of cells `cellHeight` dots high placed at `rect`; a point in the black
 // border counts as the nearest cell, as the pointer stays on the screen.
 CellPosition CellAt(const PictureRect& rect, int rows, int cellHeight, int x, int y) noexcept;
+
+// Where the window was and how large, kept between the starts of one root
+// session so that each start's window opens where the last one was left;
+// as text "x y width height full" (full 1 for full screen).
+struct WindowPlace {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool fullScreen = false;
+  friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
+};
+std::optional<WindowPlace> ParseWindowPlace(std::string_view text) noexcept;
+std::string WindowPlaceText(const WindowPlace& place);
 
 }  // namespace platform

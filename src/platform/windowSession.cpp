@@ -1,6 +1,8 @@
 #include "windowSession.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -16,7 +18,29 @@ int FirstScale(const WindowOptions& options) noexcept {
   return std::clamp(scale, 1, 2);
 }
 
+std::optional<WindowPlace> ReadPlace(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ParseWindowPlace(text);
+}
+
 }  // namespace
+
+WindowSession::~WindowSession() {
+  if (placeFile_.empty() || !window_) return;
+  WindowPlace place;
+  place.fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!place.fullScreen) {
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+  }
+  place.x = windowed_.x;
+  place.y = windowed_.y;
+  place.width = windowed_.w;
+  place.height = windowed_.h;
+  if (place.width > 0 && place.height > 0) std::ofstream(placeFile_, std::ios::trunc) << WindowPlaceText(place);
+}
 
 Result<std::unique_ptr<WindowSession>, Problem> WindowSession::Open(const WindowOptions& options) {
   // The terminal's signals keep their own meaning (SDL would turn Ctrl-C
@@ -27,10 +51,16 @@ Result<std::unique_ptr<WindowSession>, Problem> WindowSession::Open(const Window
   std::unique_ptr<WindowSession> session(new WindowSession());
   if (!session->video_.Ready()) return Problem{std::string("The window cannot open: ") + SDL_GetError()};
   const int scale = FirstScale(options);
-  session->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          WindowPicture::kWidth * scale, kPictureHeight * scale,
-                                          SDL_WINDOW_RESIZABLE));
+  // Where the window of the start before was left, or centred at the scale.
+  const auto place = ReadPlace(options.placeFile);
+  SDL_Rect rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                WindowPicture::kWidth * scale, kPictureHeight * scale};
+  if (place) rect = {place->x, place->y, place->width, place->height};
+  const uint32_t flags = SDL_WINDOW_RESIZABLE | (place && place->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  session->window_.reset(SDL_CreateWindow(options.title.c_str(), rect.x, rect.y, rect.w, rect.h, flags));
   if (!session->window_) return Problem{std::string("The window cannot open: ") + SDL_GetError()};
+  session->placeFile_ = options.placeFile;
+  session->windowed_ = rect;
   SDL_SetWindowMinimumSize(session->window_.get(), WindowPicture::kWidth, kPictureHeight);
   session->renderer_.reset(SDL_CreateRenderer(session->window_.get(), -1, 0));
   if (!session->renderer_) return Problem{std::string("The window cannot draw: ") + SDL_GetError()};
@@ -76,6 +106,10 @@ CellPosition WindowSession::CellUnder(int x, int y) const noexcept {
 
 void WindowSession::ToggleFullScreen() noexcept {
   const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) {
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+  }
   SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   damaged_ = true;
 }

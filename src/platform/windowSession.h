@@ -42,12 +42,18 @@ struct WindowOptions {
   // fits the desktop, at most 2.
   int scale = 0;
   std::string title = "zerudaro";
+  // A file that keeps the window's place between starts (empty: none): read
+  // when the window opens, written when it closes.
+  std::string placeFile;
 };
 
 class WindowSession {
  public:
   // The window, or in words why there is none (no desktop, no video driver).
   static Result<std::unique_ptr<WindowSession>, Problem> Open(const WindowOptions& options);
+  ~WindowSession();
+  WindowSession(const WindowSession&) = delete;
+  WindowSession& operator=(const WindowSession&) = delete;
 
   // Shows the picture, scaled and centred, and presents it. Only the rows
   // the picture's last update changed are sent to the texture, unless the
@@ -80,6 +86,9 @@ class WindowSession {
   std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
   bool damaged_ = true;
   bool textureStale_ = true;
+  std::string placeFile_;
+  // The window's place and size when it last was not full screen.
+  SDL_Rect windowed_{};
   // The picture last shown: its size in dots and its cells.
   int pictureHeight_ = 400;
   int rows_ = 25;

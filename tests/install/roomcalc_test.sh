@@ -45,6 +45,13 @@ sed -n 24p "$screen" | grep -q "ERROR: WINDOW AREA OF ROOM EXCEEDS ITS FLOOR ARE
 grep -q "LINE 2, VALUE 4: ERROR: WINDOW AREA" "$work/fault/ERRORS.PRN" || fail "errors: $(cat "$work/fault/ERRORS.PRN")"
 [ ! -e "$work/fault/JOB.PRN" ] || fail "a report after a faulty run"
 
+# The folder is a whole program folder: F2 finds the family's general help.
+status=0
+run "$work/help" 'F10 F2' || status=$?
+[ "$status" -eq 162 ] || fail "the help run ended with $status: $(cat "$work/help/console.txt")"
+grep -q "GENERAL HELP AND LISTING OF KEY FUNCTIONS" "$work/help/screen.txt" || fail "no general help: $(cat "$work/help/screen.txt")"
+[ -x "$share/SCRIBLET.COM" ] || fail "SCRIBLET.COM, which Alt-E runs, is not installed as a program"
+
 # Outside a run there is no root memory to report to.
 status=0
 env -u QEL_ROOT_MEMORY "$prefix/bin/vaduvoz" --report "NO ERRORS" 2>"$work/report.err" || status=$?

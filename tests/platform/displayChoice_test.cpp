@@ -14,21 +14,30 @@ namespace {
 using platform::ChooseDisplay;
 using platform::DisplaySettings;
 
+DisplaySettings Settings(std::optional<std::string> headless, std::string noColor, std::string term, int fd) {
+  DisplaySettings settings;
+  settings.headless = std::move(headless);
+  settings.noColor = std::move(noColor);
+  settings.term = std::move(term);
+  settings.terminalFd = fd;
+  return settings;
+}
+
 TEST(DisplayChoiceTest, HeadlessWhenSetEvenOnATerminal) {
   const auto choice =
-      ChooseDisplay(DisplaySettings{.headless = "", .display = "", .programOutput = "", .noColor = "1", .term = "xterm", .terminalFd = 1});
+      ChooseDisplay(Settings("", "1", "xterm", 1));
   EXPECT_NE(dynamic_cast<platform::HeadlessDisplay*>(choice.display.get()), nullptr);
   EXPECT_EQ(choice.session, nullptr);
   EXPECT_EQ(choice.videoMode, 7);
   EXPECT_EQ(
-      ChooseDisplay(DisplaySettings{.headless = "", .display = "", .programOutput = "", .noColor = "", .term = "", .terminalFd = 1}).videoMode,
+      ChooseDisplay(Settings("", "", "", 1)).videoMode,
       3);
 }
 
 TEST(DisplayChoiceTest, NoDisplayWithoutATerminal) {
   const int fd = memfd_create("not a terminal", 0);
   const auto choice = ChooseDisplay(
-      DisplaySettings{.headless = std::nullopt, .display = "", .programOutput = "", .noColor = "", .term = "xterm", .terminalFd = fd});
+      Settings(std::nullopt, "", "xterm", fd));
   EXPECT_EQ(choice.display, nullptr);
   EXPECT_EQ(choice.session, nullptr);
   close(fd);
@@ -39,7 +48,7 @@ TEST(DisplayChoiceTest, TerminalOwnedForTheChoicesLifetime) {
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
   {
     const auto choice = ChooseDisplay(
-        DisplaySettings{.headless = std::nullopt, .display = "", .programOutput = "", .noColor = "", .term = "vt100", .terminalFd = slave});
+        Settings(std::nullopt, "", "vt100", slave));
     EXPECT_NE(dynamic_cast<platform::TerminalDisplay*>(choice.display.get()), nullptr);
     ASSERT_NE(choice.session, nullptr);
     EXPECT_TRUE(choice.session->Active());

@@ -169,5 +169,15 @@ TEST_F(CheckCommandTest, FilesAtOnceInArgumentOrderAndExitCodes) {
   }
 }
 
+// Faults that cannot be written (a full disk, a closed pipe) are no verdict:
+// the check says so and ends as when a file cannot be read.
+TEST_F(CheckCommandTest, AnOutputThatCannotBeWrittenIsTold) {
+  const std::string file = DataFile("FULL.JOB", "", "", {"ROOMS - 1", "R1/KITCHEN/5", "R2/A/3"});
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(inpc::RunCheckCommand({description, file}, out, err), inpc::kCheckUnreadable);
+  EXPECT_EQ(err.str(), "inpc: cannot write to the standard output\n");
+}
+
 }  // namespace
 }  // namespace inpc_test

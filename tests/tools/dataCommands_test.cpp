@@ -551,5 +551,16 @@ TEST_F(DataCommandsTest, DiffOfPairs) {
   EXPECT_EQ(Call(inpc::RunDiffCommand, {description, a}).exitCode, 2);
 }
 
+// Differences that cannot be written are no verdict: diff says so.
+TEST_F(DataCommandsTest, DiffToAnOutputThatCannotBeWrittenIsTold) {
+  std::vector<std::string> changed = kGoodFile;
+  changed[9] = "R1/HALL/25";
+  const std::string a = DataFile("A.JOB", kGoodFile), b = DataFile("B.JOB", changed);
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(inpc::RunDiffCommand({description, a, b}, out, err), 2);
+  EXPECT_EQ(err.str(), "inpc: cannot write to the standard output\n");
+}
+
 }  // namespace
 }  // namespace inpc_test

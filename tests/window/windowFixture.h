@@ -30,7 +30,7 @@ class WindowFixture : public ::testing::Test {
     if (!xvfb_) GTEST_SKIP() << "Xvfb is not installed or does not start";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto session = platform::WindowSession::Open({.scale = 2, .title = "window test"});
+    auto session = platform::WindowSession::Open({.scale = 2, .title = "window test", .placeFile = ""});
     ASSERT_TRUE(session) << session.Error().message;
     session_ = std::move(session).Value();
     display_ = std::make_unique<platform::WindowDisplay>(*session_);

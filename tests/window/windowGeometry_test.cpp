@@ -49,4 +49,15 @@ TEST(WindowGeometryTest, PointsToCells) {
     EXPECT_EQ(CellAt(c.rect, c.rows, c.cellHeight, c.x, c.y), c.cell) << c.x << "," << c.y << " scale " << c.rect.scale;
 }
 
+TEST(WindowGeometryTest, ThePlaceKeptBetweenStarts) {
+  using platform::ParseWindowPlace;
+  using platform::WindowPlace;
+  const WindowPlace place{-20, 35, 1300, 850, true};
+  EXPECT_EQ(platform::WindowPlaceText(place), "-20 35 1300 850 1\n");
+  EXPECT_EQ(ParseWindowPlace(platform::WindowPlaceText(place)), place);
+  EXPECT_EQ(ParseWindowPlace("10 20 640 400 0"), (WindowPlace{10, 20, 640, 400, false}));
+  for (const char* wrong : {"", "10 20 640 400", "10 20 0 400 0", "10 20 640 400 2", "10 20 640 400 0 9", "a b c d e"})
+    EXPECT_EQ(ParseWindowPlace(wrong), std::nullopt) << wrong;
+}
+
 }  // namespace

@@ -182,11 +182,17 @@ TEST_F(WindowLoadsSessionTest, TheProgramsOutputShowsAtThePauseAfterAFaultyRun) 
   StartRoot("LOADS1");
   ASSERT_TRUE(FindWindow()) << "no window";
   ASSERT_TRUE(WaitForText("Input data file :\x10" "C:\\LOADS1")) << Screen();
+  // Moved and made larger, the window opens there again after the run.
+  ASSERT_EQ(Shell("xdotool windowmove --sync " + window_ + " 40 30 windowsize --sync " + window_ + " 1400 900"), 0);
+  ASSERT_TRUE(WaitForText("Input data file :\x10" "C:\\LOADS1")) << Screen();
   Keys("F10");
   // The input system comes back in a window of its own, with the output above the pause.
   ASSERT_TRUE(WaitFor([&] { return FindWindow() && Screen(25).find("Strike any key to continue...") != std::string::npos; }))
       << Screen();
   const std::string paused = Screen();
+  const std::string geometry = Output("xdotool getwindowgeometry " + window_);
+  EXPECT_NE(geometry.find("Position: 40,30"), std::string::npos) << geometry;
+  EXPECT_NE(geometry.find("Geometry: 1400x900"), std::string::npos) << geometry;
   EXPECT_NE(paused.find("CASE 1  OFFICE WING"), std::string::npos) << paused;
   EXPECT_NE(paused.find("ERROR: WALL AREA BELOW ZERO"), std::string::npos) << paused;
   // A key goes on to the editing screen, the output gone.

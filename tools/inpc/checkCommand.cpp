@@ -192,6 +192,10 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
   while (checkNext()) writeReady(false);
   writeReady(true);
   out.flush();
+  if (!out) {  // the faults found did not reach anyone
+    err << "inpc: cannot write to the standard output\n";
+    return kCheckUnreadable;
+  }
   return exitCode;
 }
 

@@ -239,6 +239,10 @@ int RunDiffCommand(const std::vector<std::string>& arguments, std::ostream& out,
   const DiffOutput diff = DiffValues(program->description, *a, request.names[1], *b, request.names[2], request.json);
   out << diff.text;
   out.flush();
+  if (!out) {  // the differences found did not reach anyone
+    err << "inpc: cannot write to the standard output\n";
+    return kCheckUnreadable;
+  }
   return diff.differences == 0 ? kCheckPassed : kCheckFaults;
 }
 

@@ -44,11 +44,23 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
   if (window) {
     output.emplace();
     std::erase_if(inputEnvironment, [](const std::string& entry) {
-      return entry.starts_with("QEL_DISPLAY=") || entry.starts_with("QEL_PROGRAM_OUTPUT=");
+      return entry.starts_with("QEL_DISPLAY=") || entry.starts_with("QEL_PROGRAM_OUTPUT=") ||
+             entry.starts_with("QEL_WINDOW_PLACE=");
     });
     inputEnvironment.push_back("QEL_DISPLAY=window");
-    if (!output->Path().empty()) inputEnvironment.push_back("QEL_PROGRAM_OUTPUT=" + output->Path());
+    if (!output->Path().empty()) {
+      inputEnvironment.push_back("QEL_PROGRAM_OUTPUT=" + output->Path());
+      // Each start's window opens where the last one was left.
+      inputEnvironment.push_back("QEL_WINDOW_PLACE=" + output->Path() + ".place");
+    }
   }
+  // The window's place goes with the session.
+  struct PlaceRemover {
+    std::string path;
+    ~PlaceRemover() {
+      if (!path.empty()) std::remove(path.c_str());
+    }
+  } placeRemover{output && !output->Path().empty() ? output->Path() + ".place" : std::string()};
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
   while (vaduvoz::EndSignal() == 0) {
