@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -50,8 +49,24 @@ std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount, da
 // the alternatives in use that the file holds, without the empty pages that
 // write no line.
 DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::PageSource>& sources) {
-  std::map<std::tuple<int, int, int>, std::vector<data::CardSource>*> cards;
-  for (auto& page : sources) cards[{page.screen, page.alternative, page.page}] = &page.cards;
+  // The pages read, in the order of their numbers (the file's order, mostly),
+  // looked up below in that order by a cursor: a tree node per page cost more
+  // than the rest of the load. Of a page read twice, the last reading counts.
+  using Key = std::tuple<int, int, int>;
+  auto keyOf = [](const data::PageSource& page) { return Key{page.screen, page.alternative, page.page}; };
+  std::vector<std::pair<Key, std::vector<data::CardSource>*>> read;
+  read.reserve(sources.size());
+  for (auto& page : sources) read.emplace_back(keyOf(page), &page.cards);
+  if (!std::is_sorted(read.begin(), read.end(), [](const auto& x, const auto& y) { return x.first < y.first; }))
+    std::stable_sort(read.begin(), read.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  size_t cursor = 0;
+  // The cards of page `key`, asked for in rising order; null when not read.
+  auto cardsOf = [&](const Key& key) -> const std::vector<data::CardSource>* {
+    while (cursor < read.size() && read[cursor].first < key) ++cursor;
+    if (cursor == read.size() || read[cursor].first != key) return nullptr;
+    while (cursor + 1 < read.size() && read[cursor + 1].first == key) ++cursor;
+    return read[cursor].second;
+  };
   DataValues values;
   values.metric = metric;
   data::ValueBuffer buffer;
@@ -65,8 +80,8 @@ DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::
       const data::Page* page = first != nullptr ? data::PageAt(*first, 1) : nullptr;
       PageValues one{1, {}, {}};
       // The lines of screen 1's values, one field a line, up to its fields.
-      if (const auto found = cards.find({1, 1, 1}); found != cards.end())
-        for (const auto& card : *found->second)
+      if (const auto found = cardsOf({1, 1, 1}))
+        for (const auto& card : *found)
           if (card.firstField <= fields) one.cards.push_back({card.firstField, card.line});
       if (page != nullptr) one.values = PageValuesOf(*page, fields, buffer);
       one.values.resize(static_cast<size_t>(fields));
@@ -84,8 +99,8 @@ DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::
         const data::Page& page = alternative.pages[static_cast<size_t>(p - 1)];
         if (!data::PageWritesCards(data, s, page.Text())) continue;
         PageValues one{p, PageValuesOf(page, fields, buffer), {}};
-        if (const auto found = cards.find({s, j, p}); found != cards.end())
-          for (const auto& card : *found->second) one.cards.push_back({card.firstField, card.line});
+        if (const auto found = cardsOf({s, j, p}))
+          for (const auto& card : *found) one.cards.push_back({card.firstField, card.line});
         written.pages.push_back(std::move(one));
       }
       if (!written.pages.empty()) screen.alternatives.push_back(std::move(written));

@@ -42,6 +42,15 @@ void AppendJsonValue(std::string& out, std::string_view cp437) {
   }
 }
 
+// The same into a CSV field.
+void AppendCsvValue(std::string& out, std::string_view cp437) {
+  if (std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+    AppendCsvField(out, cp437);
+  } else {
+    AppendCsvField(out, Cp437ToUtf8(cp437));
+  }
+}
+
 void Json(const description::ProgramDescription& description, std::string_view program, const DataValues& values,
           Chunks& chunks) {
   const std::vector<ScreenNames> names = NamesOf(description, values.metric);
@@ -143,7 +152,7 @@ void Csv(const description::ProgramDescription& description, const DataValues& v
           const size_t i = static_cast<size_t>(f - 1);
           out += pageHead;
           out += fieldHeads[i];
-          AppendCsvField(out, Cp437ToUtf8(page.values[i]));
+          AppendCsvValue(out, page.values[i]);
           out += fieldTails[i];
         }
         chunks.PageDone();
