@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -48,7 +49,9 @@ std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount, da
 // What the save writes, as values: screen 1's first page, then per screen
 // the alternatives in use that the file holds, without the empty pages that
 // write no line.
-DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::PageSource>& sources) {
+// Each screen's values go to `take` as they are made.
+void ValuesOf(const data::InputData& data, std::vector<data::PageSource>& sources,
+              const std::function<void(ScreenValues&&)>& take) {
   // The pages read, in the order of their numbers (the file's order, mostly),
   // looked up below in that order by a cursor: a tree node per page cost more
   // than the rest of the load. Of a page read twice, the last reading counts.
@@ -67,8 +70,6 @@ DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::
     while (cursor + 1 < read.size() && read[cursor + 1].first == key) ++cursor;
     return read[cursor].second;
   };
-  DataValues values;
-  values.metric = metric;
   data::ValueBuffer buffer;
   const int screens = static_cast<int>(data.screens.size());
   for (int s = 1; s <= screens; ++s) {
@@ -87,7 +88,7 @@ DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::
       one.values.resize(static_cast<size_t>(fields));
       if (!one.values.empty()) one.values[0].clear();  // the file name, which the file does not hold
       screen.alternatives.push_back({1, {std::move(one)}});
-      values.screens.push_back(std::move(screen));
+      take(std::move(screen));
       continue;
     }
     const auto& held = data::ScreenDataOf(data, s);
@@ -105,9 +106,8 @@ DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::
       }
       if (!written.pages.empty()) screen.alternatives.push_back(std::move(written));
     }
-    if (!screen.alternatives.empty()) values.screens.push_back(std::move(screen));
+    if (!screen.alternatives.empty()) take(std::move(screen));
   }
-  return values;
 }
 
 // The data as `values` has it; false when memory ran out on the way.
@@ -150,18 +150,33 @@ int LineOfField(const PageValues& page, int field) {
   return line;
 }
 
-LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, std::string_view fileName) {
+void LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName,
+                    const std::function<bool(const LoadedValues&)>& start,
+                    const std::function<void(ScreenValues&&)>& screen) {
   Session session(program);
   const std::string stem = std::filesystem::path(std::string(fileName)).stem().string();
   session.root.Set(RootBlock::dataFileName, stem);
   data::ReadRequest request;
   request.fileName = stem;
   request.recordCards = true;
-  data::DataFileRead read = data::ReadDataFile(session.data, std::move(bytes), request);
+  data::DataFileRead read = data::ReadDataFile(session.data, bytes, request);
   LoadedValues loaded;
   loaded.faults = ReadFaults(program.description, read.faults);
-  if (read.RanLow()) return loaded;
-  loaded.values = ValuesOf(session.data, read.metricUnits, read.pages);
+  // Out of memory the values are empty.
+  if (!read.RanLow()) loaded.values.metric = read.metricUnits;
+  if (!start(loaded) || read.RanLow()) return;
+  ValuesOf(session.data, read.pages, screen);
+}
+
+LoadedValues LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName) {
+  LoadedValues loaded;
+  LoadDataValues(
+      program, bytes, fileName,
+      [&](const LoadedValues& start) {
+        loaded = start;
+        return true;
+      },
+      [&](ScreenValues&& screen) { loaded.values.screens.push_back(std::move(screen)); });
   return loaded;
 }
 
@@ -176,8 +191,8 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
   return saved;
 }
 
-FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string bytes, const std::string& name) {
-  return CheckDataBytes(program, std::move(bytes), name, CheckUnits::kAsFile);
+FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string_view bytes, const std::string& name) {
+  return CheckDataBytes(program, bytes, name, CheckUnits::kAsFile);
 }
 
 }  // namespace inpc
