@@ -1,4 +1,4 @@
-# cmake --install: the four programs in bin/ (on Windows beside each other
+# cmake --install: the four programs in bin/ with the window module (on Windows beside each other
 # at the top of the tree, the folder the zip unpacks), the sample program family as a
 # program folder to copy (share/zerudaro/samples, with democalc beside the
 # descriptions, where the root looks for a run program, and the sources), the ROOMCALC sample
@@ -21,6 +21,10 @@ else()
   set(zerudaroShare "${CMAKE_INSTALL_DATADIR}/zerudaro")
 endif()
 install(TARGETS zerudaro vaduvoz inpc democalc RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The window module beside the input system, where it looks for it.
+if(TARGET windowModule)
+  install(TARGETS windowModule LIBRARY DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endif()
 
 get_property(sampleFiles GLOBAL PROPERTY ZERUDARO_SAMPLE_FILES)
 set(samplePrograms)

@@ -23,6 +23,7 @@ DisplaySettings DisplaySettingsFromEnvironment() {
   settings.display = Variable("QEL_DISPLAY");
   settings.programOutput = Variable("QEL_PROGRAM_OUTPUT");
   settings.windowPlace = Variable("QEL_WINDOW_PLACE");
+  settings.windowModule = WindowModulePath();
   settings.noColor = Variable("NO_COLOR");
   settings.term = Variable("TERM");
   return settings;
@@ -39,13 +40,14 @@ DisplayChoice ChooseDisplay(const DisplaySettings& settings) {
   if (settings.display == "window") {
     // The adapter's sixteen colours, unless the user asks for none.
     choice.videoMode = StartupVideoMode(settings.noColor, "window");
-    auto window = OpenWindow(settings.windowPlace);
+    auto window = OpenWindow(settings.windowModule,
+                             {.placeFile = settings.windowPlace, .programOutput = settings.programOutput});
     if (!window) {
       choice.problem = window.Error().message;
       return choice;
     }
     choice.window = std::move(window).Value();
-    choice.display = MakeWindowDisplay(*choice.window, settings.programOutput);
+    choice.display = choice.window.TakeDisplay();
     return choice;
   }
   choice.videoMode = StartupVideoMode(settings.noColor, settings.term);

@@ -5,6 +5,7 @@
 // gives the video mode found at start-up.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct DisplaySettings {
   std::string display;                  // QEL_DISPLAY: "window", or the terminal
   std::string programOutput;            // QEL_PROGRAM_OUTPUT: the window's output screen
   std::string windowPlace;              // QEL_WINDOW_PLACE: the window's place between starts
+  std::filesystem::path windowModule;   // the window module (empty: the build has none)
   std::string noColor;                  // NO_COLOR
   std::string term;                     // TERM
   int terminalFd = 1;
@@ -32,8 +34,9 @@ struct DisplayChoice {
   // The terminal while the run owns it; none when headless. Declared before
   // the display, which writes to it, so that it goes last.
   std::unique_ptr<TerminalSession> session;
-  // The window the display shows in, when it is the window; before the
-  // display, which draws in it, for the same reason.
+  // The window the display shows in, when it is the window, with the input
+  // and speaker still to be taken from it; before the display, which draws
+  // in it, for the same reason.
   WindowHandle window;
   // None when there is no terminal to show anything on and no headless
   // setting, or the window cannot open (then `problem` says why).

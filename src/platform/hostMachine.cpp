@@ -100,7 +100,7 @@ HostRunResult StartHostRun() {
   run->session = std::move(display.session);
   run->window = std::move(display.window);
 
-  auto input = ChooseInput(InputSettingsFromEnvironment(), run->session.get(), run->window.get());
+  auto input = ChooseInput(InputSettingsFromEnvironment(), run->session.get(), &run->window);
   if (!input) return input.Error();
   machine.input = std::move(input->input);
   machine.speaker = std::move(input->speaker);

@@ -73,11 +73,11 @@ InputSettings InputSettingsFromEnvironment() {
 }
 
 Result<InputChoice, Problem> ChooseInput(const InputSettings& settings, TerminalSession* session,
-                                         WindowSession* window) {
-  if (window != nullptr) {
+                                         WindowHandle* window) {
+  if (window != nullptr && window->IsOpen()) {
     InputChoice choice;
-    choice.input = MakeWindowInput(*window);
-    choice.speaker = MakeWindowSpeaker();
+    choice.input = window->TakeInput();
+    choice.speaker = window->TakeSpeaker();
     return choice;
   }
   if (session == nullptr) return ScriptedInput(settings);

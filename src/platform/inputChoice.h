@@ -51,9 +51,10 @@ struct InputChoice {
   std::string keysProgressPath;
 };
 
-// `session` is the terminal the display shows on, `window` the window; none
-// of them for a headless run. A key script that cannot be read is a problem.
+// `session` is the terminal the display shows on, `window` the window (its
+// input and speaker are taken); none of them for a headless run. A key
+// script that cannot be read is a problem.
 Result<InputChoice, Problem> ChooseInput(const InputSettings& settings, TerminalSession* session,
-                                         WindowSession* window = nullptr);
+                                         WindowHandle* window = nullptr);
 
 }  // namespace platform

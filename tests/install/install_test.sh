@@ -2,7 +2,8 @@
 # cmake --install into a temporary prefix gives a tree that works on its own:
 # the installed root program runs LOADS on a copy of the installed samples
 # (headless, F10 saves and runs democalc, whose clean run ends the system),
-# the manual pages are there, and the sources of the samples beside them.
+# the manual pages are there, the window module beside the programs, and the
+# sources of the samples beside them.
 set -euo pipefail
 build="$1"
 prefix=$(mktemp -d) work=$(mktemp -d)
@@ -15,6 +16,13 @@ for program in zerudaro vaduvoz inpc democalc; do
   [ -f "$prefix/share/man/man1/$program.1" ] || fail "the manual page $program.1 is missing"
 done
 [ -f "$prefix/share/zerudaro/samples/ZERUDARO.HLP" ] || fail "the help file is missing"
+# The window module beside the installed input system, which finds it there
+# (its own words, not those of a missing module: here no video driver).
+if [ -f "$build/bin/zerudaro-window.so" ]; then
+  [ -f "$prefix/bin/zerudaro-window.so" ] || fail "the window module is missing beside the programs"
+  window=$(env -i PATH=/usr/bin:/bin HOME="$work" QEL_DISPLAY=window SDL_VIDEODRIVER=none "$prefix/bin/zerudaro" 2>&1) || true
+  [[ "$window" == *"The window cannot open"* ]] || fail "the installed window module is not found: $window"
+fi
 # Every compiled description and member file has its source beside it, which
 # the installed compiler turns into the same bytes.
 samples="$prefix/share/zerudaro/samples"
