@@ -61,28 +61,20 @@ bool NumberFails(const ProgramDescription& description, const FieldDef& field, s
   }
   const bool metric = UsesMetricLimits(description, check.metricUnits);
   const double value = number.ToDouble();
-  Real6 low, high;
-  std::string lowText, highText, ending;
-  if (description.hasWarningLimits != 0 && check.interactive) {
-    low = metric ? field.warningLowMetric : field.warningLow;
-    high = metric ? field.warningHighMetric : field.warningHigh;
-    lowText = "WARNING LOW LIMIT OF ";
-    highText = "WARNING HIGH LIMIT OF ";
-    ending = " EXCEEDED.  PRESS <Tab> TO IGNORE.";
-  } else {
-    low = metric ? field.lowLimitMetric : field.lowLimit;
-    high = metric ? field.highLimitMetric : field.highLimit;
-    lowText = "LOW LIMIT OF ";
-    highText = "HIGH LIMIT OF ";
-    ending = " EXCEEDED.";
-  }
+  // The texts are made only for a value refused: most values pass.
+  const bool warning = description.hasWarningLimits != 0 && check.interactive;
+  const Real6 low = warning ? (metric ? field.warningLowMetric : field.warningLow)
+                            : (metric ? field.lowLimitMetric : field.lowLimit);
+  const Real6 high = warning ? (metric ? field.warningHighMetric : field.warningHigh)
+                             : (metric ? field.highLimitMetric : field.highLimit);
+  const char* ending = warning ? " EXCEEDED.  PRESS <Tab> TO IGNORE." : " EXCEEDED.";
   bool failed = false;
   if (value < low.ToDouble()) {
-    Fail(verdict, lowText + LimitText(low) + ending);
+    Fail(verdict, (warning ? "WARNING LOW LIMIT OF " : "LOW LIMIT OF ") + LimitText(low) + ending);
     failed = true;
   }
   if (value > high.ToDouble()) {
-    Fail(verdict, highText + LimitText(high) + ending);
+    Fail(verdict, (warning ? "WARNING HIGH LIMIT OF " : "HIGH LIMIT OF ") + LimitText(high) + ending);
     failed = true;
   }
   return failed;

@@ -161,8 +161,9 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
     bool tooLong = false;
     int got = 0;
     for (; (last || got < take) && more && taken < fields; ++got, ++taken) {
-      const void* found = position < text.size() ? std::memchr(text.data() + position, kValueSeparator, text.size() - position) : nullptr;
-      const size_t end = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+      // By hand: a value is shorter than a call to memchr pays for.
+      size_t end = std::min(position, text.size());
+      while (end < text.size() && text[end] != kValueSeparator) ++end;
       tooLong = tooLong || end - position > kValueCapacity;
       more = end < text.size();
       to = end;

@@ -16,9 +16,11 @@ void UnpackPage(const Page& page, ValueBuffer& buffer) {
   buffer[0].Truncate(0);
   size_t k = 1;
   for (; k < buffer.size(); ++k) {
-    const size_t end = text.find(kValueSeparator);
+    // By hand: a value is shorter than a call to memchr pays for.
+    size_t end = 0;
+    while (end < text.size() && text[end] != kValueSeparator) ++end;
     buffer[k].Assign(text.substr(0, end));
-    if (end == std::string_view::npos) break;
+    if (end == text.size()) break;
     text.remove_prefix(end + 1);
   }
   for (++k; k < buffer.size(); ++k) buffer[k].Truncate(0);

@@ -265,7 +265,7 @@ Page& PageToFill(InputData& data, int s) {
 
 }  // namespace
 
-DataFileRead ReadDataFile(InputData& data, std::string bytes, const ReadRequest& request) {
+DataFileRead ReadDataFile(InputData& data, std::string_view bytes, const ReadRequest& request) {
   platform::WholeFile file;
   file.bytes = std::make_unique_for_overwrite<char[]>(bytes.size());
   std::memcpy(file.bytes.get(), bytes.data(), bytes.size());

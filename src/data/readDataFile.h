@@ -88,6 +88,6 @@ struct DataFileRead {
 // the first alternative and section are current.
 DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadRequest& request);
 // The same over the bytes of a file.
-DataFileRead ReadDataFile(InputData& data, std::string bytes, const ReadRequest& request);
+DataFileRead ReadDataFile(InputData& data, std::string_view bytes, const ReadRequest& request);
 
 }  // namespace data

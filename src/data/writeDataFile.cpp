@@ -29,12 +29,12 @@ class CardBytes final : public CardLineSink {
   }
 };
 
-// Lines are gathered into blocks of 32 KiB so that a large file is not
+// Lines are gathered into blocks of 256 KiB so that a large file is not
 // written a line at a time; every failed write, commit or close counts one
 // error, and writing goes on after one.
 class CardFileWriter final : public CardLineSink {
  public:
-  static constexpr size_t kBlockBytes = 32 * 1024;
+  static constexpr size_t kBlockBytes = 256 * 1024;
 
   explicit CardFileWriter(platform::DosResult<platform::DosFile> created) : CardLineSink(kBlockBytes) {
     if (created) {

@@ -1,6 +1,32 @@
 #include "hostFiles.h"
 
+#include <cerrno>
+
 namespace platform {
+
+DosError DosErrorFromErrno(int error) noexcept {
+  switch (error) {
+    case ENOENT: return DosError::kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG: return DosError::kPathNotFound;
+    case EMFILE:
+    case ENFILE: return DosError::kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EEXIST:
+    case ENOTEMPTY:
+    case EBUSY: return DosError::kAccessDenied;
+    case EROFS: return DosError::kWriteProtected;
+    case EBADF: return DosError::kInvalidHandle;
+    case ENOMEM: return DosError::kInsufficientMemory;
+    case EXDEV: return DosError::kNotSameDevice;
+    case ENOSPC:
+    case EFBIG: return DosError::kDiskFull;
+    default: return HostOnlyDosError(error);
+  }
+}
+
 
 std::vector<std::optional<HostEntryInfo>> HostFiles::InspectListed(const std::string& directory,
                                                                    const std::vector<std::string>& names) {

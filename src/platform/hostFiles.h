@@ -130,5 +130,8 @@ std::unique_ptr<HostFiles> NativeHostFiles();
 
 // The DOS code for a host errno value.
 DosError DosErrorFromErrno(int error) noexcept;
+// The host's part of it: the errno values only that host reports
+// (kGeneralFailure for any other).
+DosError HostOnlyDosError(int error) noexcept;
 
 }  // namespace platform

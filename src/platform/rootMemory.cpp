@@ -18,6 +18,13 @@ RootMemory RootMemory::Mapped(uint8_t* block, std::string path, std::unique_ptr<
   return memory;
 }
 
+RootMemory RootMemory::Attach(std::string_view path) {
+  if (path.empty()) return RootMemory();
+  std::string pathText(path);
+  uint8_t* block = MapFileOfOurs(pathText);
+  return block != nullptr ? Mapped(block, std::move(pathText)) : RootMemory();
+}
+
 RootMemory RootMemory::AttachFromEnvironment() {
   const char* path = std::getenv(kRootMemoryVariable);
   return Attach(path == nullptr ? std::string_view() : std::string_view(path));

@@ -89,6 +89,9 @@ class RootMemory {
   // The block the host mapped from the file at `path` (the root's own file
   // and folder in `owned`, for the creator).
   static RootMemory Mapped(uint8_t* block, std::string path, std::unique_ptr<OwnedFile> owned = nullptr);
+  // The host's part of Attach: the file at `path` mapped shared, when it is a
+  // regular file of this user's of the block's size; else nullptr.
+  static uint8_t* MapFileOfOurs(const std::string& path);
 
   std::unique_ptr<OwnedFile> owned_;  // declared first: the file goes after the mapping
   std::unique_ptr<uint8_t, Unmapper> mapping_;

@@ -18,6 +18,7 @@ void VideoMemory::Clear() noexcept {
     bytes_[i] = ' ';
     bytes_[i + 1] = kClearAttr;
   }
+  cursor_.column = cursor_.row = 1;
   ++layoutGeneration_;
 }
 

@@ -9,6 +9,16 @@
 
 namespace platform {
 
+// The adapter's text cursor: the cell it stands on (1-based) and whether it
+// shows. Only the program's line input shows it; the screens drawn straight
+// into video memory leave it hidden.
+struct TextCursor {
+  int column = 1;
+  int row = 1;
+  bool shown = false;
+  friend bool operator==(const TextCursor&, const TextCursor&) = default;
+};
+
 class VideoMemory {
  public:
   static constexpr int kColumns = 80;
@@ -40,6 +50,11 @@ class VideoMemory {
   uint8_t AttrAt(int column, int row) const noexcept;
   void Put(int column, int row, uint8_t character, uint8_t attr) noexcept;
 
+  // The cursor as the BIOS keeps it beside the screen; a mode or row change
+  // brings it home and keeps whether it shows.
+  const TextCursor& Cursor() const noexcept { return cursor_; }
+  void SetCursor(const TextCursor& cursor) noexcept { cursor_ = cursor; }
+
   // Bumped on every mode or row change, so a display knows to repaint all.
   uint32_t LayoutGeneration() const noexcept { return layoutGeneration_; }
 
@@ -52,6 +67,7 @@ class VideoMemory {
   std::array<uint8_t, kMaxRows * kRowBytes> bytes_{};
   int mode_ = 3;
   int rows_ = 25;
+  TextCursor cursor_;
   uint32_t layoutGeneration_ = 0;
 };
 

@@ -37,7 +37,9 @@ void WindowDisplay::ShowOutputScreen(const VideoMemory& video, bool on) {
 }
 
 void WindowDisplay::Present(const VideoMemory& video, const MouseDriver& mouse) {
-  const bool blinkOff = (SDL_GetTicks64() / WindowPicture::kBlinkHalfPeriodMs) % 2 == 1;
+  const uint64_t nowMs = SDL_GetTicks64();
+  const bool blinkOff = (nowMs / WindowPicture::kBlinkHalfPeriodMs) % 2 == 1;
+  const bool cursorOff = (nowMs / WindowPicture::kCursorHalfPeriodMs) % 2 == 1;
   const VideoMemory* shown = &video;
   if (outputScreen_ && video.Rows() == snapshot_.Rows() && video.Mode() == snapshot_.Mode()) {
     const auto now = video.Bytes();
@@ -48,9 +50,10 @@ void WindowDisplay::Present(const VideoMemory& video, const MouseDriver& mouse) 
       const bool changed = std::memcmp(&now[at], &then[at], VideoMemory::kRowBytes) != 0;
       std::memcpy(&composed[at], changed ? &now[at] : &out[at], VideoMemory::kRowBytes);
     }
+    composed_.SetCursor(video.Cursor());
     shown = &composed_;
   }
-  const bool changed = picture_.Update(*shown, mouse, blinkOff);
+  const bool changed = picture_.Update(*shown, mouse, blinkOff, cursorOff);
   if (changed || session_.Damaged()) session_.Show(picture_);
 }
 

@@ -45,11 +45,13 @@ void WindowPicture::Resize(int rows) {
   Invalidate();
 }
 
-bool WindowPicture::Update(const VideoMemory& video, const MouseDriver& mouse, bool blinkOff) noexcept {
+bool WindowPicture::Update(const VideoMemory& video, const MouseDriver& mouse, bool blinkOff, bool cursorOff) noexcept {
   if (video.Rows() != rows_) Resize(video.Rows());
   const bool pointer = mouse.PointerVisible() && mouse.PointerPlaced();
   const int pointerColumn = pointer ? mouse.PointerColumn() : 0;
   const int pointerRow = pointer ? mouse.PointerRow() : 0;
+  const TextCursor cursor = video.Cursor();
+  const bool cursorShown = cursor.shown && !cursorOff;
   const auto bytes = video.Bytes();
   const int mode = video.Mode();
   int firstRow = 0, lastRow = 0;  // 1-based rows of cells drawn again
@@ -64,11 +66,13 @@ bool WindowPicture::Update(const VideoMemory& video, const MouseDriver& mouse, b
       const uint8_t attr = static_cast<uint8_t>(word >> 8);
       const bool blinks = (attr & 0x80) != 0;
       anyBlinking = anyBlinking || blinks;
-      const uint32_t shown = static_cast<uint32_t>(mode) << 24 | static_cast<uint32_t>(blinks && blinkOff) << 16 | word;
+      const bool cursorHere = cursorShown && column == cursor.column && row == cursor.row;
+      const uint32_t shown = static_cast<uint32_t>(mode) << 24 | static_cast<uint32_t>(cursorHere) << 17 |
+                             static_cast<uint32_t>(blinks && blinkOff) << 16 | word;
       uint32_t& shadow = shadow_[static_cast<size_t>((row - 1) * VideoMemory::kColumns + column - 1)];
       if (shadow == shown) continue;
       shadow = shown;
-      DrawCell(column, row, character, LookOf(mode, attr, blinkOff));
+      DrawCell(column, row, character, LookOf(mode, attr, blinkOff), cursorHere);
       if (firstRow == 0) firstRow = row;
       lastRow = row;
     }
@@ -79,12 +83,14 @@ bool WindowPicture::Update(const VideoMemory& video, const MouseDriver& mouse, b
   return firstRow != 0;
 }
 
-void WindowPicture::DrawCell(int column, int row, uint8_t character, const CellLook& look) noexcept {
+void WindowPicture::DrawCell(int column, int row, uint8_t character, const CellLook& look, bool cursor) noexcept {
   const auto glyph = GlyphRows(character, cellHeight_);
+  const int cursorFrom = cursor ? CursorFirstLine(cellHeight_) : cellHeight_;
   uint32_t* line = &pixels_[static_cast<size_t>((row - 1) * cellHeight_) * kWidth + static_cast<size_t>(column - 1) * 8];
   for (int y = 0; y < cellHeight_; ++y, line += kWidth) {
     uint8_t dots = look.glyphHidden ? 0 : glyph[static_cast<size_t>(y)];
     if (look.underline && y == cellHeight_ - 2) dots = 0xFF;
+    if (y >= cursorFrom && y < cursorFrom + kCursorLines) dots = 0xFF;
     for (int x = 0; x < 8; ++x) line[x] = (dots & (0x80 >> x)) ? look.foreground : look.background;
   }
 }

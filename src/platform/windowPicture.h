@@ -23,6 +23,12 @@ inline constexpr std::array<uint32_t, 16> kTextColours = {
 // Dots per cell row: 16 on the 25-row screen, 8 on the taller ones.
 constexpr int CellHeight(int rows) noexcept { return rows > 25 ? 8 : 16; }
 
+// The dot rows of a cell the text cursor's underline covers, [first,
+// first + 2): the adapter's cursor shape, scan lines 13 and 14 of the 16-dot
+// cell and 6 and 7 of the 8-dot one.
+constexpr int CursorFirstLine(int cellHeight) noexcept { return cellHeight > 8 ? 13 : 6; }
+inline constexpr int kCursorLines = 2;
+
 // How a cell looks: its two colours and whether its glyph is underlined
 // (mode 7's foreground 1) or hidden (blinking, in the off phase).
 struct CellLook {
@@ -43,13 +49,16 @@ class WindowPicture {
   // Blinking cells change every this many milliseconds, as on the adapter
   // (16 frames of its 70 Hz).
   static constexpr int kBlinkHalfPeriodMs = 229;
+  // The text cursor blinks twice as fast (8 frames on, 8 off).
+  static constexpr int kCursorHalfPeriodMs = 114;
 
   WindowPicture() { Resize(25); }
 
   // Brings the picture up to date with video memory and the mouse pointer
   // (drawn as the driver's text cursor, like the terminal's); true when any
-  // dot changed.
-  bool Update(const VideoMemory& video, const MouseDriver& mouse, bool blinkOff) noexcept;
+  // dot changed. The text cursor, where video memory shows it, is an
+  // underline in its cell's foreground colour, left out while `cursorOff`.
+  bool Update(const VideoMemory& video, const MouseDriver& mouse, bool blinkOff, bool cursorOff = false) noexcept;
   // The next update draws every cell.
   void Invalidate() noexcept { shadow_.fill(kUnknown); }
   // Whether any cell of the last update blinks (so that the display knows
@@ -69,7 +78,7 @@ class WindowPicture {
  private:
   static constexpr uint32_t kUnknown = 0xFFFFFFFF;
   void Resize(int rows);
-  void DrawCell(int column, int row, uint8_t character, const CellLook& look) noexcept;
+  void DrawCell(int column, int row, uint8_t character, const CellLook& look, bool cursor) noexcept;
 
   int rows_ = 0;
   int cellHeight_ = 16;
@@ -77,7 +86,7 @@ class WindowPicture {
   int changedFrom_ = 0;
   int changedTo_ = 0;
   std::vector<uint32_t> pixels_;
-  // What each cell shows: mode, blink phase, attribute and character.
+  // What each cell shows: mode, cursor, blink phase, attribute and character.
   std::array<uint32_t, VideoMemory::kColumns * VideoMemory::kMaxRows> shadow_{};
 };
 

@@ -208,12 +208,23 @@ Real6 TextToNumber(std::string_view text) {
   if (leadingExponent < -45) return Real6{};
   if (leadingExponent > 38) return InvalidNumber;
 
-  const std::string scientific = digits + "e" + std::to_string(scale);
   double magnitude = 0;
-  std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
+  if (digits.size() <= 15 && scale >= -22 && scale <= 22) {
+    // Exact without from_chars: both operands are doubles (up to 15 digits,
+    // 10^22 at most) and one multiplication or division rounds correctly.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t whole = 0;
+    for (const char c : digits) whole = whole * 10 + static_cast<uint64_t>(c - '0');
+    const double mantissa = static_cast<double>(whole);
+    magnitude = scale >= 0 ? mantissa * kPowers[scale] : mantissa / kPowers[-scale];
+  } else {
+    const std::string scientific = digits + "e" + std::to_string(scale);
+    std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
+  }
 
   int binaryExponent = 0;
-  const double grid = std::ldexp(std::frexp(magnitude, &binaryExponent), 40);
+  const double grid = std::frexp(magnitude, &binaryExponent) * 0x1p40;  // exact, as ldexp by 40 was
   if (grid - std::floor(grid) == 0.5) {
     const BinaryValue b = Decompose(magnitude);
     BigNatural decimal(digits);

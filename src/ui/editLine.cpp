@@ -47,6 +47,9 @@ struct LineEditor {
       if (!cursor) attr = tk.display.dimAttr;
     }
     WriteAt(tk, std::string(1, c), at, row, attr);
+    // The adapter's cursor stands on the cursor cell while a key is awaited,
+    // where the typed character goes.
+    tk.terminal.video.SetCursor({at, row, cursor});
   }
 
   void DeleteAtPosition() {

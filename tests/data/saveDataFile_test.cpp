@@ -131,13 +131,14 @@ TEST_F(SaveTest, PreviousFileBecomesTheBackup) {
 }
 
 // A disk that fills part-way through a large file, on two saves in a row:
-// each is reported, and the data file and its .BAK keep what they held.
+// each is reported, and the data file and its .BAK keep what they held. The
+// file is large enough to take several of the writer's blocks.
 TEST_F(SaveTest, FailedSavesKeepTheFileAndItsBackup) {
-  Use({{"", 2, {{"P", 2}}, 1, 1}, {"", 2, {{"A", 2}}, 3000, 1}});
+  Use({{"", 2, {{"P", 2}}, 1, 1}, {"", 2, {{"A", 2}}, 10000, 1}});
   WriteHostFile("DATA/HOUSE.DAT", "old data\r\n\x1a");
   WriteHostFile("DATA/HOUSE.BAK", "older data\r\n\x1a");
-  for (int p = 1; p <= 3000; ++p)
-    SetValues(*data, 2, PageOf(*data, 2, 1, p), {"value " + std::to_string(p), std::string(20, 'x')});
+  for (int p = 1; p <= 10000; ++p)
+    SetValues(*data, 2, PageOf(*data, 2, 1, p), {"value " + std::to_string(p), std::string(80, 'x')});
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
     faults->FailAt(platform::HostOperation::kWrite, faults->Calls(platform::HostOperation::kWrite) + 2);
@@ -152,7 +153,7 @@ TEST_F(SaveTest, FailedSavesKeepTheFileAndItsBackup) {
   // With room again the save goes through and the old file is the backup.
   EXPECT_TRUE(Save());
   EXPECT_EQ(HostFile("DATA/HOUSE.BAK"), "old data\r\n\x1a");
-  EXPECT_GT(Saved().size(), 3000u * 20);
+  EXPECT_GT(Saved().size(), 10000u * 80);
 }
 
 TEST_F(SaveTest, ReadOnlyFileIsNotReplaced) {

@@ -119,6 +119,22 @@ TEST(CheckJobs, AsManyAsTheFilesNeed) {
   for (const auto& c : cases) EXPECT_EQ(inpc::JobsFor(c.files, c.most), c.jobs) << c.files.size() << " files";
 }
 
+// Where the sizes are not looked up, any sizes give every job asked for.
+TEST(CheckJobs, SizesLookedUpOnlyWhereTheyCount) {
+  const struct {
+    size_t files, most;
+    bool depend;
+  } cases[] = {
+      {8, 16, true}, {255, 16, true}, {256, 16, false}, {1000, 16, false}, {63, 4, true}, {64, 4, false}, {0, 1, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(inpc::JobsDependOnSizes(c.files, c.most), c.depend) << c.files << " files, " << c.most;
+    if (!c.depend) {
+      EXPECT_EQ(inpc::JobsFor(std::vector<uint64_t>(c.files, 0), c.most), c.most) << c.files << " files";
+    }
+  }
+}
+
 TEST_F(CheckCommandTest, FilesAtOnceInArgumentOrderAndExitCodes) {
   std::vector<std::string> args = {description};
   std::string expected;

@@ -70,6 +70,40 @@ TEST_F(EditTest, OverwriteInsertAndUndo) {
   EXPECT_EQ(lastKey, key::kEnter);
 }
 
+TEST_F(EditTest, TheAdaptersCursorStandsWhereTheTypedCharacterGoes) {
+  using platform::TextCursor;
+  const auto cursor = [&] { return test.machine.video.Cursor(); };
+  EXPECT_FALSE(cursor().shown);  // no screen shows it before line input
+  int at = 0;                    // where the cursor stood while the key was awaited
+  input
+      ->Check([&] {
+        EXPECT_EQ(cursor(), (TextCursor{kColumn + 2, kRow, true}));  // start position 3
+        at = cursor().column;
+      })
+      .Key('x')
+      .Check([&] {
+        EXPECT_EQ(Char(at, kRow), 'X');
+        EXPECT_EQ(cursor(), (TextCursor{kColumn + 3, kRow, true}));
+      })
+      .Extended(82)  // Ins
+      .Extended(75)  // Left
+      .Check([&] {
+        EXPECT_EQ(cursor(), (TextCursor{kColumn + 2, kRow, true}));
+        at = cursor().column;
+      })
+      .Key('y')
+      .Check([&] {
+        EXPECT_EQ(Text(kRow, kColumn, kColumn + 5), "abYXde");
+        EXPECT_EQ(Char(at, kRow), 'Y');
+        EXPECT_EQ(cursor(), (TextCursor{kColumn + 3, kRow, true}));
+      })
+      .Extended(116)  // Ctrl-Right: one past the text
+      .Check([&] { EXPECT_EQ(cursor(), (TextCursor{kColumn + 6, kRow, true})); })
+      .Key(13);
+  EXPECT_EQ(Edit("abcde", kWidth, 3), "abYXde");
+  EXPECT_FALSE(cursor().shown);  // gone with the field's delimiters
+}
+
 TEST_F(EditTest, KeySequences) {
   struct Case {
     const char* name;

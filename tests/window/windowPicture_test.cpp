@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "expectedPicture.h"
@@ -159,6 +160,65 @@ TEST(WindowPictureTest, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_TRUE(plain.Update(still, mouse, false));
   EXPECT_FALSE(plain.AnyBlinking());
   EXPECT_FALSE(plain.Update(still, mouse, true));
+}
+
+// The dots of one line of a cell, as the colours they have.
+std::array<uint32_t, 8> LineOfCell(const WindowPicture& picture, int column, int row, int y) {
+  std::array<uint32_t, 8> dots{};
+  const int cellHeight = picture.CellHeightDots();
+  for (int x = 0; x < 8; ++x)
+    dots[static_cast<size_t>(x)] = picture.Pixels()[static_cast<size_t>(((row - 1) * cellHeight + y) * 640 + (column - 1) * 8 + x)];
+  return dots;
+}
+
+TEST(WindowPictureTest, TheTextCursorIsABlinkingUnderlineInTheCellsForeground) {
+  for (const Scheme& scheme : {kMono, kColour}) {
+    for (int rows : {25, 50}) {
+      const std::string what = "mode " + std::to_string(scheme.mode) + ", " + std::to_string(rows) + " rows";
+      const uint8_t reverse = scheme.attrs[2];
+      // The adapter's cursor lines: 13 and 14 of the tall cell, 6 and 7 of the short.
+      const int first = rows == 25 ? 13 : 6;
+      VideoMemory video;
+      FillKnownScreen(video, scheme, rows);
+      video.Put(3, rows, 'A', reverse);  // no dots of its own on the cursor lines
+      VideoMemory hidden = video;
+      video.SetCursor({3, rows, true});
+      hidden.SetCursor({3, rows, false});
+
+      WindowPicture picture;
+      EXPECT_TRUE(picture.Update(video, MouseDriver{}, false, false)) << what;
+      ExpectPictureOf(video, picture, false, what + ", cursor on");
+      const uint32_t ink = LookOf(scheme.mode, reverse, false).foreground;
+      const uint32_t paper = LookOf(scheme.mode, reverse, false).background;
+      for (int y = 0; y < picture.CellHeightDots(); ++y) {
+        const bool underline = y == first || y == first + 1;
+        int inked = 0;
+        for (uint32_t dot : LineOfCell(picture, 3, rows, y)) inked += dot == ink;
+        if (underline) {
+          EXPECT_EQ(inked, 8) << what << ", line " << y;
+        } else if (y > first + 1) {
+          EXPECT_EQ(LineOfCell(picture, 3, rows, y), (std::array<uint32_t, 8>{paper, paper, paper, paper, paper, paper, paper, paper})) << what;
+        }
+      }
+
+      // Its off phase, and a hidden cursor, show the cell as it is.
+      EXPECT_TRUE(picture.Update(video, MouseDriver{}, false, true)) << what;
+      ExpectPictureOf(hidden, picture, false, what + ", cursor in its off phase");
+      EXPECT_TRUE(picture.Update(video, MouseDriver{}, false, false)) << what;
+      EXPECT_TRUE(picture.Update(hidden, MouseDriver{}, false, false)) << what;
+      ExpectPictureOf(hidden, picture, false, what + ", cursor hidden");
+      WindowPicture fresh;
+      fresh.Update(hidden, MouseDriver{}, false, false);
+      ExpectPictureOf(hidden, fresh, false, what + ", never shown");
+
+      // Moved, it leaves its old cell.
+      video.SetCursor({4, 1, true});
+      EXPECT_TRUE(picture.Update(video, MouseDriver{}, false, false)) << what;
+      ExpectPictureOf(video, picture, false, what + ", cursor moved");
+      EXPECT_EQ(LineOfCell(picture, 3, rows, first), LineOfCell(fresh, 3, rows, first)) << what;
+      EXPECT_NE(LineOfCell(fresh, 3, rows, first), (std::array<uint32_t, 8>{ink, ink, ink, ink, ink, ink, ink, ink})) << what;
+    }
+  }
 }
 
 TEST(WindowPictureTest, ThePointerIsTheDriversTextCursor) {

@@ -74,6 +74,45 @@ TEST_F(WindowSessionTest, ThePictureScaledByWholeNumbersAndCentred) {
   }
 }
 
+TEST_F(WindowSessionTest, TheTextCursorBlinksAsAnUnderlineOnItsCell) {
+  struct Case {
+    int mode, rows;
+    uint8_t attr;  // a foreground other than the black of the cleared screen
+  };
+  Resize(1280, 800);
+  for (const Case& c : {Case{3, 25, 0x1F}, Case{7, 50, 0x0F}}) {
+    const std::string what = "mode " + std::to_string(c.mode) + ", " + std::to_string(c.rows) + " rows";
+    video_.SetMode(c.mode);
+    video_.SetRows(c.rows);
+    video_.Put(12, 7, 'A', c.attr);
+    video_.SetCursor({12, 7, true});
+    VideoMemory hidden = video_;
+    hidden.SetCursor({12, 7, false});
+    // Whether the screen shows the underline now: the cursor's first line
+    // of cell 12,7 all in the cell's foreground.
+    const auto underlined = [&] {
+      const auto place = session_->Placement();
+      const SDL_Rect frame = Frame();
+      const int cellHeight = platform::CellHeight(c.rows);
+      const int y = frame.y + place.y + (6 * cellHeight + platform::CursorFirstLine(cellHeight)) * place.scale;
+      const int x = frame.x + place.x + 11 * 8 * place.scale;
+      const auto shot = TakeShot(x, y, 8 * place.scale, 1);
+      const uint32_t ink = platform::LookOf(c.mode, c.attr, false).foreground & 0xFFFFFF;
+      for (uint32_t dot : shot.pixels)
+        if (dot != ink) return false;
+      return true;
+    };
+    ASSERT_TRUE(PollUntil(underlined)) << what;
+    ExpectOnScreen(video_, Frame(), session_->Placement(), what + ", cursor on");
+    ASSERT_TRUE(PollUntil([&] { return !underlined(); })) << what;
+    ExpectOnScreen(hidden, Frame(), session_->Placement(), what + ", cursor off");
+    ASSERT_TRUE(PollUntil(underlined)) << what;  // and back: it blinks
+    video_.SetCursor(hidden.Cursor());
+    PollFor(300);
+    ExpectOnScreen(hidden, Frame(), session_->Placement(), what + ", cursor hidden");
+  }
+}
+
 TEST_F(WindowSessionTest, EveryKeyOfTheTableArrivesAsItsBiosBytes) {
   Focus();
   const std::vector<window_test::KeyRow> table = window_test::KeyboardTable();

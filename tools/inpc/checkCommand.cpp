@@ -105,12 +105,19 @@ Checked CheckOne(const CheckedProgram& program, const CheckRequest& request, con
 
 }  // namespace
 
+namespace {
+constexpr uint64_t kLeastFileBytes = 4 * 1024, kJobBytes = 64 * 1024;
+}  // namespace
+
 size_t JobsFor(const std::vector<uint64_t>& fileBytes, size_t most) {
-  constexpr uint64_t kLeastFileBytes = 4 * 1024, kJobBytes = 64 * 1024;
   uint64_t work = 0;
   for (const uint64_t bytes : fileBytes) work += std::max(bytes, kLeastFileBytes);
   const uint64_t needed = std::max<uint64_t>(1, work / kJobBytes);
   return static_cast<size_t>(std::min<uint64_t>({needed, most, std::max<size_t>(1, fileBytes.size())}));
+}
+
+bool JobsDependOnSizes(size_t files, size_t most) {
+  return files * kLeastFileBytes / kJobBytes < most;
 }
 
 int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -134,13 +141,18 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
 
   const size_t count = request.files.size();
   const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<uint64_t> fileBytes;
-  for (const std::string& file : request.files) {
-    std::error_code unknown;  // a file that cannot be read is told when its turn comes
-    const auto bytes = std::filesystem::file_size(file, unknown);
-    fileBytes.push_back(unknown ? 0 : static_cast<uint64_t>(bytes));
+  const size_t most = request.jobs == 0 ? processors : request.jobs;
+  // The sizes cost a call to the host a file before any thread starts, so
+  // they are looked up only where they can lower the jobs.
+  std::vector<uint64_t> fileBytes(count, 0);
+  if (JobsDependOnSizes(count, most)) {
+    for (size_t i = 0; i < count; ++i) {
+      std::error_code unknown;  // a file that cannot be read is told when its turn comes
+      const auto bytes = std::filesystem::file_size(request.files[i], unknown);
+      fileBytes[i] = unknown ? 0 : static_cast<uint64_t>(bytes);
+    }
   }
-  const size_t jobs = JobsFor(fileBytes, request.jobs == 0 ? processors : request.jobs);
+  const size_t jobs = JobsFor(fileBytes, most);
 
   // The threads take the next file; the results are written here in the
   // order of the arguments once each one's turn has come. This thread is one

@@ -24,5 +24,8 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
 // needs, one for each 64 KiB of files (a file counting as 4 KiB at least),
 // since starting a thread costs more than checking a few small files.
 size_t JobsFor(const std::vector<uint64_t>& fileBytes, size_t most);
+// Whether the sizes of `files` files can make JobsFor less than `most`: with
+// 16 files a job or more they cannot, and need not be looked up.
+bool JobsDependOnSizes(size_t files, size_t most);
 
 }  // namespace inpc

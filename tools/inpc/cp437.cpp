@@ -5,6 +5,10 @@
 namespace inpc {
 
 std::string Cp437ToUtf8(std::string_view bytes) {
+  // Printable ASCII stands as it is: nearly every value.
+  bool plain = true;
+  for (const char b : bytes) plain = plain && b >= 0x20 && b < 0x7F;
+  if (plain) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (char b : bytes) {

@@ -11,7 +11,9 @@ bool Special(char c) { return c == ',' || c == '\r' || c == '\n' || c == '"'; }
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view text) {
-  if (std::none_of(text.begin(), text.end(), Special)) {
+  bool plain = true;
+  for (const char c : text) plain = plain && !Special(c);
+  if (plain) {
     out.append(text);
     return;
   }
@@ -24,17 +26,23 @@ void AppendCsvField(std::string& out, std::string_view text) {
 }
 
 bool NextCsvRecord(std::string_view text, size_t& at, int& line, std::vector<std::string>& fields, std::string& error) {
-  fields.clear();
-  if (at >= text.size()) return false;
+  if (at >= text.size()) {
+    fields.clear();
+    return false;
+  }
   ++line;
-  std::string field;
+  // The strings of the record before are filled again, not made anew.
+  size_t count = 0;
   for (;;) {
+    if (count == fields.size()) fields.emplace_back();
+    std::string& field = fields[count++];
     field.clear();
     if (at < text.size() && text[at] == '"') {
       ++at;
       for (;;) {
         const size_t quote = text.find('"', at);
         if (quote == std::string_view::npos) {
+          fields.resize(count - 1);
           error = "a quoted field without its closing quote";
           return false;
         }
@@ -50,6 +58,7 @@ bool NextCsvRecord(std::string_view text, size_t& at, int& line, std::vector<std
         break;
       }
       if (at < text.size() && text[at] != ',' && text[at] != '\r' && text[at] != '\n') {
+        fields.resize(count - 1);
         error = "text after a quoted field's closing quote";
         return false;
       }
@@ -57,19 +66,21 @@ bool NextCsvRecord(std::string_view text, size_t& at, int& line, std::vector<std
       size_t end = at;
       while (end < text.size() && !Special(text[end])) ++end;
       if (end < text.size() && text[end] == '"') {
+        fields.resize(count - 1);
         error = "a quote inside a field that does not start with one";
         return false;
       }
       field.assign(text.substr(at, end - at));
       at = end;
     }
-    fields.push_back(field);
-    if (at >= text.size()) return true;
+    if (at >= text.size()) break;
     const char c = text[at++];
     if (c == ',') continue;
     if (c == '\r' && at < text.size() && text[at] == '\n') ++at;
-    return true;
+    break;
   }
+  fields.resize(count);
+  return true;
 }
 
 }  // namespace inpc

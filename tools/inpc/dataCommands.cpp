@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -94,21 +95,27 @@ std::unique_ptr<CheckedProgram> LoadProgram(const std::string& path, std::ostrea
   return std::move(loaded).Value();
 }
 
+// Lines that fit no screen, told as inpc check tells them; false when the
+// load ran out of memory.
+bool TellLoadFaults(const std::string& path, const std::vector<DataFault>& faults, std::ostream& err) {
+  bool ranLow = false;
+  for (const DataFault& fault : faults) {
+    err << FaultLines(path, fault);
+    ranLow = ranLow || fault.kind == DataFault::Kind::kMemory;
+  }
+  return !ranLow;
+}
+
 // A data file's values; nothing, and the reason told, when it cannot be
-// read or loaded. Lines that fit no screen are told as inpc check tells them.
+// read or loaded.
 std::optional<DataValues> LoadValues(const CheckedProgram& program, const std::string& path, std::ostream& err) {
   std::string bytes, problem;
   if (!Read(path, bytes, problem)) {
     err << "inpc: " << problem << "\n";
     return std::nullopt;
   }
-  LoadedValues loaded = LoadDataValues(program, std::move(bytes), path);
-  bool ranLow = false;
-  for (const DataFault& fault : loaded.faults) {
-    err << FaultLines(path, fault);
-    ranLow = ranLow || fault.kind == DataFault::Kind::kMemory;
-  }
-  if (ranLow) return std::nullopt;
+  LoadedValues loaded = LoadDataValues(program, bytes, path);
+  if (!TellLoadFaults(path, loaded.faults, err)) return std::nullopt;
   return std::move(loaded.values);
 }
 
@@ -170,22 +177,42 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   if (!Parse("export", arguments, request, problem)) return Usage(err, problem);
   const auto program = LoadProgram(request.names[0], err);
   if (!program) return kCheckUnreadable;
-  const auto values = LoadValues(*program, request.names[1], err);
-  if (!values) return kCheckUnreadable;
+  const std::string& path = request.names[1];
+  std::string bytes;
+  if (!Read(path, bytes, problem)) {
+    err << "inpc: " << problem << "\n";
+    return kCheckUnreadable;
+  }
   const ExportFormat format = request.format == "csv" ? ExportFormat::kCsv
                               : request.format == "lines" ? ExportFormat::kLines
                                                           : ExportFormat::kJson;
   const std::string name = std::filesystem::path(request.names[0]).stem().string();
-  // Written as it is made; an export is made again from its data file, so it
-  // is not forced to the disk as a data file is.
-  if (request.output.empty() || request.output == "-") {
-    ExportValues(program->description, name, *values, format,
-                 [&](std::string_view chunk) { out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())); });
-    return Emit("", "", "", out, err);
-  }
-  StreamedOutput output(request.output, request.names[1]);
-  ExportValues(program->description, name, *values, format, [&](std::string_view chunk) { output.Write(chunk); });
-  if (const std::string error = output.Finish(false); !error.empty()) {
+  // Written as it is made, a screen at a time as the file is loaded: a large
+  // file's values whole take several times its size. An export is made again
+  // from its data file, so it is not forced to the disk as a data file is.
+  const bool toStandardOutput = request.output.empty() || request.output == "-";
+  std::optional<StreamedOutput> output;
+  const std::function<void(std::string_view)> write = [&](std::string_view chunk) {
+    if (output) {
+      output->Write(chunk);
+    } else {
+      out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    }
+  };
+  std::optional<ValuesExport> exported;
+  LoadDataValues(
+      *program, bytes, path,
+      [&](const LoadedValues& loaded) {
+        if (!TellLoadFaults(path, loaded.faults, err)) return false;
+        if (!toStandardOutput) output.emplace(request.output, path);
+        exported.emplace(program->description, name, loaded.values.metric, format, write);
+        return true;
+      },
+      [&](ScreenValues&& screen) { exported->Screen(screen); });
+  if (!exported) return kCheckUnreadable;
+  exported->Finish();
+  if (toStandardOutput) return Emit("", "", "", out, err);
+  if (const std::string error = output->Finish(false); !error.empty()) {
     err << "inpc: " << error << "\n";
     return kCheckFaults;
   }

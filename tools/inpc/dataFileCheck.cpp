@@ -170,10 +170,10 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
                     " MiB the input system can hold; it was not read";
     return result;
   }
-  return CheckDataBytes(program, std::move(bytes), path, units);
+  return CheckDataBytes(program, bytes, path, units);
 }
 
-FileCheck CheckDataBytes(const CheckedProgram& program, std::string bytes, const std::string& path, CheckUnits units) {
+FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, const std::string& path, CheckUnits units) {
   FileCheck result;
   // A heap of the file's own, which holds the description as the input
   // system's heap would, and a root block of its own that names the file.
@@ -189,7 +189,7 @@ FileCheck CheckDataBytes(const CheckedProgram& program, std::string bytes, const
   data::ReadRequest request;
   request.fileName = stem;
   request.recordCards = true;
-  data::DataFileRead loaded = data::ReadDataFile(data, std::move(bytes), request);
+  data::DataFileRead loaded = data::ReadDataFile(data, bytes, request);
   if (loaded.readError != platform::DosError::kNone) {
     result.problem = path + ": read failed";
     return result;

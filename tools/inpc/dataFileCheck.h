@@ -101,6 +101,6 @@ struct FileCheck {
 // code page 437, as the input system holds them. Nothing is written.
 FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, CheckUnits units);
 // The same over the file's bytes, `path` the name it goes by.
-FileCheck CheckDataBytes(const CheckedProgram& program, std::string bytes, const std::string& path, CheckUnits units);
+FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, const std::string& path, CheckUnits units);
 
 }  // namespace inpc

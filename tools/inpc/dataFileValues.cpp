@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -38,23 +38,46 @@ struct Session {
         data(program.description, heap, options, root) {}
 };
 
-std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount, data::ValueBuffer& buffer) {
-  data::UnpackPage(page, buffer);
-  std::vector<std::string> values;
-  values.reserve(static_cast<size_t>(fieldCount));
-  for (int f = 1; f <= fieldCount; ++f) values.emplace_back(buffer[static_cast<size_t>(f)].View());
+// The values as UnpackPage gives them (each cut to a value's capacity, the
+// missing ones empty), split straight from the page's text: going through
+// the value buffer copied every value twice.
+std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount) {
+  std::vector<std::string> values(static_cast<size_t>(fieldCount));
+  std::string_view text = page.Text();
+  for (auto& value : values) {
+    size_t end = 0;
+    while (end < text.size() && text[end] != data::kValueSeparator) ++end;
+    value.assign(text.substr(0, std::min(end, data::kValueCapacity)));
+    if (end == text.size()) break;
+    text.remove_prefix(end + 1);
+  }
   return values;
 }
 
 // What the save writes, as values: screen 1's first page, then per screen
 // the alternatives in use that the file holds, without the empty pages that
 // write no line.
-DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::PageSource>& sources) {
-  std::map<std::tuple<int, int, int>, std::vector<data::CardSource>*> cards;
-  for (auto& page : sources) cards[{page.screen, page.alternative, page.page}] = &page.cards;
-  DataValues values;
-  values.metric = metric;
-  data::ValueBuffer buffer;
+// Each screen's values go to `take` as they are made.
+void ValuesOf(const data::InputData& data, std::vector<data::PageSource>& sources,
+              const std::function<void(ScreenValues&&)>& take) {
+  // The pages read, in the order of their numbers (the file's order, mostly),
+  // looked up below in that order by a cursor: a tree node per page cost more
+  // than the rest of the load. Of a page read twice, the last reading counts.
+  using Key = std::tuple<int, int, int>;
+  auto keyOf = [](const data::PageSource& page) { return Key{page.screen, page.alternative, page.page}; };
+  std::vector<std::pair<Key, std::vector<data::CardSource>*>> read;
+  read.reserve(sources.size());
+  for (auto& page : sources) read.emplace_back(keyOf(page), &page.cards);
+  if (!std::is_sorted(read.begin(), read.end(), [](const auto& x, const auto& y) { return x.first < y.first; }))
+    std::stable_sort(read.begin(), read.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  size_t cursor = 0;
+  // The cards of page `key`, asked for in rising order; null when not read.
+  auto cardsOf = [&](const Key& key) -> const std::vector<data::CardSource>* {
+    while (cursor < read.size() && read[cursor].first < key) ++cursor;
+    if (cursor == read.size() || read[cursor].first != key) return nullptr;
+    while (cursor + 1 < read.size() && read[cursor + 1].first == key) ++cursor;
+    return read[cursor].second;
+  };
   const int screens = static_cast<int>(data.screens.size());
   for (int s = 1; s <= screens; ++s) {
     const auto& def = data::ScreenOf(data, s);
@@ -65,14 +88,14 @@ DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::
       const data::Page* page = first != nullptr ? data::PageAt(*first, 1) : nullptr;
       PageValues one{1, {}, {}};
       // The lines of screen 1's values, one field a line, up to its fields.
-      if (const auto found = cards.find({1, 1, 1}); found != cards.end())
-        for (const auto& card : *found->second)
+      if (const auto found = cardsOf({1, 1, 1}))
+        for (const auto& card : *found)
           if (card.firstField <= fields) one.cards.push_back({card.firstField, card.line});
-      if (page != nullptr) one.values = PageValuesOf(*page, fields, buffer);
+      if (page != nullptr) one.values = PageValuesOf(*page, fields);
       one.values.resize(static_cast<size_t>(fields));
       if (!one.values.empty()) one.values[0].clear();  // the file name, which the file does not hold
       screen.alternatives.push_back({1, {std::move(one)}});
-      values.screens.push_back(std::move(screen));
+      take(std::move(screen));
       continue;
     }
     const auto& held = data::ScreenDataOf(data, s);
@@ -83,16 +106,15 @@ DataValues ValuesOf(const data::InputData& data, bool metric, std::vector<data::
       for (int p = 1; p <= alternative.PageCount(); ++p) {
         const data::Page& page = alternative.pages[static_cast<size_t>(p - 1)];
         if (!data::PageWritesCards(data, s, page.Text())) continue;
-        PageValues one{p, PageValuesOf(page, fields, buffer), {}};
-        if (const auto found = cards.find({s, j, p}); found != cards.end())
-          for (const auto& card : *found->second) one.cards.push_back({card.firstField, card.line});
+        PageValues one{p, PageValuesOf(page, fields), {}};
+        if (const auto found = cardsOf({s, j, p}))
+          for (const auto& card : *found) one.cards.push_back({card.firstField, card.line});
         written.pages.push_back(std::move(one));
       }
       if (!written.pages.empty()) screen.alternatives.push_back(std::move(written));
     }
-    if (!screen.alternatives.empty()) values.screens.push_back(std::move(screen));
+    if (!screen.alternatives.empty()) take(std::move(screen));
   }
-  return values;
 }
 
 // The data as `values` has it; false when memory ran out on the way.
@@ -135,18 +157,33 @@ int LineOfField(const PageValues& page, int field) {
   return line;
 }
 
-LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, std::string_view fileName) {
+void LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName,
+                    const std::function<bool(const LoadedValues&)>& start,
+                    const std::function<void(ScreenValues&&)>& screen) {
   Session session(program);
   const std::string stem = std::filesystem::path(std::string(fileName)).stem().string();
   session.root.Set(RootBlock::dataFileName, stem);
   data::ReadRequest request;
   request.fileName = stem;
   request.recordCards = true;
-  data::DataFileRead read = data::ReadDataFile(session.data, std::move(bytes), request);
+  data::DataFileRead read = data::ReadDataFile(session.data, bytes, request);
   LoadedValues loaded;
   loaded.faults = ReadFaults(program.description, read.faults);
-  if (read.RanLow()) return loaded;
-  loaded.values = ValuesOf(session.data, read.metricUnits, read.pages);
+  // Out of memory the values are empty.
+  if (!read.RanLow()) loaded.values.metric = read.metricUnits;
+  if (!start(loaded) || read.RanLow()) return;
+  ValuesOf(session.data, read.pages, screen);
+}
+
+LoadedValues LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName) {
+  LoadedValues loaded;
+  LoadDataValues(
+      program, bytes, fileName,
+      [&](const LoadedValues& start) {
+        loaded = start;
+        return true;
+      },
+      [&](ScreenValues&& screen) { loaded.values.screens.push_back(std::move(screen)); });
   return loaded;
 }
 
@@ -161,8 +198,8 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
   return saved;
 }
 
-FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string bytes, const std::string& name) {
-  return CheckDataBytes(program, std::move(bytes), name, CheckUnits::kAsFile);
+FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string_view bytes, const std::string& name) {
+  return CheckDataBytes(program, bytes, name, CheckUnits::kAsFile);
 }
 
 }  // namespace inpc

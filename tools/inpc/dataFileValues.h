@@ -4,6 +4,7 @@
 // here opens a screen or waits for a key.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,14 @@ struct LoadedValues {
 
 // The values of a data file's bytes; `fileName` names it where the load
 // needs one.
-LoadedValues LoadDataValues(const CheckedProgram& program, std::string bytes, std::string_view fileName);
+LoadedValues LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName);
+// The same a screen at a time, for a file too large to hold its values whole
+// (they take several times its size): `start` has the faults and the unit
+// system (no screens) and says whether to go on, then each screen's values
+// go to `screen` as they are made; none when the load ran out of memory.
+void LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName,
+                    const std::function<bool(const LoadedValues&)>& start,
+                    const std::function<void(ScreenValues&&)>& screen);
 
 struct SavedValues {
   std::string bytes;      // the data file as F4 writes it
@@ -35,6 +43,6 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
 
 // Every value and every page's rules as F10 checks them once the file is
 // loaded, with the lines of the file.
-FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string bytes, const std::string& name);
+FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string_view bytes, const std::string& name);
 
 }  // namespace inpc

@@ -6,8 +6,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dataValues.h"
+#include "screenNames.h"
 #include "description/programDescription.h"
 
 namespace inpc {
@@ -21,6 +23,33 @@ void ExportValues(const description::ProgramDescription& description, std::strin
 // The same, whole.
 std::string ExportValues(const description::ProgramDescription& description, std::string_view program,
                          const DataValues& values, ExportFormat format);
+
+// The same a screen at a time, as the values are loaded: the start at
+// construction, each screen in order, the end at Finish. The text is handed
+// on a megabyte at a time, so that a large file's export is never held whole.
+class ValuesExport {
+ public:
+  ValuesExport(const description::ProgramDescription& description, std::string_view program, bool metric,
+               ExportFormat format, const std::function<void(std::string_view)>& write);
+  void Screen(const ScreenValues& screen);
+  void Finish();
+
+ private:
+  void Json(const ScreenValues& screen);
+  void Csv(const ScreenValues& screen);
+  void Lines(const ScreenValues& screen);
+  void PageDone();
+
+  static constexpr size_t kChunkBytes = 1 << 20;
+  const description::ProgramDescription& description_;
+  ExportFormat format_;
+  std::vector<ScreenNames> names_;
+  const std::function<void(std::string_view)>& write_;
+  std::string text_;
+  // The current screen's fields: each one's text before and after its value, made once.
+  std::vector<std::string> fieldHeads_, fieldTails_;
+  bool firstScreen_ = true;
+};
 
 // The CSV header row's columns, in order, as import reads them back.
 inline constexpr std::string_view kCsvHeader = "screen,title,alternative,page,field,name,value,units";

@@ -36,6 +36,11 @@ int HexDigit(char c) {
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
+  AppendJsonStringInside(out, text);
+  out += '"';
+}
+
+void AppendJsonStringInside(std::string& out, std::string_view text) {
   size_t plain = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -52,7 +57,6 @@ void AppendJsonString(std::string& out, std::string_view text) {
     }
   }
   out.append(text.substr(plain));
-  out += '"';
 }
 
 std::string JsonString(std::string_view text) {

@@ -12,6 +12,8 @@ namespace inpc {
 
 // The JSON string of a UTF-8 text, quotes included, appended to `out`.
 void AppendJsonString(std::string& out, std::string_view text);
+// The same without the quotes, for a writer that puts them in its own texts.
+void AppendJsonStringInside(std::string& out, std::string_view text);
 std::string JsonString(std::string_view text);
 
 // A scalar as it stood: strings decoded, numbers as their text.

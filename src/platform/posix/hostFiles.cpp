@@ -77,28 +77,11 @@ class PosixStream final : public HostStream {
 
 }  // namespace
 
-DosError DosErrorFromErrno(int error) noexcept {
+DosError HostOnlyDosError(int error) noexcept {
   switch (error) {
-    case ENOENT: return DosError::kFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
     case ELOOP: return DosError::kPathNotFound;
-    case EMFILE:
-    case ENFILE: return DosError::kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EEXIST:
-    case ENOTEMPTY:
-    case EBUSY:
     case ETXTBSY: return DosError::kAccessDenied;
-    case EROFS: return DosError::kWriteProtected;
-    case EBADF: return DosError::kInvalidHandle;
-    case ENOMEM: return DosError::kInsufficientMemory;
-    case EXDEV: return DosError::kNotSameDevice;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return DosError::kDiskFull;
+    case EDQUOT: return DosError::kDiskFull;
     default: return DosError::kGeneralFailure;
   }
 }

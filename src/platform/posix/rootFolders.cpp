@@ -10,22 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "fileDescriptor.h"
+
 namespace platform {
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) noexcept : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const noexcept { return fd_; }
-
- private:
-  int fd_;
-};
 
 bool Private(const struct stat& status) noexcept {
   return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
@@ -62,7 +50,7 @@ bool OnlyOurFiles(int folder) {
 void RemoveIfDead(int base, const std::string& name) {
   struct stat named {};
   if (::fstatat(base, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !Private(named)) return;
-  const Descriptor folder(::openat(base, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  const FileDescriptor folder(::openat(base, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat opened {};
   if (folder.Get() < 0 || ::fstat(folder.Get(), &opened) != 0 || !Private(opened) || opened.st_dev != named.st_dev ||
       opened.st_ino != named.st_ino)
@@ -81,7 +69,7 @@ void RemoveIfDead(int base, const std::string& name) {
 
 void RemoveFoldersOfDeadRoots(const std::string& base) noexcept {
   try {
-    const Descriptor folder(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() < 0) return;
     const std::string prefix = kRootFolderPrefix;
     for (const std::string& name : Names(folder.Get()))

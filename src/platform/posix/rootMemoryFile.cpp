@@ -12,24 +12,10 @@
 #include <cstring>
 
 #include "../rootFolders.h"
+#include "fileDescriptor.h"
 
 namespace platform {
 namespace {
-
-// Closes a descriptor on every way out of the function that opened it.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const noexcept { return fd_; }
-
- private:
-  int fd_;
-};
 
 uint8_t* MapShared(int fd) noexcept {
   void* block = ::mmap(nullptr, RootMemory::kSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
@@ -85,23 +71,18 @@ std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
   return Mapped(block, std::move(filePath), std::move(owned));
 }
 
-RootMemory RootMemory::Attach(std::string_view path) {
-  RootMemory memory;
-  if (path.empty()) return memory;
-  const std::string pathText(path);
+uint8_t* RootMemory::MapFileOfOurs(const std::string& path) {
   // O_NONBLOCK: a FIFO or device put in the file's place must not hang the open.
-  FileDescriptor fd(::open(pathText.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) return memory;
+  FileDescriptor fd(::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (fd.Get() < 0) return nullptr;
   struct stat status {};
   // Only the owner may write it: a block others can change is as foreign as
   // another user's.
   if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
       (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 || status.st_size != static_cast<off_t>(kSize)) {
-    return memory;
+    return nullptr;
   }
-  uint8_t* block = MapShared(fd.Get());
-  if (block == nullptr) return memory;
-  return Mapped(block, pathText);
+  return MapShared(fd.Get());
 }
 
 }  // namespace platform

@@ -247,27 +247,7 @@ class WindowsHostFiles final : public HostFiles {
 
 std::unique_ptr<HostFiles> NativeHostFiles() { return std::make_unique<WindowsHostFiles>(); }
 
-DosError DosErrorFromErrno(int error) noexcept {
-  switch (error) {
-    case ENOENT: return DosError::kFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG: return DosError::kPathNotFound;
-    case EMFILE:
-    case ENFILE: return DosError::kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EEXIST:
-    case ENOTEMPTY:
-    case EBUSY: return DosError::kAccessDenied;
-    case EROFS: return DosError::kWriteProtected;
-    case EBADF: return DosError::kInvalidHandle;
-    case ENOMEM: return DosError::kInsufficientMemory;
-    case EXDEV: return DosError::kNotSameDevice;
-    case ENOSPC:
-    case EFBIG: return DosError::kDiskFull;
-    default: return DosError::kGeneralFailure;
-  }
-}
+// The C run time reports no errno value beyond the common ones.
+DosError HostOnlyDosError(int /*error*/) noexcept { return DosError::kGeneralFailure; }
 
 }  // namespace platform

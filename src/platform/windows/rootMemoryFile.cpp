@@ -132,22 +132,17 @@ std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
   return Mapped(block, std::move(filePath), std::move(owned));
 }
 
-RootMemory RootMemory::Attach(std::string_view path) {
-  RootMemory memory;
-  if (path.empty()) return memory;
-  const std::string pathText(path);
-  UniqueHandle file(::CreateFileW(Wide(pathText).c_str(), GENERIC_READ | GENERIC_WRITE,
+uint8_t* RootMemory::MapFileOfOurs(const std::string& path) {
+  UniqueHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
   // A block of another user's is as foreign as one of the wrong size.
   if (!file || ::GetFileType(file.Get()) != FILE_TYPE_DISK || !::GetFileSizeEx(file.Get(), &size) ||
       size.QuadPart != static_cast<LONGLONG>(kSize) || !OwnedByThisUser(file.Get())) {
-    return memory;
+    return nullptr;
   }
-  uint8_t* block = MapShared(file.Get());
-  if (block == nullptr) return memory;
-  return Mapped(block, pathText);
+  return MapShared(file.Get());
 }
 
 }  // namespace platform
