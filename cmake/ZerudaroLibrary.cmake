@@ -17,10 +17,11 @@ function(zerudaro_library)
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} ${ARG_PACKAGES})
 endfunction()
 
-# zerudaro_tests(NAME name DIR tests/folder DEPS lib...)
-# One test executable of every *_test.cpp in DIR.
+# zerudaro_tests(NAME name DIR tests/folder DEPS lib... [ENVIRONMENT_MODIFICATION change])
+# One test executable of every *_test.cpp in DIR; ENVIRONMENT_MODIFICATION
+# (one change, as ctest's property of that name takes it) for its tests alone.
 function(zerudaro_tests)
-  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;DIR;ENVIRONMENT_MODIFICATION" "DEPS" ${ARGN})
   file(GLOB sources "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -28,7 +29,13 @@ function(zerudaro_tests)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_include_directories(${ARG_NAME} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  # The discovered tests take each property as one value: a list would be cut
+  # at its first entry.
+  set(properties ENVIRONMENT "ZERUDARO_BUILD=${CMAKE_BINARY_DIR}")
+  if(ARG_ENVIRONMENT_MODIFICATION)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "${ARG_ENVIRONMENT_MODIFICATION}")
+  endif()
   gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-                       PROPERTIES ENVIRONMENT "ZERUDARO_BUILD=${CMAKE_BINARY_DIR};ZERUDARO_SOURCE=${CMAKE_SOURCE_DIR}"
+                       PROPERTIES ${properties}
                        DISCOVERY_TIMEOUT 30)
 endfunction()
