@@ -12,7 +12,7 @@
 
 #include "checkReport.h"
 #include "dataFileCheck.h"
-#include "outputFile.h"
+#include "platform/hostPathFiles.h"
 
 namespace inpc {
 namespace {
@@ -128,7 +128,7 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
     return kCheckUnreadable;
   }
   std::string bytes;
-  if (!ReadWholeFile(request.description, bytes, problem)) {
+  if (!platform::ReadHostFile(request.description, bytes, problem)) {
     err << "inpc: " << problem << "\n";
     return kCheckUnreadable;
   }

@@ -15,7 +15,7 @@
 #include "diffValues.h"
 #include "exportValues.h"
 #include "importValues.h"
-#include "outputFile.h"
+#include "platform/hostPathFiles.h"
 
 namespace inpc {
 namespace {
@@ -78,7 +78,7 @@ int Usage(std::ostream& err, const std::string& problem) {
 
 // "-" is the standard input.
 bool Read(const std::string& path, std::string& bytes, std::string& problem) {
-  return ReadWholeFile(path == "-" ? "/dev/stdin" : path, bytes, problem);
+  return platform::ReadHostFile(path == "-" ? "/dev/stdin" : path, bytes, problem);
 }
 
 std::unique_ptr<CheckedProgram> LoadProgram(const std::string& path, std::ostream& err) {
@@ -161,7 +161,7 @@ int Emit(const std::string& output, const std::string& bytes, const std::string&
     }
     return kCheckPassed;
   }
-  const std::string error = WriteWholeFile(output, bytes, source);
+  const std::string error = platform::WriteWholeFile(output, bytes, source);
   if (!error.empty()) {
     err << "inpc: " << error << "\n";
     return kCheckFaults;
@@ -191,7 +191,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   // file's values whole take several times its size. An export is made again
   // from its data file, so it is not forced to the disk as a data file is.
   const bool toStandardOutput = request.output.empty() || request.output == "-";
-  std::optional<StreamedOutput> output;
+  std::optional<platform::StreamedOutput> output;
   const std::function<void(std::string_view)> write = [&](std::string_view chunk) {
     if (output) {
       output->Write(chunk);

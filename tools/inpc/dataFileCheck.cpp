@@ -17,7 +17,7 @@
 #include "description/descriptionReader.h"
 #include "description/screenDefinitions.h"
 #include "options/programOptions.h"
-#include "outputFile.h"
+#include "platform/hostPathFiles.h"
 #include "platform/rootMemory.h"
 #include "root/rootBlock.h"
 #include "schedule/schedulePages.h"
@@ -161,9 +161,9 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   // a check stays within a heap and a file's bytes for each file at once.
   const size_t heapBytes = platform::HeapBudget().TotalBytes();
   std::string bytes;
-  const FileRead read = ReadRegularFile(path, heapBytes, bytes, result.problem);
-  if (read == FileRead::kRefused) return result;
-  if (read == FileRead::kTooLarge) {
+  const platform::FileRead read = platform::ReadRegularFile(path, heapBytes, bytes, result.problem);
+  if (read == platform::FileRead::kRefused) return result;
+  if (read == platform::FileRead::kTooLarge) {
     DataFault& fault = result.faults.emplace_back();
     fault.kind = DataFault::Kind::kMemory;
     fault.message = "The file is larger than the " + std::to_string(heapBytes >> 20) +

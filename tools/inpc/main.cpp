@@ -10,7 +10,7 @@
 #include "dataCommands.h"
 #include "dumpDescription.h"
 #include "inpcCommands.h"
-#include "outputFile.h"
+#include "platform/hostPathFiles.h"
 #include "platform/programManners.h"
 #include "sourceTable.h"
 
@@ -170,7 +170,7 @@ int Write(const std::string& path, const std::string& bytes, const std::string& 
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : Fail("cannot write to the standard output");
   }
-  const std::string error = inpc::WriteWholeFile(path, bytes, source);
+  const std::string error = platform::WriteWholeFile(path, bytes, source);
   return error.empty() ? 0 : Fail(error);
 }
 
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, a, problem)) return Usage(problem);
 
   std::string input;
-  if (!inpc::ReadWholeFile(a.input, input, problem)) return Fail(problem);
+  if (!platform::ReadHostFile(a.input, input, problem)) return Fail(problem);
   try {
     if (a.command == "compile") {
       std::vector<inpc::SourceError> warnings;

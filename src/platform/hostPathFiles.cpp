@@ -1,6 +1,6 @@
-#include "outputFile.h"
+#include "platform/hostPathFiles.h"
 
-namespace inpc {
+namespace platform {
 
 std::string WriteWholeFile(const std::string& path, std::string_view bytes, const std::string& source) {
   StreamedOutput output(path, source);
@@ -8,4 +8,4 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, cons
   return output.Finish(true);
 }
 
-}  // namespace inpc
+}  // namespace platform

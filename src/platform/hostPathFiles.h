@@ -1,13 +1,14 @@
-// Output that appears whole or not at all: written to a temporary file in the
-// target's directory and renamed over the target only when every byte is on
-// disk, so a failed run never leaves a half-written or stale-looking file.
+// Files named by host paths, for the tools that take them on their command
+// line. Output appears whole or not at all: written to a temporary file in
+// the target's directory and renamed over the target only when every byte is
+// on disk, so a failed run never leaves a half-written or stale-looking file.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace inpc {
+namespace platform {
 
 // Empty on success, else what went wrong (naming the file). Only a new name
 // or a regular file is replaced: a device, a FIFO, a link or a directory of
@@ -39,7 +40,7 @@ class StreamedOutput {
 };
 
 // The whole file, or an error text in error.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+bool ReadHostFile(const std::string& path, std::string& bytes, std::string& error);
 
 // A file that must be an ordinary one (a data file to check): a FIFO or a
 // device is refused without waiting on it, and a file of more than maxBytes
@@ -47,4 +48,4 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 enum class FileRead : uint8_t { kRead, kTooLarge, kRefused };
 FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& error);
 
-}  // namespace inpc
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "../outputFile.h"
+#include "platform/hostPathFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace inpc {
+namespace platform {
 
 namespace {
 
@@ -109,7 +109,7 @@ std::string StreamedOutput::Finish(bool durable) {
   return {};
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+bool ReadHostFile(const std::string& path, std::string& bytes, std::string& error) {
   // Read with the system's calls and as many bytes at once as the file
   // holds: a check reads many small files, one after another or at once.
   auto isDirectory = [&] {
@@ -170,4 +170,4 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& 
   return FileRead::kRead;
 }
 
-}  // namespace inpc
+}  // namespace platform

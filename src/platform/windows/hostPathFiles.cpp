@@ -1,4 +1,4 @@
-#include "../outputFile.h"
+#include "platform/hostPathFiles.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/windows/winText.h"
 
-namespace inpc {
+namespace platform {
 namespace {
 
 // Empty when the output may go to path, else why not: only a new name or a
@@ -84,7 +84,7 @@ std::string StreamedOutput::Finish(bool durable) {
   return {};
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+bool ReadHostFile(const std::string& path, std::string& bytes, std::string& error) {
   std::error_code code;
   const std::filesystem::path file = std::filesystem::u8path(path);
   if (std::filesystem::is_directory(file, code)) {
@@ -136,4 +136,4 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& 
   return FileRead::kRead;
 }
 
-}  // namespace inpc
+}  // namespace platform
