@@ -3,52 +3,29 @@
 // editor: %VISUAL%, else %EDITOR%, else Notepad, and waits for it. Its exit
 // code is the editor's. The setting may carry options ("code --wait"), so it
 // is split into words; the file name stays one argument whatever it holds.
-#include <windows.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/commandLine.h"
 #include "platform/hostPrinter.h"
-#include "platform/windows/winText.h"
+#include "platform/programRun.h"
 
-namespace {
-
-std::string Variable(const wchar_t* name) {
-  const DWORD n = ::GetEnvironmentVariableW(name, nullptr, 0);
-  if (n == 0) return {};
-  std::wstring value(n, L'\0');
-  value.resize(::GetEnvironmentVariableW(name, value.data(), n));
-  return platform::Utf8(value);
-}
-
-}  // namespace
-
-int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) {
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
+  if (arguments.size() != 2) {
     std::fputs("usage: SCRIBLET.COM FILE\n", stderr);
     return 2;
   }
-  std::string editor = Variable(L"VISUAL");
-  if (editor.empty()) editor = Variable(L"EDITOR");
+  std::string editor = platform::EnvironmentText("VISUAL");
+  if (editor.empty()) editor = platform::EnvironmentText("EDITOR");
   std::vector<std::string> words = platform::SplitCommandWords(editor);
   if (words.empty()) words = {"notepad.exe"};
-  words.push_back(platform::Utf8(argv[1]));
-  std::wstring commandLine = platform::Wide(platform::QuotedCommandLine(words));
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-    std::fprintf(stderr, "SCRIBLET.COM: cannot start %s: %s\n", words.front().c_str(),
-                 platform::WindowsErrorText(::GetLastError()).c_str());
+  words.push_back(arguments[1]);
+  std::string problem;
+  const int code = platform::RunAndWait(words, problem);
+  if (code < 0) {
+    std::fprintf(stderr, "SCRIBLET.COM: cannot start %s: %s\n", words.front().c_str(), problem.c_str());
     return 127;
   }
-  platform::UniqueHandle processHandle(process.hProcess);
-  platform::UniqueHandle thread(process.hThread);
-  ::WaitForSingleObject(processHandle.Get(), INFINITE);
-  DWORD code = 1;
-  ::GetExitCodeProcess(processHandle.Get(), &code);
-  return static_cast<int>(code);
+  return code;
 }
