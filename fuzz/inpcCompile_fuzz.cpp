@@ -4,11 +4,11 @@
 // breaks a card, and that decompiles to a source compiling to the same
 // bytes. The same text as a member source is refused, or gives a member file
 // whose names never break a card either.
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <span>
 #include <vector>
 
 #include "description/cardText.h"
@@ -34,14 +34,7 @@ void CheckMemberFile(const std::string& source) {
     return;
   }
   // Read back as the list does, taking only what lies inside each record.
-  const auto directory = editor::ReadMemberDirectory([&file](uint32_t n, editor::MemberRecord& record) {
-    record.fill(0);
-    const size_t at = size_t{n} * editor::kMemberRecordSize;
-    if (at >= file.size()) return size_t{0};
-    const size_t held = std::min(editor::kMemberRecordSize, file.size() - at);
-    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), held, record.begin());
-    return held;
-  });
+  const auto directory = editor::ReadMemberDirectory(std::span<const uint8_t>(file));
   Check(!directory.members.empty());
   for (const auto& member : directory.members) Check(!description::BreaksCard(member.name));
 }

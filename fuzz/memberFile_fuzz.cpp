@@ -3,9 +3,9 @@
 // stays within its room: titles of 25, names of 1 to 8 and descriptions of
 // 69 characters, at most 990 names, each list line 45 characters; no name
 // holds a text that would break the card it is chosen into.
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "description/cardText.h"
@@ -23,14 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A copy of exactly the input, so that a read past its end is seen by the
   // sanitizers.
   const std::vector<uint8_t> file(data, data + size);
-  const auto directory = editor::ReadMemberDirectory([&file](uint32_t n, editor::MemberRecord& record) {
-    record.fill(0);
-    const size_t at = size_t{n} * editor::kMemberRecordSize;
-    if (at >= file.size()) return size_t{0};
-    const size_t held = std::min(editor::kMemberRecordSize, file.size() - at);
-    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), held, record.begin());
-    return held;
-  });
+  const auto directory = editor::ReadMemberDirectory(std::span<const uint8_t>(file));
   Check(directory.title.size() <= 25);
   Check(directory.members.size() <= 990);
   for (const auto& member : directory.members) {

@@ -49,6 +49,17 @@ MemberDirectory ReadMemberDirectory(const MemberRecordReader& read) {
   return directory;
 }
 
+MemberDirectory ReadMemberDirectory(std::span<const uint8_t> file) {
+  return ReadMemberDirectory([file](uint32_t n, MemberRecord& record) {
+    record.fill(0);
+    const size_t at = size_t{n} * kMemberRecordSize;
+    if (at >= file.size()) return size_t{0};
+    const size_t held = std::min(kMemberRecordSize, file.size() - at);
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), held, record.begin());
+    return held;
+  });
+}
+
 std::string MemberListText(const Member& member) {
   std::string name = member.name.substr(0, kNameCapacity);
   name.resize(kNameCapacity, ' ');

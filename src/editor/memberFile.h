@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct MemberDirectory {
 // record. A name holding "/", a line end or 0x1A, which would break the card
 // it is chosen into, is left out as damage.
 MemberDirectory ReadMemberDirectory(const MemberRecordReader& read);
+// The same over a file held whole in memory (what inpc wrote, a fuzz input).
+MemberDirectory ReadMemberDirectory(std::span<const uint8_t> file);
 
 // The member's line of the list: the name padded to 8, " - ", the
 // description, padded and cut to 45 characters.

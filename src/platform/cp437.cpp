@@ -60,12 +60,17 @@ constexpr Utf8Glyph EncodeUtf8(char32_t c) {
     g.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
     g.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
     g.length = 2;
-  } else {
-    // Every glyph of the code page lies in the basic plane.
+  } else if (c < 0x10000) {
     g.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
     g.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     g.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
     g.length = 3;
+  } else {
+    g.bytes[0] = static_cast<char>(0xF0 | (c >> 18));
+    g.bytes[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    g.bytes[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    g.bytes[3] = static_cast<char>(0x80 | (c & 0x3F));
+    g.length = 4;
   }
   return g;
 }
@@ -113,6 +118,11 @@ char32_t Cp437ToUnicode(uint8_t byte) noexcept { return kGlyphs[byte]; }
 std::string_view Cp437ToUtf8(uint8_t byte) noexcept {
   const Utf8Glyph& g = kUtf8[byte];
   return {g.bytes.data(), g.length};
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+  const Utf8Glyph g = EncodeUtf8(codePoint);
+  out.append(g.bytes.data(), g.length);
 }
 
 std::optional<uint8_t> UnicodeToCp437(char32_t codePoint) noexcept {

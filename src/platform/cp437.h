@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -20,6 +21,9 @@ std::string_view Cp437ToUtf8(uint8_t byte) noexcept;
 // keyboards produce (Greek beta for sharp s, micro and mu, ohm and omega) are
 // accepted too. Characters outside the code page give nothing.
 std::optional<uint8_t> UnicodeToCp437(char32_t codePoint) noexcept;
+
+// Appends the UTF-8 form of a code point (of any plane).
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 // Decodes one UTF-8 character at the front of `text`; gives the code point and
 // the bytes used, or nothing for a malformed or incomplete sequence.

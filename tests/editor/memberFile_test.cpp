@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <span>
 #include <string>
 
 #include "memberFiles.h"
@@ -11,14 +11,7 @@ namespace editor_test {
 namespace {
 
 editor::MemberDirectory Read(const std::vector<uint8_t>& bytes) {
-  return editor::ReadMemberDirectory([&bytes](uint32_t n, editor::MemberRecord& record) {
-    record.fill(0);
-    const size_t at = size_t{n} * 128;
-    if (at >= bytes.size()) return size_t{0};
-    const size_t held = std::min<size_t>(128, bytes.size() - at);
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), held, record.begin());
-    return held;
-  });
+  return editor::ReadMemberDirectory(std::span<const uint8_t>(bytes));
 }
 
 // "name=description" for each member, "|" between them.

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cp437.h"
+
 namespace testing_support {
 
 // What an xterm sends for the keys the tests press (normal cursor mode).
@@ -266,23 +268,7 @@ class PtySession {
 
   static std::string Utf8(std::u32string_view text) {
     std::string out;
-    for (char32_t c : text) {
-      if (c < 0x80) {
-        out += static_cast<char>(c);
-      } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
+    for (char32_t c : text) platform::AppendUtf8(out, c);
     return out;
   }
 

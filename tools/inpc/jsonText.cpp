@@ -2,28 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/cp437.h"
+
 namespace inpc {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
-
-void AppendUtf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -173,7 +157,7 @@ bool JsonReader::ReadString(std::string& out) {
           if (!hex4(c2) || c2 < 0xDC00 || c2 > 0xDFFF) return Fail("a lone high surrogate in a \\u escape");
           c1 = 0x10000 + ((c1 - 0xD800) << 10) + (c2 - 0xDC00);
         }
-        AppendUtf8(out, c1);
+        platform::AppendUtf8(out, c1);
         break;
       }
       default: return Fail(std::string("an unknown escape \\") + e + " in a string");
