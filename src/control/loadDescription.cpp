@@ -68,7 +68,7 @@ void LoadDescription(Program& program) {
   ui::WriteAt(tk, kVersionText, 72, 1, tk.display.dimAttr);
   ui::WriteCentred(tk, "please wait", 25, tk.display.dimAttr);
   ShowProgramDescription(program);
-  program.machine.Present();
+  program.machine.UserTerminal().Present();
 
   const description::DescriptionStatus screens =
       description::ReadScreens(program.reader, program.description, program.machine.heap);

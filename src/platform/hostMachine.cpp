@@ -89,7 +89,7 @@ HostRunResult StartHostRun() {
     auto printer = ChoosePrinter(Setting("QEL_PRINTER"), startDirectory, timeoutMs);
     if (!printer) return printer.Error();
     machine.printer = std::move(printer).Value();
-    machine.printer->SetCancelCheck([&machine] { return machine.TakeEsc(); });
+    machine.printer->SetCancelCheck([&machine] { return machine.UserTerminal().TakeEsc(); });
   }
 
   DisplayChoice display = ChooseDisplay(DisplaySettingsFromEnvironment());

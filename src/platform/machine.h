@@ -45,17 +45,6 @@ struct Machine {
   // The screen, keyboard, mouse and speaker alone, for the toolkit; it holds
   // references into this machine.
   Terminal UserTerminal();
-
-  // The terminal's keyboard and presenting (see Terminal), for the code that
-  // holds the whole machine.
-  bool KeyWaiting();
-  bool KeyArrived();
-  void WaitForInput(int timeoutMs);
-  bool TakeEsc();
-  uint8_t ReadKeyByte();
-  uint8_t ShiftFlags();
-  void Present();
-  void ShowOutputScreen(bool on);
 };
 
 }  // namespace platform
