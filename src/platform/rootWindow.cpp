@@ -74,6 +74,8 @@ void RootWindowInput::Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver&
       }
     } else if (const auto* report = std::get_if<WireMouse>(&message)) {
       mouse.Report(report->buttons, report->column, report->row);
+    } else if (std::holds_alternative<WireClose>(message)) {
+      keyboard.PushClose();
     }
     // Frames and tones go the other way: nothing for the input.
   }

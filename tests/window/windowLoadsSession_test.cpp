@@ -220,6 +220,17 @@ TEST_F(WindowLoadsSessionTest, OneWindowForTheWholeSessionShowsTheProgramsOutput
   Keys("space");
   ASSERT_TRUE(WaitForText("Screen:   1 of")) << Screen();
   EXPECT_EQ(Screen().find("OFFICE WING"), std::string::npos) << Screen();
+  // One close inside a dialogue leaves it and asks; no, and the editor goes on.
+  Keys("F9");
+  ASSERT_TRUE(WaitForText("SELECT PRINT OPTIONS")) << Screen();
+  ASSERT_TRUE(window_test::AskToClose(std::stoul(window_)));
+  ASSERT_TRUE(WaitForText("Exit the Program")) << Screen();
+  EXPECT_EQ(Screen().find("SELECT PRINT OPTIONS"), std::string::npos) << Screen();
+  Keys("n");
+  ASSERT_TRUE(WaitFor([&] { return Screen().find("Exit the Program") == std::string::npos; })) << Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Screen().find("Exit the Program"), std::string::npos) << "asked again\n" << Screen();
+  EXPECT_NE(Screen().find("Screen:   1 of"), std::string::npos) << Screen();
   // Closing the window now is the way out: the question first.
   ASSERT_TRUE(window_test::AskToClose(std::stoul(window_)));
   ASSERT_TRUE(WaitForText("Exit the Program")) << Screen();

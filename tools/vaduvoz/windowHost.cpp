@@ -13,6 +13,7 @@ namespace {
 // has nothing to show, and for the input system's answer to a key.
 constexpr int kEventWaitMs = 5;
 constexpr int kAnswerWaitMs = 20;
+constexpr uint8_t kEsc = 27;
 
 }  // namespace
 
@@ -98,12 +99,18 @@ void WindowHost::TakeMessages(platform::WireReader& reader) {
 }
 
 bool WindowHost::Forward(platform::WindowLink& link) {
-  std::vector<uint8_t> out;
+  std::vector<std::variant<platform::WireKey, platform::WireClose>> keys;
   while (keyboard_.Waiting()) {
     platform::WireKey key{keyboard_.Read(), 0};
     if (key.character == 0) key.scanCode = keyboard_.Read();
-    platform::EncodeWire(key, out);
+    keys.emplace_back(key);
   }
+  // A close stands only while it is the last key: its Esc goes as the close.
+  if (keyboard_.CloseRequested() && !keys.empty() && keys.back() == decltype(keys)::value_type(platform::WireKey{kEsc, 0}))
+    keys.back() = platform::WireClose{};
+  keyboard_.EndCloseRequest();
+  std::vector<uint8_t> out;
+  for (const auto& key : keys) std::visit([&](const auto& k) { platform::EncodeWire(k, out); }, key);
   if (keyboard_.ShiftFlags() != shiftFlags_) {
     shiftFlags_ = keyboard_.ShiftFlags();
     platform::EncodeWire(platform::WireShiftFlags{shiftFlags_}, out);
@@ -143,6 +150,7 @@ void WindowHost::Run() {
         attached_.reset();
         reader = {};
         keyboard_.Flush();
+        keyboard_.EndCloseRequest();
         shiftFlags_ = 0;
       }
       running = runOutput_;
@@ -161,6 +169,7 @@ void WindowHost::Run() {
     input_->Poll(kEventWaitMs, keyboard_, mouse_);
     if (running || !link.IsOpen()) {
       keyboard_.Flush();
+      keyboard_.EndCloseRequest();
       while (mouse_.ReportWaiting()) (void)mouse_.Status();
       continue;
     }
