@@ -182,6 +182,20 @@ TEST_F(WindowLoadsSessionTest, NewFileRunAndBack) {
   EXPECT_TRUE(fs::exists(folder_ / "WINJOB.PRN"));
 }
 
+TEST_F(WindowLoadsSessionTest, SigtermToTheRootEndsTheSessionAndItsWindow) {
+  StartRoot();
+  ASSERT_TRUE(FindWindow()) << "no window";
+  ASSERT_TRUE(WaitForText("F10 - start a new file")) << Screen();
+  // The signal reaches the root's thread that runs the input system, which
+  // passes it on; the window's thread then closes the window.
+  ASSERT_EQ(kill(pid_, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) << "the root goes on";
+  pid_ = -1;
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_TRUE(WindowIds().empty());
+}
+
 TEST_F(WindowLoadsSessionTest, OneWindowForTheWholeSessionShowsTheProgramsOutputWhileItRunsAndAtThePause) {
   // A calculation program that reports on the console, waits for the test
   // to have seen that while it runs, and fails.
