@@ -155,7 +155,13 @@ void WindowHost::Run() {
       }
       running = runOutput_;
     }
-    if (!running) runOutputSize_ = ~uintmax_t{0};
+    if (!running && runOutputSize_ != ~uintmax_t{0}) {
+      // The run is over: its output stays in sight until the next start
+      // of the input system sends a frame (at the pause, the same output).
+      frame_ = runScreen_;
+      pointer_ = platform::MouseDriver();
+      runOutputSize_ = ~uintmax_t{0};
+    }
     if (link.IsOpen()) {
       if (!link.Receive(0, reader)) link.Close();
       TakeMessages(reader);
