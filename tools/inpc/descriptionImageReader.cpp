@@ -1,9 +1,11 @@
 #include "descriptionImageReader.h"
 
-#include "descriptionHeader.h"
-#include "descriptionRecords.h"
+#include "description/descriptionHeader.h"
+#include "description/descriptionRecords.h"
 
-namespace description {
+namespace inpc {
+
+using namespace description;
 
 DescriptionResult<DescriptionImage> ReadDescriptionImage(DescriptionReader& reader) {
   reader.FillBuffer(0);
@@ -53,4 +55,4 @@ DescriptionResult<DescriptionImage> ReadDescriptionImage(DescriptionReader& read
   return image;
 }
 
-}  // namespace description
+}  // namespace inpc
