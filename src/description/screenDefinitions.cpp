@@ -119,7 +119,7 @@ void ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, FieldDe
 std::vector<FieldDef> MakeFields(const FieldRecords& records) {
   DescriptionReader reader;
   reader.Open(records.bytes, records.byteCount, {});
-  reader.FillBuffer(records.firstField);
+  reader.Seek(records.firstField);
   std::vector<FieldDef> fields(records.count);
   std::array<int32_t, kMaxFieldsPerScreen + 1> helpOffsets{};
   for (int i = 1; i <= records.count; ++i) {
@@ -297,7 +297,7 @@ DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& des
 }
 
 DescriptionResult<ProgramDescription> LoadDescription(DescriptionReader& reader, platform::HeapBudget& heap) {
-  reader.FillBuffer(0);
+  reader.Seek(0);
   auto description = ReadDescriptionHeader(reader);
   if (!description) return description;
   if (auto status = ReadScreens(reader, description.Value(), heap); !status) return status.Error();

@@ -26,8 +26,8 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
 // (cardSectionClash.h).
 DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& description,
                               platform::HeapBudget& heap);
-// The whole load of an opened description: buffer at offset 0, header,
-// screens. The file stays open for the reads on demand.
+// The whole load of an opened description from offset 0: header, screens.
+// The file stays open for the reads on demand.
 DescriptionResult<ProgramDescription> LoadDescription(DescriptionReader& reader, platform::HeapBudget& heap);
 
 using HelpLines = std::array<LineText, 6>;

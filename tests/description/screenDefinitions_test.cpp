@@ -1,6 +1,5 @@
 // Loading the screens: labels, sections, counts at their limits, the heap the
-// records take, files that end too soon, and reads on demand in a file larger
-// than the buffer.
+// records take, files that end too soon, and reads on demand.
 #include "description/screenDefinitions.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@ namespace inpc {
 using namespace description;
 
 DescriptionResult<DescriptionImage> ReadDescriptionImage(DescriptionReader& reader) {
-  reader.FillBuffer(0);
+  reader.Seek(0);
   DescriptionImage image;
   image.header = ReadHeaderRecord(reader);
   if (reader.Failure()) return ReadFailureError(reader, "in its header");
