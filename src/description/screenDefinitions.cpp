@@ -23,7 +23,8 @@ constexpr size_t kFieldChoiceBytes = 15;
 class Expander {
  public:
   std::string_view operator()(std::string_view stored) {
-    if (!HasPackedBlanks(stored)) return stored;
+    // The last character is never unpacked: a text of one stands as stored.
+    if (stored.size() < 2 || !HasPackedBlanks(stored)) return stored;
     return {chars_.data(), ExpandPackedBlanksInto(stored, chars_.data())};
   }
 
@@ -42,17 +43,12 @@ size_t FieldHeapBytes(const StoredFieldTexts& t, Expander& expand) {
 // choice code (as much as the field keeps) holding what would break its
 // card, in words; empty when there is none.
 std::string CardBreakingValue(const StoredFieldTexts& t, Expander& expand) {
-  const auto holds = [](std::string_view text) -> std::string {
-    const auto at = CardBreakingAt(text);
-    return at ? " holds " + CardBreakingName(text[*at]) + ", which no value may hold" : std::string();
-  };
-  if (auto words = holds(expand(t.defaultValue).substr(0, kLongTextCapacity)); !words.empty()) {
-    return "its default" + words;
-  }
+  const auto holds = [](char c) { return " holds " + CardBreakingName(c) + ", which no value may hold"; };
+  std::string_view text = expand(t.defaultValue).substr(0, kLongTextCapacity);
+  if (const auto at = CardBreakingAt(text)) return "its default" + holds(text[*at]);
   for (size_t i = 0; i < t.choiceCodes.size(); ++i) {
-    if (auto words = holds(expand(t.choiceCodes[i]).substr(0, kChoiceCodeCapacity)); !words.empty()) {
-      return "choice " + std::to_string(i + 1) + words;
-    }
+    text = expand(t.choiceCodes[i]).substr(0, kChoiceCodeCapacity);
+    if (const auto at = CardBreakingAt(text)) return "choice " + std::to_string(i + 1) + holds(text[*at]);
   }
   return {};
 }
@@ -191,10 +187,8 @@ const std::vector<FieldDef>& ScreenFields::All() const {
 std::string ScreenFields::DefaultValue(size_t i) const {
   if (!records_) return fields_[i].defaultValue;
   const uint8_t* stored = records_->bytes.get() + records_->defaultAt[i];
-  std::string_view text(reinterpret_cast<const char*>(stored + 1), stored[0]);
-  std::array<char, kExpandedCapacity> expanded;
-  if (HasPackedBlanks(text)) text = {expanded.data(), ExpandPackedBlanksInto(text, expanded.data())};
-  return std::string(text.substr(0, kLongTextCapacity));
+  Expander expand;
+  return std::string(expand({reinterpret_cast<const char*>(stored + 1), stored[0]}).substr(0, kLongTextCapacity));
 }
 
 void ReadAllFields(const ProgramDescription& description) {
@@ -235,7 +229,7 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
   size_t heapBytes = 0;
   ScreenDef screen = MakeScreenHead(head, fieldCount, screenNumber, heapBytes);
   screen.shortInputCount = layout.current ? head.shortInputCount : kAllFieldsShort;
-  description.heapBlocks.emplace_back(heap, heapBytes);
+  platform::HeapBlock& screenHeap = description.heapBlocks.emplace_back(heap, heapBytes);
 
   // The fields are walked to check them and count their heap; they are
   // made from their records when first used.
@@ -251,7 +245,7 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
       return DescriptionError{damaged + ", field " + std::to_string(i) + ": " + broken};
     }
     records.defaultAt[static_cast<size_t>(i - 1)] = t.defaultAt;
-    description.heapBlocks.emplace_back(heap, FieldHeapBytes(t, expand));
+    screenHeap.Grow(FieldHeapBytes(t, expand));  // as each field would be made
   }
   records.byteCount = reader.ByteCount();  // read on to the last field by now
   screen.fields = ScreenFields(std::move(records));
@@ -267,10 +261,6 @@ DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& des
   description.sections[0] = Section{1, 1};
   description.sectionCount = 1;
   if (description.IsCurrentLayout()) {
-    // One heap block for each screen and each of its fields: room for the
-    // most they can be, so that the list is not moved as it grows (memory
-    // not used is not touched).
-    description.heapBlocks.reserve(static_cast<size_t>(description.screenCount) * (kMaxFieldsPerScreen + 1));
     for (int n = 1; n <= description.screenCount; ++n) {
       if (auto status = ReadScreen(reader, description, heap, n); !status) return status;
     }
