@@ -193,33 +193,44 @@ Real6 TextToNumber(std::string_view text) {
   }
   if (i != n || exponent < -kMaxExponent || exponent > kMaxExponent) return InvalidNumber;
 
-  // The number as significant digits * 10^scale.
-  std::string digits = std::string(integerDigits).append(fractionDigits);
-  int scale = exponent - static_cast<int>(fractionDigits.size());
-  const size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return Real6{};
-  const size_t last = digits.find_last_not_of('0');
-  scale += static_cast<int>(digits.size() - 1 - last);
-  digits = digits.substr(first, last - first + 1);
+  // The number as significant digits * 10^scale: the digits of both parts
+  // without the zeros that lead and trail, read in place (most numbers are
+  // short, and copying them cost more than converting them).
+  const size_t total = integerDigits.size() + fractionDigits.size();
+  auto digitAt = [&](size_t k) {
+    return k < integerDigits.size() ? integerDigits[k] : fractionDigits[k - integerDigits.size()];
+  };
+  size_t first = 0;
+  while (first < total && digitAt(first) == '0') ++first;
+  if (first == total) return Real6{};
+  size_t last = total - 1;
+  while (digitAt(last) == '0') --last;
+  const int scale = exponent - static_cast<int>(fractionDigits.size()) + static_cast<int>(total - 1 - last);
+  const size_t count = last - first + 1;
+  auto digitText = [&] {
+    std::string digits(count, '0');
+    for (size_t k = 0; k < count; ++k) digits[k] = digitAt(first + k);
+    return digits;
+  };
 
   // Far outside the range the double is not needed: the smallest six-byte
   // real is about 2.9e-39, the largest about 1.7e38.
-  const int leadingExponent = scale + static_cast<int>(digits.size()) - 1;
+  const int leadingExponent = scale + static_cast<int>(count) - 1;
   if (leadingExponent < -45) return Real6{};
   if (leadingExponent > 38) return InvalidNumber;
 
   double magnitude = 0;
-  if (digits.size() <= 15 && scale >= -22 && scale <= 22) {
+  if (count <= 15 && scale >= -22 && scale <= 22) {
     // Exact without from_chars: both operands are doubles (up to 15 digits,
     // 10^22 at most) and one multiplication or division rounds correctly.
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     uint64_t whole = 0;
-    for (const char c : digits) whole = whole * 10 + static_cast<uint64_t>(c - '0');
+    for (size_t k = first; k <= last; ++k) whole = whole * 10 + static_cast<uint64_t>(digitAt(k) - '0');
     const double mantissa = static_cast<double>(whole);
     magnitude = scale >= 0 ? mantissa * kPowers[scale] : mantissa / kPowers[-scale];
   } else {
-    const std::string scientific = digits + "e" + std::to_string(scale);
+    const std::string scientific = digitText() + "e" + std::to_string(scale);
     std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
   }
 
@@ -227,7 +238,7 @@ Real6 TextToNumber(std::string_view text) {
   const double grid = std::frexp(magnitude, &binaryExponent) * 0x1p40;  // exact, as ldexp by 40 was
   if (grid - std::floor(grid) == 0.5) {
     const BinaryValue b = Decompose(magnitude);
-    BigNatural decimal(digits);
+    BigNatural decimal(digitText());
     BigNatural binary(b.integer);
     if (scale >= 0) {
       decimal.MultiplyByPower(10, scale);
