@@ -241,6 +241,7 @@ class Assembler {
     Page made;
     made.values.page = page;
     made.values.values.resize(fields);
+    made.values.cards.reserve(fields + 1);  // the page's line and a line a value, mostly
     made.values.cards.push_back({1, line});
     made.givenOn.assign(fields, 0);
     lastKey_ = key;
