@@ -17,6 +17,7 @@
 #include "description/descriptionReader.h"
 #include "description/screenDefinitions.h"
 #include "options/programOptions.h"
+#include "pageChecks.h"
 #include "platform/hostPathFiles.h"
 #include "platform/rootMemory.h"
 #include "root/rootBlock.h"
@@ -188,7 +189,8 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   return CheckDataBytes(program, bytes, path, units);
 }
 
-FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, const std::string& path, CheckUnits units) {
+FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, const std::string& path, CheckUnits units,
+                         unsigned threads) {
   FileCheck result;
   // A heap of the file's own, which holds the description as the input
   // system's heap would, and a root block of its own that names the file.
@@ -217,12 +219,8 @@ FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, 
 
   // As before a run: the schedules in order, then every page checked.
   schedule::NormaliseSchedulePages(data);
-  check::InputCheckHandlers handlers;
-  handlers.onFault = [&](const check::InputFault& found) {
+  for (const check::InputFault& found : EveryPageFault(data, metricUnits, threads))
     result.faults.push_back(FaultOf(data, sources, found));
-    return true;
-  };
-  check::CheckEveryPage(data, metricUnits, handlers);
 
   // In the order of the file, as a compiler reports; what no line holds last.
   PutInReportOrder(result.faults);
