@@ -104,6 +104,19 @@ std::optional<std::string> DosTextFile::ReadLine(size_t capacity) {
 }
 
 std::optional<std::string_view> DosTextFile::ReadLineView(size_t capacity) {
+  // Most lines lie whole in the buffer with their end (and the LF after a
+  // CR): they are taken at once.
+  if (position_ < filled_ && status_ == DosError::kNone && mode_ == Mode::kRead && buffer_[position_] != kEndOfText) {
+    const uint8_t* from = buffer_.get() + position_;
+    const size_t left = filled_ - position_;
+    const size_t end = FindLineStop(reinterpret_cast<const char*>(from), left);
+    if (end < left && (from[end] != '\r' || end + 1 < left)) {
+      position_ += end;
+      if (from[end] == '\n') ++position_;
+      else if (from[end] == '\r') position_ += from[end + 1] == '\n' ? 2 : 1;
+      return std::string_view(reinterpret_cast<const char*>(from), std::min(end, capacity));
+    }
+  }
   if (AtEnd()) return std::nullopt;
   // A line inside the buffer is handed on where it stands; one that runs
   // past the buffer's end is put together in line_.
