@@ -11,6 +11,7 @@
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
+#include "data/separators.h"
 #include "platform/textLineIndex.h"
 
 namespace data {
@@ -27,25 +28,6 @@ std::optional<int> HeaderNumber(std::string_view rest) {
     number = number * 10 + (c - '0');
   }
   return number;
-}
-
-// The "/" in a text, eight characters at a time: a byte of the word xor
-// "////////" is zero exactly where the text has one; those bytes get their
-// top bit set, and a multiplication adds the bits up.
-int64_t CountSlashes(std::string_view text) {
-  constexpr uint64_t kSlashes = 0x2F2F2F2F2F2F2F2Full;
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  int64_t count = 0;
-  size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    const uint64_t x = word ^ kSlashes;
-    const uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);
-    count += static_cast<int64_t>(((zeros >> 7) * 0x0101010101010101ull) >> 56);
-  }
-  for (; i < text.size(); ++i) count += text[i] == '/';
-  return count;
 }
 
 // Whether the line starts with card `id` and its "/". Identifiers are short
@@ -200,7 +182,7 @@ class CardReader {
     const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
     // The "/" in the page's text so far, counted as it grows while a card
     // follows whose fields they place.
-    int64_t slashes = hasCard(1) ? CountSlashes(pageText) : 0;
+    int64_t slashes = hasCard(1) ? CountSeparators(pageText) : 0;
     int f = 1;  // the first field of card c
     for (size_t c = 1; hasCard(c); ++c) {
       f += screen.cardFieldCounts[c - 1];
@@ -215,7 +197,7 @@ class CardReader {
       const std::string_view values = heldLine_.substr(rest);
       pageText += values;
       pagePlace_ = {pagePlace_.data(), static_cast<size_t>(values.data() + values.size() - pagePlace_.data())};
-      if (hasCard(c + 1)) slashes += CountSlashes(values);
+      if (hasCard(c + 1)) slashes += CountSeparators(values);
       held_ = false;
     }
     return s;
