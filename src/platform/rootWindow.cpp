@@ -51,7 +51,7 @@ void RootWindowDisplay::Present(const VideoMemory& video, const MouseDriver& mou
   const VideoMemory& shown = outputScreen_.Shown(video);
   const WirePointer pointer = PointerOf(mouse);
   if (sent_ && SameFrame(*sent_, shown, pointer)) return;
-  if (!sent_) sent_ = std::make_unique<WireFrame>();
+  if (!sent_) sent_.emplace();
   sent_->video = shown;
   sent_->pointer = pointer;
   connection_.Send(*sent_);

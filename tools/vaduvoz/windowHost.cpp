@@ -1,5 +1,6 @@
 #include "vaduvoz/windowHost.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <variant>
@@ -115,13 +116,14 @@ bool WindowHost::Forward(platform::WindowLink& link) {
     shiftFlags_ = keyboard_.ShiftFlags();
     platform::EncodeWire(platform::WireShiftFlags{shiftFlags_}, out);
   }
+  // The pointer moving alone may change nothing on the screen.
+  const bool answerDue = !out.empty();
   while (mouse_.ReportWaiting()) {
     const platform::MouseStatus status = mouse_.Status();
     platform::EncodeWire(platform::WireMouse{status.buttons, status.x / 8 + 1, status.y / 8 + 1}, out);
   }
-  if (out.empty()) return false;
-  if (!link.Send(out)) link.Close();
-  return true;
+  if (!out.empty() && !link.Send(out)) link.Close();
+  return answerDue;
 }
 
 void WindowHost::ShowLiveOutput(const std::string& outputFile) {

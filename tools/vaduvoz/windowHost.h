@@ -9,6 +9,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -51,7 +52,8 @@ class WindowHost {
  private:
   WindowHost() = default;
   void TakeMessages(platform::WireReader& reader);
-  // Sends the keys, shift flags and mouse reports come in; whether any came.
+  // Sends the keys, shift flags and mouse reports come in; whether any of
+  // them is one the input system answers with a frame.
   bool Forward(platform::WindowLink& link);
   void ShowLiveOutput(const std::string& outputFile);
   void ToneLoop();
