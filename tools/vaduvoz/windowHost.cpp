@@ -18,8 +18,9 @@ constexpr uint8_t kEsc = 27;
 
 }  // namespace
 
-platform::Result<std::unique_ptr<WindowHost>, platform::Problem> WindowHost::Open() {
-  auto window = platform::OpenWindow(platform::WindowModulePath(), {});
+platform::Result<std::unique_ptr<WindowHost>, platform::Problem> WindowHost::Open(
+    const std::filesystem::path& module) {
+  auto window = platform::OpenWindow(module, {});
   if (!window) return window.Error();
   std::unique_ptr<WindowHost> host(new WindowHost());
   host->window_ = std::move(window).Value();

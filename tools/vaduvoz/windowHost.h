@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,8 +30,10 @@ namespace vaduvoz {
 
 class WindowHost {
  public:
-  // The window, or in words why there is none.
-  static platform::Result<std::unique_ptr<WindowHost>, platform::Problem> Open();
+  // The window, through the window module (this build's, beside the
+  // program, unless another is given), or in words why there is none.
+  static platform::Result<std::unique_ptr<WindowHost>, platform::Problem> Open(
+      const std::filesystem::path& module = platform::WindowModulePath());
   ~WindowHost();
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
