@@ -1,7 +1,9 @@
 // The root's one window under Xvfb, with the test as the session on the
 // other side: a frame sent over the link is what the window shows, keys
 // typed in it come back over the link, a program's output shows while it
-// runs (keys then not taken), and garbled bytes end the link.
+// runs (keys then not taken), a tone sent is played (through SDL's disk
+// audio driver, which writes the samples to a file), and garbled bytes end
+// the link.
 #include "vaduvoz/windowHost.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -57,11 +60,15 @@ TEST(WindowHostTest, ShowsFramesGivesKeysShowsARunAndRefusesGarbledBytes) {
   auto xvfb = window_test::XvfbServer::Start(1600, 1000);
   if (!xvfb) GTEST_SKIP() << "Xvfb is not installed or does not start";
   setenv("SDL_VIDEODRIVER", "x11", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path output = fs::path(::testing::TempDir()) / ("window-host-output-" + std::to_string(getpid()));
+  const fs::path sound = fs::path(::testing::TempDir()) / ("window-host-sound-" + std::to_string(getpid()));
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", sound.c_str(), 1);
   auto opened = vaduvoz::WindowHost::Open(WINDOW_MODULE);
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
   ASSERT_TRUE(opened) << opened.Error().message;
   vaduvoz::WindowHost& host = *opened.Value();
-  const fs::path output = fs::path(::testing::TempDir()) / ("window-host-output-" + std::to_string(getpid()));
 
   // The session, while this thread takes the window's events.
   std::thread session([&] {
@@ -101,8 +108,13 @@ TEST(WindowHostTest, ShowsFramesGivesKeysShowsARunAndRefusesGarbledBytes) {
     ASSERT_EQ(window_test::Shell("xdotool type --delay 40 c"), 0);
     std::this_thread::sleep_for(200ms);
     host.EndRun();
+    std::this_thread::sleep_for(100ms);  // a pass of the window's loop that began in the run
     ASSERT_EQ(window_test::Shell("xdotool type --delay 40 d"), 0);
     EXPECT_EQ(KeysCome(link, reader, 1), "d");
+
+    // A tone, sounded by the root while the input system waits out its length.
+    Send(link, platform::WireTone{523, 300});
+    std::this_thread::sleep_for(600ms);
 
     // Garbled bytes: the window lets go of the link.
     const std::vector<uint8_t> garbage = {'Q', 1, 1, 0xFF, 0xFF};
@@ -111,7 +123,25 @@ TEST(WindowHostTest, ShowsFramesGivesKeysShowsARunAndRefusesGarbledBytes) {
   });
   host.Run();
   session.join();
+  opened.Value().reset();  // the sound file complete
   fs::remove(output);
+
+  std::ifstream in(sound, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  fs::remove(sound);
+  int crossings = 0;
+  size_t sounding = 0;
+  int16_t last = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
+    if (sample == 0) continue;
+    ++sounding;
+    if (last != 0 && (last < 0) != (sample < 0)) ++crossings;
+    last = sample;
+  }
+  // 0.3 s of 523 Hz at 44100 samples a second.
+  EXPECT_NEAR(static_cast<double>(sounding), 44100 * 0.3, 2) << bytes.size() << " bytes";
+  EXPECT_NEAR(crossings, 2 * 523 * 3 / 10, 2);
 }
 
 }  // namespace

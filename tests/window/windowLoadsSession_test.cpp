@@ -195,6 +195,7 @@ TEST_F(WindowLoadsSessionTest, OneWindowForTheWholeSessionShowsTheProgramsOutput
   EXPECT_NE(Screen().find("CASE 1  OFFICE WING"), std::string::npos) << Screen();
   EXPECT_EQ(WindowIds(), std::vector<std::string>{first});
   ASSERT_TRUE(window_test::AskToClose(std::stoul(window_)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // taken in while the program runs
   std::ofstream(folder_ / "seen") << "";
 
   // The input system back in that window, with the output above the pause.
