@@ -51,7 +51,12 @@ class JsonReader {
 
  private:
   bool Fail(std::string message);
-  void SkipBlanks() noexcept;
+  // Inline for the next byte not a blank, as mostly it is not.
+  void SkipBlanks() noexcept {
+    if (at_ < text_.size() && text_[at_] > ' ') return;
+    SkipBlankRun();
+  }
+  void SkipBlankRun() noexcept;
   bool Next(char wanted, const char* what);
   bool ReadString(std::string& out);
   bool ReadNumber(std::string& out);
