@@ -304,7 +304,7 @@ class JsonImport {
   JsonImport(std::string_view text, Assembler& out) : json_(text), out_(out) {}
 
   void Read() {
-    std::string key;
+    std::string_view key;
     if (json_.BeginObject()) {
       while (json_.NextMember(key)) {
         if (key == "units") {
@@ -336,12 +336,12 @@ class JsonImport {
   }
 
   // A number member: kInvalid, and the problem told, when it is no whole number.
-  bool Number(const std::string& key, int& number) {
+  bool Number(std::string_view key, int& number) {
     const int line = json_.Line();
     if (!json_.Scalar(scalar_)) return false;
     number = scalar_.kind == JsonScalar::Kind::kNumber ? WholeNumber(scalar_.text) : kInvalid;
     if (number == kInvalid || number == kNotGiven)
-      out_.Problem(line, "\"" + key + "\" is not a whole number from 1");
+      out_.Problem(line, "\"" + std::string(key) + "\" is not a whole number from 1");
     if (number == kNotGiven) number = kInvalid;
     return true;
   }
@@ -358,7 +358,7 @@ class JsonImport {
     known.line = json_.Line();
     if (!json_.BeginObject()) return false;
     Raw raw;
-    std::string key;
+    std::string_view key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "screen") {
@@ -383,7 +383,7 @@ class JsonImport {
     int alternative = kNotGiven;
     int pagesRead = 0;
     known.alternative = kNotGiven;
-    std::string key;
+    std::string_view key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "alternative") {
@@ -414,7 +414,7 @@ class JsonImport {
     if (!json_.BeginObject()) return false;
     const size_t values = raw.values.size();
     int page = kNotGiven;
-    std::string key;
+    std::string_view key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "page") {
@@ -447,7 +447,7 @@ class JsonImport {
     RawValue value;
     value.line = json_.Line();
     if (!json_.BeginObject()) return false;
-    std::string key;
+    std::string_view key;
     while (json_.NextMember(key)) {
       const int line = json_.Line();
       if (key == "field") {

@@ -120,10 +120,21 @@ bool JsonReader::Continue(char close, const char* what) {
   return true;
 }
 
-bool JsonReader::NextMember(std::string& key) {
+bool JsonReader::NextMember(std::string_view& key) {
   if (!Continue('}', "an object")) return false;
   if (at_ >= text_.size() || text_[at_] != '"') return Fail("expected a member's name in quotes");
-  return ReadString(key) && Next(':', "\":\" after a member's name");
+  // A key without escapes is the text itself: copying every key cost more
+  // than reading it.
+  size_t end = at_ + 1;
+  while (end < text_.size() && !kStringStop[static_cast<unsigned char>(text_[end])]) ++end;
+  if (end < text_.size() && text_[end] == '"') {
+    key = text_.substr(at_ + 1, end - at_ - 1);
+    at_ = end + 1;
+  } else {
+    if (!ReadString(keyText_)) return false;
+    key = keyText_;
+  }
+  return Next(':', "\":\" after a member's name");
 }
 
 bool JsonReader::NextElement() { return Continue(']', "an array"); }
@@ -247,7 +258,7 @@ bool JsonReader::Skip() {
   // Containers walked with the reader's own stack, not by recursion.
   const size_t depth = open_.size();
   JsonScalar scalar;
-  std::string key;
+  std::string_view key;
   for (;;) {
     SkipBlanks();
     if (at_ < text_.size() && text_[at_] == '{') {
