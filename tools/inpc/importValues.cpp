@@ -183,8 +183,10 @@ class Assembler {
       if (screens.empty() || screens.back().screen != s) screens.push_back({s, {}});
       auto& alternatives = screens.back().alternatives;
       if (alternatives.empty() || alternatives.back().alternative != a) alternatives.push_back({a, {}});
-      std::stable_sort(page.values.cards.begin(), page.values.cards.end(),
-                       [](const CardLine& x, const CardLine& y) { return x.firstField < y.firstField; });
+      // In field order already where the input gives the fields in order.
+      const auto byField = [](const CardLine& x, const CardLine& y) { return x.firstField < y.firstField; };
+      auto& cards = page.values.cards;
+      if (!std::is_sorted(cards.begin(), cards.end(), byField)) std::stable_sort(cards.begin(), cards.end(), byField);
       alternatives.back().pages.push_back(std::move(page.values));
     }
     imported.problems = std::move(problems_);
