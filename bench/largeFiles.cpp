@@ -75,6 +75,15 @@ DescriptionImage LargestDescription(const DescriptionShape& shape) {
     screen.texts[0] = TextSlot{std::string_view(Numbered("SCREEN ", s)), 0, 2};
     screen.shortInputCount = kAllFieldsShort;
     for (int i = 1; i <= shape.fields; ++i) screen.fields.push_back(LargeField(i));
+    if (s == 1) {
+      // Field 1 of screen 1 holds the data file's name: a text, so that the
+      // first keys after a start move on instead of being refused.
+      FieldImage& name = screen.fields.front();
+      name.widthAndRequired = 40;
+      name.highLimit = name.lowLimit = name.highLimitMetric = name.lowLimitMetric = {};
+      name.warningHigh = name.warningLow = name.warningHighMetric = name.warningLowMetric = {};
+      name.choices.clear();
+    }
     image.screens.push_back(std::move(screen));
   }
   return image;
