@@ -29,6 +29,16 @@ TEST(LineStopsTest, TheFirstStopAtEveryPlace) {
   }
 }
 
+TEST(LineStopsTest, OnlyTheThreeStopsOfAllByteValues) {
+  for (int value = 0; value < 256; ++value) {
+    const char c = static_cast<char>(value);
+    const bool stop = c == '\n' || c == '\r' || c == '\x1a';
+    const std::string bytes = std::string(20, 'a') + c + std::string(43, 'a');
+    EXPECT_EQ(FindLineStop(bytes.data(), bytes.size()), stop ? 20u : bytes.size()) << value;
+    EXPECT_EQ(LineStopMask64(bytes.data()), stop ? uint64_t{1} << 20 : 0u) << value;
+  }
+}
+
 TEST(LineStopsTest, MaskOfSixtyFourBytes) {
   std::string bytes(64, '\0');
   bytes[0] = '\r';
