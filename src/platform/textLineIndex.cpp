@@ -7,7 +7,7 @@
 #include <span>
 
 #include "dosTextFile.h"
-#include "lineStops.h"
+#include "byteSearch.h"
 
 namespace platform {
 

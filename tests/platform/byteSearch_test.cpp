@@ -1,6 +1,6 @@
-// The line stops are found wherever they stand in the blocks of sixteen
-// bytes the search takes, and nothing else stops a line.
-#include "platform/lineStops.h"
+// The bytes searched for are found wherever they stand in the blocks of
+// sixteen bytes the search takes, and no other byte is taken for them.
+#include "platform/byteSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-TEST(LineStopsTest, TheFirstStopAtEveryPlace) {
+TEST(ByteSearchTest, TheFirstStopAtEveryPlace) {
   for (const char stop : {'\n', '\r', '\x1a'}) {
     for (size_t size : {0, 1, 15, 16, 17, 63, 64, 100}) {
       // Every byte but the stops, over and over, so no other byte is taken for one.
@@ -29,7 +29,7 @@ TEST(LineStopsTest, TheFirstStopAtEveryPlace) {
   }
 }
 
-TEST(LineStopsTest, OnlyTheThreeStopsOfAllByteValues) {
+TEST(ByteSearchTest, OnlyTheThreeStopsOfAllByteValues) {
   for (int value = 0; value < 256; ++value) {
     const char c = static_cast<char>(value);
     const bool stop = c == '\n' || c == '\r' || c == '\x1a';
@@ -39,7 +39,7 @@ TEST(LineStopsTest, OnlyTheThreeStopsOfAllByteValues) {
   }
 }
 
-TEST(LineStopsTest, MaskOfSixtyFourBytes) {
+TEST(ByteSearchTest, MaskOfSixtyFourBytes) {
   std::string bytes(64, '\0');
   bytes[0] = '\r';
   bytes[1] = '\n';
@@ -48,6 +48,21 @@ TEST(LineStopsTest, MaskOfSixtyFourBytes) {
   bytes[63] = '\n';
   EXPECT_EQ(LineStopMask64(bytes.data()), (uint64_t{1} << 0) | (uint64_t{1} << 1) | (uint64_t{1} << 17) | (uint64_t{1} << 63));
   EXPECT_EQ(LineStopMask64(std::string(64, 'a').data()), 0u);
+}
+
+TEST(ByteSearchTest, EitherOfTwoBytes) {
+  for (size_t size : {0, 1, 15, 16, 17, 40, 100}) {
+    const std::string bytes(size, 'a');
+    EXPECT_EQ(FindEitherByte(bytes.data(), size, '\f', '*'), size) << "none in " << size;
+    for (size_t at = 0; at < size; ++at) {
+      for (const char c : {'\f', '*'}) {
+        std::string with = bytes;
+        with[at] = c;
+        if (at + 1 < size) with[size - 1] = c == '*' ? '\f' : '*';  // a later one does not count
+        EXPECT_EQ(FindEitherByte(with.data(), size, '\f', '*'), at) << c << " at " << at << " of " << size;
+      }
+    }
+  }
 }
 
 }  // namespace

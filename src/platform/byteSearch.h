@@ -1,6 +1,7 @@
-// The bytes that stop a DOS text line (LF, CR, and Ctrl-Z, which ends the
-// text), found sixteen bytes at a time: the text readers look at every byte
-// of large files, and a search per kind of stop costs more than the bytes.
+// Searches for the first of a few bytes, sixteen bytes at a time: the stops
+// of a DOS text line (LF, CR, and Ctrl-Z, which ends the text), and any two
+// bytes. The text readers and the printer look at every byte of large files,
+// and a search per kind of byte costs more than the bytes.
 #pragma once
 
 #include <cstddef>
@@ -42,5 +43,8 @@ inline uint64_t LineStopMask64(const char* bytes) noexcept {
 
 // The offset of the first LF, CR or Ctrl-Z among the `size` bytes, or size.
 size_t FindLineStop(const char* bytes, size_t size) noexcept;
+
+// The offset of the first byte that is `a` or `b` among the `size` bytes, or size.
+size_t FindEitherByte(const char* bytes, size_t size, char a, char b) noexcept;
 
 }  // namespace platform
