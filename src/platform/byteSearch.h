@@ -44,6 +44,10 @@ inline uint64_t LineStopMask64(const char* bytes) noexcept {
 // The offset of the first LF, CR or Ctrl-Z among the `size` bytes, or size.
 size_t FindLineStop(const char* bytes, size_t size) noexcept;
 
+// How many of the `size` bytes are LF or CR: one more is the most lines they
+// can hold.
+size_t CountLineEndBytes(const char* bytes, size_t size) noexcept;
+
 // The offset of the first byte that is `a` or `b` among the `size` bytes, or size.
 size_t FindEitherByte(const char* bytes, size_t size, char a, char b) noexcept;
 

@@ -50,6 +50,20 @@ TEST(ByteSearchTest, MaskOfSixtyFourBytes) {
   EXPECT_EQ(LineStopMask64(std::string(64, 'a').data()), 0u);
 }
 
+TEST(ByteSearchTest, CountsTheLineEndBytes) {
+  // Beyond the 255 rounds of sixteen bytes a sum of the search holds.
+  const size_t past = 255 * 16 * 2 + 7;
+  const struct {
+    std::string bytes;
+    size_t count;
+  } cases[] = {
+      {"", 0}, {"A\r\nB\nC\r\x1a\x0c", 4}, {std::string(past, '\n'), past}, {std::string(past, '\r'), past},
+      {std::string(past, 'a') + "\r\n", 2}, {std::string(past, '\x0a' + 0x10), 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CountLineEndBytes(c.bytes.data(), c.bytes.size()), c.count) << testing::PrintToString(c.bytes.substr(0, 20));
+}
+
 TEST(ByteSearchTest, EitherOfTwoBytes) {
   for (size_t size : {0, 1, 15, 16, 17, 40, 100}) {
     const std::string bytes(size, 'a');
