@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/pagePacking.h"
+#include "data/separators.h"
 
 namespace data {
 namespace {
@@ -153,21 +154,27 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
     // Values beyond what the cards carry go on the last card, where the
     // reader takes the rest of the line as the following fields.
     const bool last = c == cards - 1;
-    const int take = screen.cardFieldCounts[static_cast<size_t>(c)];
-    // The card's values stand together in the text: found first, then
-    // written in one piece unless one of them is longer than a value can be.
+    const size_t take = std::min(last ? fields : static_cast<size_t>(screen.cardFieldCounts[static_cast<size_t>(c)]),
+                                 fields - taken);
+    // The card's values stand together in the text, up to the separator
+    // after the last one it takes; written in one piece unless one of them
+    // is longer than a value can be.
     const size_t from = position;
     size_t to = position;
+    size_t got = 0;
+    if (more && take > 0) {
+      const SeparatorFound end = NthSeparator(text, position, take);
+      more = end.at != std::string_view::npos;
+      to = more ? end.at : text.size();
+      got = more ? take : end.fewer + 1;
+      taken += got;
+      position = to + 1;
+    }
     bool tooLong = false;
-    int got = 0;
-    for (; (last || got < take) && more && taken < fields; ++got, ++taken) {
-      // By hand: a value is shorter than a call to memchr pays for.
-      size_t end = std::min(position, text.size());
-      while (end < text.size() && text[end] != kValueSeparator) ++end;
-      tooLong = tooLong || end - position > kValueCapacity;
-      more = end < text.size();
-      to = end;
-      position = end + 1;
+    for (size_t at = from; to - from > kValueCapacity && at < to && !tooLong;) {
+      const size_t end = std::min(text.find(kValueSeparator, at), to);
+      tooLong = end - at > kValueCapacity;
+      at = end + 1;
     }
     const std::string_view cardValues = got > 0 ? text.substr(from, to - from) : std::string_view();
     const bool breaking = pageBreaking && cardValues.find_first_of(kLineBreaking) != std::string_view::npos;

@@ -11,6 +11,7 @@
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
+#include "data/separators.h"
 #include "platform/textLineIndex.h"
 
 namespace data {
@@ -29,25 +30,6 @@ std::optional<int> HeaderNumber(std::string_view rest) {
   return number;
 }
 
-// The "/" in a text, eight characters at a time: a byte of the word xor
-// "////////" is zero exactly where the text has one; those bytes get their
-// top bit set, and a multiplication adds the bits up.
-int64_t CountSlashes(std::string_view text) {
-  constexpr uint64_t kSlashes = 0x2F2F2F2F2F2F2F2Full;
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  int64_t count = 0;
-  size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    const uint64_t x = word ^ kSlashes;
-    const uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);
-    count += static_cast<int64_t>(((zeros >> 7) * 0x0101010101010101ull) >> 56);
-  }
-  for (; i < text.size(); ++i) count += text[i] == '/';
-  return count;
-}
-
 // Whether the line starts with card `id` and its "/". Identifiers are short
 // and those of one section differ mostly at their end, so they are compared
 // from there, without a call.
@@ -63,11 +45,11 @@ bool StartsWithCard(std::string_view line, std::string_view id) {
 // the text, and the page texts are put together from them.
 class CardReader {
  public:
-  CardReader(InputData& data, std::string_view text, uint16_t positionLine)
-      : data_(data), rest_(text), positionLine_(positionLine) {}
+  CardReader(InputData& data, char* block, std::string_view text, uint16_t positionLine)
+      : data_(data), rest_(text), positionLine_(positionLine), block_(block) {}
 
   int lineCount = 0;        // lines read so far, comment lines included
-  std::string pageText;     // the values of the page just read, joined by "/"
+  std::string_view pageText;  // the values of the page just read, joined by "/"
   int pageLineNumber = 0;   // the number of the page's first line
   int fieldOffset = 0;      // fields of the page before the card on positionLine
   // When the request records them: the cards of the page just read.
@@ -176,7 +158,11 @@ class CardReader {
 
   // One page: its first card and the later cards of the same screen that
   // follow it. The screen number, 0 when the line fits no screen of the
-  // current section (it stays held) or the file has ended.
+  // current section (it stays held) or the file has ended. The page's text
+  // is put together where its card lines were, which are read and done
+  // with: it never takes more room there than the lines it comes from
+  // unless the separators that place a card's values outgrow them, and then
+  // it goes on in storage of its own.
   int ReadPage() {
     ReadCardLine();
     CheckSectionHeader();
@@ -194,43 +180,78 @@ class CardReader {
     pageMatched_ = true;
     held_ = false;
     if (s == 1) pageLine_.assign(heldLine_);
-    pageText.assign(heldLine_.substr(rest));
-    pagePlace_ = heldLine_;
+    start_ = block_ + (heldLine_.data() - block_);
+    end_ = start_;
+    spilled_ = false;
     const auto& screen = ScreenOf(data_, s);
     const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
     // The "/" in the page's text so far, counted as it grows while a card
-    // follows whose fields they place.
-    int64_t slashes = hasCard(1) ? CountSlashes(pageText) : 0;
+    // follows whose fields they place; counted before the values move.
+    int64_t slashes = hasCard(1) ? CountSeparators(heldLine_.substr(rest)) : 0;
+    Put(heldLine_.substr(rest));
     int f = 1;  // the first field of card c
     for (size_t c = 1; hasCard(c); ++c) {
       f += screen.cardFieldCounts[c - 1];
       ReadCardLine();
       if (!held_ || MatchCard(heldLine_, c, s, s, rest) == 0) continue;
       if (positionLine_ == lineCount) fieldOffset = f - 1;
+      const std::string_view values = heldLine_.substr(rest);
       if (slashes < f - 1) {
-        pageText.append(static_cast<size_t>(f - 1 - slashes), '/');
+        Pad(static_cast<size_t>(f - 1 - slashes), values.data());
         slashes = f - 1;
       }
       if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
-      const std::string_view values = heldLine_.substr(rest);
-      pageText += values;
-      pagePlace_ = {pagePlace_.data(), static_cast<size_t>(values.data() + values.size() - pagePlace_.data())};
-      if (hasCard(c + 1)) slashes += CountSlashes(values);
+      const int64_t separators = hasCard(c + 1) ? CountSeparators(values) : 0;
+      Put(values);
+      slashes += separators;
       held_ = false;
     }
+    pageText = spilled_ ? std::string_view(own_) : std::string_view(start_, static_cast<size_t>(end_ - start_));
     return s;
   }
 
-  // Where the page's card lines lie in the text, from the first one's start
-  // to the last one's end: the page text fits there unless its cards left
-  // out fields that it fills with separators.
-  std::string_view PagePlace() const noexcept { return pagePlace_; }
+  // Whether the page's text lies in the file's block; else it is in storage
+  // of the reader's own until the next page.
+  bool TextInBlock() const noexcept { return !spilled_; }
 
+ private:
+  // The values of a line moved left to the end of the text, or the text
+  // goes on in storage of its own.
+  void Put(std::string_view values) {
+    if (!spilled_ && end_ <= values.data()) {
+      std::memmove(end_, values.data(), values.size());
+      end_ += values.size();
+    } else {
+      Spill();
+      own_.append(values);
+    }
+  }
+  // Separators before the values at `before`, where they fit.
+  void Pad(size_t count, const char* before) {
+    if (!spilled_ && end_ + count <= before) {
+      std::memset(end_, '/', count);
+      end_ += count;
+    } else {
+      Spill();
+      own_.append(count, '/');
+    }
+  }
+  void Spill() {
+    if (spilled_) return;
+    own_.assign(start_, end_);
+    spilled_ = true;
+  }
+
+ public:
  private:
   InputData& data_;
   std::string_view rest_;  // the text after the lines read
   uint16_t positionLine_;
-  std::string_view pagePlace_;
+  char* block_;             // the file's, where the page texts are put together
+  char* start_ = nullptr;   // the page's text in it, unless spilled_
+  char* end_ = nullptr;
+  bool spilled_ = false;
+  std::string own_;         // the page's text when it outgrew its place
   std::string_view heldLine_;  // a line read but not yet consumed, when held_: in the file's buffer
   bool held_ = false;
   std::string pageLine_;
@@ -281,7 +302,7 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
   // No page points into the block of the file read before any more.
   char* const block = data.texts.TakeFile(std::move(file.bytes));
 
-  CardReader reader(data, platform::TextOf({block, file.size}), wanted ? static_cast<uint16_t>(wanted->line) : 0);
+  CardReader reader(data, block, platform::TextOf({block, file.size}), wanted ? static_cast<uint16_t>(wanted->line) : 0);
   std::vector<CardSource> cards;
   if (request.recordCards) reader.cards = &cards;
 
@@ -339,13 +360,8 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
       continue;
     }
     Page& page = PageToFill(data, s);
-    // The page's text squeezed into the place of its card lines, which are
-    // read and done with; one that outgrows it gets storage of its own.
-    const std::string_view place = reader.PagePlace();
-    if (reader.pageText.size() <= place.size()) {
-      char* const at = block + (place.data() - block);
-      std::memcpy(at, reader.pageText.data(), reader.pageText.size());
-      page.PlaceText({at, reader.pageText.size()});
+    if (reader.TextInBlock()) {
+      page.PlaceText(reader.pageText);
     } else {
       page.SetText(reader.pageText);
     }

@@ -93,6 +93,19 @@ TEST_F(LoadTest, BlanksAroundValuesAreDropped) {
   EXPECT_EQ(PageText(2, 1, 1), "a/b/c");
 }
 
+// A card whose values start far after those of the card before needs more
+// separators than its line's start leaves room for: the page's text goes on
+// in a place of its own, and the lines after it are read as written.
+TEST_F(LoadTest, SeparatorsThatOutgrowTheirLinesLeaveTheLinesAfterIntact) {
+  description = Description({{"PROJECT", 3, {{"P", 3}}, 1, 1}, {"ROOMS", 30, {{"C1", 20}, {"C2", 10}}, 3, 1}});
+  data = NewData();
+  Load({"PROJECT - 1", "P/T", "ROOMS - 1", "C1/a", "C2/b", "C1/c/d", "C2/e", "C1/f/g/h"});
+  EXPECT_EQ(PageText(2, 1, 1), "a" + std::string(20, '/') + "b");
+  EXPECT_EQ(PageText(2, 1, 2), "c/d" + std::string(19, '/') + "e");
+  EXPECT_EQ(PageText(2, 1, 3), "f/g/h");
+  EXPECT_EQ(Text(tk, 1), "");
+}
+
 TEST_F(LoadTest, SectionsMetAgainStartAlternatives) {
   Load({"PROJECT - 1", "P/T", "ROOMS - 1", "C1/a1", "ZONES - 1", "K1/z1", "ROOMS - 2", "C1/a2", "W/w2",
         "ZONES - 2", "K1/z2"});
