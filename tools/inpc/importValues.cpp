@@ -1,6 +1,7 @@
 #include "importValues.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -87,6 +88,16 @@ std::string_view CardBreaker(char c) {
   }
 }
 
+// A byte that is not ASCII or cannot stand in a card: a table, as the
+// tests of each byte cost more than the rest of placing a value.
+constexpr std::array<bool, 256> kNotPlain = [] {
+  std::array<bool, 256> notPlain{};
+  for (size_t c = 0x80; c < 256; ++c) notPlain[c] = true;
+  for (const char c : {'/', '\r', '\n', '\x1A'}) notPlain[static_cast<unsigned char>(c)] = true;
+  return notPlain;
+}();
+bool NotPlain(char c) { return kNotPlain[static_cast<unsigned char>(c)]; }
+
 // The code page 437 bytes of a UTF-8 value into `bytes`; false, and the
 // problem told, for a character the code page lacks. Most values are ASCII,
 // which stands as it is.
@@ -151,6 +162,12 @@ class Assembler {
     }
     page->givenOn[i] = raw.line;
     std::string& bytes = page->values.values[i];
+    // Most values are ASCII that can stand in a card: one look at each byte.
+    if (text.size() <= data::kValueCapacity && std::none_of(text.begin(), text.end(), NotPlain)) {
+      bytes = text;
+      page->values.cards.push_back({field, raw.line});
+      return;
+    }
     if (!ToCp437(text, bytes, problem)) return;
     for (const char c : bytes) {
       if (const std::string_view breaker = CardBreaker(c); !breaker.empty()) {
