@@ -11,7 +11,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 void AppendPrinterLine(std::string& out, std::string_view prefix, std::string_view text, bool postScript) {
   if (!postScript) {
-    out.append(prefix).append(text).append(kLineEnd);
+    if (!prefix.empty()) out.append(prefix);
+    out.append(text).append(kLineEnd);
     return;
   }
   out.append("(").append(prefix).append(PostScriptEscaped(text)).append(") show").append(kLineEnd);
