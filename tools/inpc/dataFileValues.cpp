@@ -105,7 +105,7 @@ void ValuesOf(const data::InputData& data, std::vector<data::PageSource>& source
       AlternativeValues written{j, {}};
       for (int p = 1; p <= alternative.PageCount(); ++p) {
         const data::Page& page = alternative.pages[static_cast<size_t>(p - 1)];
-        if (!data::PageWritesCards(data, s, page.Text())) continue;
+        if (!data::PageWritesCards(data, s, page)) continue;
         PageValues one{p, PageValuesOf(page, fields), {}};
         if (const auto found = cardsOf({s, j, p}))
           for (const auto& card : *found) one.cards.push_back({card.firstField, card.line});
