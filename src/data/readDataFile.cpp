@@ -2,6 +2,7 @@
 #include "data/readDataFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -49,8 +50,12 @@ class CardReader {
       : data_(data), rest_(text), positionLine_(positionLine), text_(text) {}
 
   int lineCount = 0;        // lines read so far, comment lines included
-  std::string pageText;     // the values of the page just read, joined by "/"
-  bool pageBlank = false;   // with a blank in it
+  // The values of the page just read, joined by "/": put together unless
+  // the page keeps its lines; its length either way, and whether it holds
+  // a blank.
+  std::string pageText;
+  size_t pageTextLength = 0;
+  bool pageBlank = false;
   int pageLineNumber = 0;   // the number of the page's first line
   int fieldOffset = 0;      // fields of the page before the card on positionLine
   // When the request records them: the cards of the page just read.
@@ -177,7 +182,8 @@ class CardReader {
     pageMatched_ = true;
     held_ = false;
     if (s == 1) pageLine_.assign(heldLine_);
-    pageText.assign(heldLine_.substr(rest));
+    pieces_[0] = {heldLine_.substr(rest), 0};
+    pieceCount_ = 1;
     const auto& screen = ScreenOf(data_, s);
     const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
     lines_ = heldLine_.substr(rest);
@@ -197,25 +203,38 @@ class CardReader {
       asWritten = asWritten && lastCard + 1 == c && lineSeparators + 1 == screen.cardFieldCounts[c - 1] &&
                   heldLine_.data() == lines_.data() + lines_.size() + 2 &&
                   screen.cardIds[c].View().find('/') == std::string_view::npos && LineAsWritten(heldLine_, rest);
-      if (slashes < f - 1) {
-        pageText.append(static_cast<size_t>(f - 1 - slashes), '/');
-        slashes = f - 1;
-      }
+      const size_t pad = slashes < f - 1 ? static_cast<size_t>(f - 1 - slashes) : 0;
+      slashes += static_cast<int64_t>(pad);
       if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
       const std::string_view values = heldLine_.substr(rest);
-      pageText += values;
+      pieces_[pieceCount_++] = {values, pad};
       lineSeparators = CountSeparators(values);
       slashes += lineSeparators;
       lines_ = {lines_.data(), static_cast<size_t>(values.data() + values.size() - lines_.data())};
       lastCard = c;
       held_ = false;
     }
-    pageBlank = pageText.find(' ') != std::string::npos;
     // The last line holds no more values than its card takes, and the page
-    // no more than the save writes of it.
+    // no more than the save writes of it. A blank in a card's identifier
+    // keeps the lines out too, as a blank in a value does.
     const bool lastTakesAll = !hasCard(lastCard + 1);
     keepsLines_ = asWritten && (lastTakesAll || lineSeparators < screen.cardFieldCounts[lastCard]) &&
-                  slashes < std::min<int64_t>(screen.fieldCount, kValueEntries - 1) && !pageBlank;
+                  slashes < std::min<int64_t>(screen.fieldCount, kValueEntries - 1) &&
+                  std::memchr(lines_.data(), ' ', lines_.size()) == nullptr;
+    // The text is put together only where it is wanted: kept lines read as
+    // their values with one "/" for each line end and identifier.
+    pageTextLength = lines_.size();
+    pageText.clear();
+    pageBlank = false;
+    if (keepsLines_ && s != 1) {
+      for (size_t i = 1; i < pieceCount_; ++i)
+        pageTextLength -= static_cast<size_t>(pieces_[i].values.data() - pieces_[i - 1].values.data()) -
+                          pieces_[i - 1].values.size() - 1;
+      return s;
+    }
+    for (size_t i = 0; i < pieceCount_; ++i) pageText.append(pieces_[i].pad, '/').append(pieces_[i].values);
+    pageTextLength = pageText.size();
+    pageBlank = pageText.find(' ') != std::string::npos;
     return s;
   }
 
@@ -247,6 +266,13 @@ class CardReader {
   std::string_view rest_;  // the text after the lines read
   uint16_t positionLine_;
   std::string_view text_;   // the whole text, which the lines are views of
+  // The values of each card line of the page, and the "/" put before them.
+  struct Piece {
+    std::string_view values;
+    size_t pad = 0;
+  };
+  std::array<Piece, 10> pieces_{};
+  size_t pieceCount_ = 0;
   std::string_view lines_;
   bool keepsLines_ = false;
   std::string_view heldLine_;  // a line read but not yet consumed, when held_: in the file's buffer
@@ -358,7 +384,7 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
     }
     Page& page = PageToFill(data, s);
     if (reader.KeepsLines()) {
-      page.PlaceLines(reader.Lines().data(), reader.pageText.size());
+      page.PlaceLines(reader.Lines().data(), reader.pageTextLength);
     } else {
       page.SetText(reader.pageText);
     }
