@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 #include "largeFiles.h"
 #include "timedProcess.h"
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   if (mkdtemp(pattern) == nullptr) return 1;
   const std::string dir = pattern;
   const bench::DataShape shape = small ? bench::DataShape{4, 2, 10} : bench::DataShape{};
-  const auto description = description::WriteDescription(bench::DataDescription(shape));
+  const auto description = inpc::WriteDescription(bench::DataDescription(shape));
   if (!description) {
     std::fprintf(stderr, "%s\n", description.Error().message.c_str());
     return 1;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 
 namespace bench {
 namespace {

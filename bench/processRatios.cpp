@@ -43,7 +43,7 @@
 #include <string>
 #include <vector>
 
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 #include "largeFiles.h"
 #include "ptyKeys.h"
 
@@ -148,8 +148,8 @@ struct Written {
 std::optional<Written> WriteFiles(const std::string& dir, bool small) {
   const bench::DescriptionShape descriptionShape = small ? bench::DescriptionShape{3, 20} : bench::DescriptionShape{};
   const bench::DataShape dataShape = small ? bench::DataShape{4, 2, 10} : bench::DataShape{};
-  const auto largest = description::WriteDescription(bench::LargestDescription(descriptionShape));
-  const auto files = description::WriteDescription(bench::DataDescription(dataShape));
+  const auto largest = inpc::WriteDescription(bench::LargestDescription(descriptionShape));
+  const auto files = inpc::WriteDescription(bench::DataDescription(dataShape));
   if (!largest || !files) {
     std::fprintf(stderr, "%s\n", (largest ? files : largest).Error().message.c_str());
     return std::nullopt;

@@ -21,7 +21,7 @@
 
 #include "control/mainProgram.h"
 #include "control/program.h"
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 #include "largeFiles.h"
 #include "platform/headlessDisplay.h"
 #include "platform/testServices.h"
@@ -40,7 +40,7 @@ struct LargeDescription {
     if (mkdtemp(pattern) == nullptr) throw std::runtime_error("no temporary directory");
     drive = pattern;
     fs::create_directories(drive / "PROGS");
-    auto bytes = WriteDescription(bench::LargestDescription());
+    auto bytes = inpc::WriteDescription(bench::LargestDescription());
     if (!bytes.Ok()) throw std::runtime_error(bytes.Error().message);
     file = drive / "PROGS" / "LARGEST.INP";
     std::ofstream(file, std::ios::binary)

@@ -2,21 +2,32 @@
 // screen that changed, that and showing it at twice the size (the texture
 // uploaded, scaled and presented), and a key from SDL's event queue to the
 // frame that shows its echo on the screen; beside them, as the baseline, a
-// plain copy of as many bytes as the scaled frame holds. Without a desktop
+// plain copy of as many bytes as the scaled frame holds. The same two again
+// through the window the root program keeps: the frame sent by the input
+// system over the link, taken in and shown by the root, and the key sent
+// the other way to an input system on a thread of its own, which echoes it
+// and presents. Without a desktop
 // (no DISPLAY) the window is SDL's offscreen one, drawn by its software
 // renderer; SDL_VIDEODRIVER chooses another.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <variant>
 #include <vector>
 
 #include "platform/keyboardBuffer.h"
 #include "platform/mouseDriver.h"
 #include "platform/videoMemory.h"
 #include "platform/windowDisplay.h"
+#include "platform/rootWindow.h"
 #include "platform/windowInput.h"
+#include "platform/windowLink.h"
+#include "platform/windowWire.h"
 #include "platform/windowPicture.h"
 #include "platform/windowSession.h"
 
@@ -107,9 +118,117 @@ void BM_KeyToFrameAt2x(benchmark::State& state) {
   }
 }
 
+// The root's side of a link: what came over it taken in, each frame shown.
+class RootEnd {
+ public:
+  RootEnd(platform::WindowLink link, platform::WindowSession& session) : link_(std::move(link)), display_(session) {}
+  // Waits up to timeoutMs for bytes; shows the last frame come; whether one came.
+  bool ShowWhatCame(int timeoutMs) {
+    if (!link_.Receive(timeoutMs, reader_)) return false;
+    bool shown = false;
+    platform::WireMessage message;
+    while (reader_.Next(message)) {
+      if (auto* frame = std::get_if<platform::WireFrame>(&message)) {
+        display_.Present(frame->video, mouse_);
+        shown = true;
+      }
+    }
+    return shown;
+  }
+  void SendKey(uint8_t character) {
+    std::vector<uint8_t> bytes;
+    platform::EncodeWire(platform::WireKey{character, 0}, bytes);
+    link_.Send(bytes);
+  }
+
+ private:
+  platform::WindowLink link_;
+  platform::WireReader reader_;
+  platform::WindowDisplay display_;
+  platform::MouseDriver mouse_;
+};
+
+void BM_WholeScreenFrameThroughTheRootAt2x(benchmark::State& state) {
+  auto session = OpenWindow(state);
+  if (!session) return;
+  auto pair = platform::WindowLink::Pair();
+  auto window = platform::ConnectRootWindow(std::to_string(::dup(pair.Value().second.Descriptor())), {});
+  if (!window) {
+    state.SkipWithError(window.Error().message.c_str());
+    return;
+  }
+  auto sender = window.Value().TakeDisplay();
+  RootEnd root(std::move(pair.Value().first), *session);
+  VideoMemory screens[2];
+  FillScreen(screens[0], 0);
+  FillScreen(screens[1], 1);
+  platform::MouseDriver mouse;
+  int turn = 0;
+  for (auto _ : state) {
+    sender->Present(screens[turn], mouse);
+    while (!root.ShowWhatCame(1000)) {
+    }
+    turn ^= 1;
+  }
+}
+
+void BM_KeyToFrameThroughTheRootAt2x(benchmark::State& state) {
+  auto session = OpenWindow(state);
+  if (!session) return;
+  auto pair = platform::WindowLink::Pair();
+  auto window = platform::ConnectRootWindow(std::to_string(::dup(pair.Value().second.Descriptor())), {});
+  if (!window) {
+    state.SkipWithError(window.Error().message.c_str());
+    return;
+  }
+  RootEnd root(std::move(pair.Value().first), *session);
+  platform::WindowInput input(*session);
+  // The input system: echoes each key where the field's cursor is, and presents.
+  std::atomic<bool> stop = false;
+  std::thread inputSystem([&, display = window.Value().TakeDisplay(), keys = window.Value().TakeInput()] {
+    VideoMemory video;
+    FillScreen(video, 0);
+    platform::KeyboardBuffer keyboard;
+    platform::MouseDriver mouse;
+    int column = 1;
+    display->Present(video, mouse);
+    while (!stop && !keys->Exhausted()) {
+      keys->Poll(100, keyboard, mouse);
+      while (keyboard.Waiting()) {
+        video.Put(column, 12, keyboard.Read(), 0x70);
+        column = column % 80 + 1;
+        display->Present(video, mouse);
+      }
+    }
+  });
+  while (!root.ShowWhatCame(1000)) {
+  }
+  platform::KeyboardBuffer keyboard;
+  platform::MouseDriver mouse;
+  int column = 1;
+  bool second = false;
+  for (auto _ : state) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = session->WindowId();
+    std::strcpy(event.text.text, second ? "b" : "a");
+    SDL_PushEvent(&event);
+    while (!keyboard.Waiting()) input.Poll(1000, keyboard, mouse);
+    root.SendKey(keyboard.Read());
+    while (!root.ShowWhatCame(1000)) {
+    }
+    if (column == 80) second = !second;
+    column = column % 80 + 1;
+  }
+  stop = true;
+  inputSystem.join();
+}
+
 BENCHMARK(BM_CopyOfAScaledFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureOfAWholeScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeScreenFrameAt2x)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyToFrameAt2x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeScreenFrameThroughTheRootAt2x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyToFrameThroughTheRootAt2x)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "description/cardText.h"
-#include "description/descriptionImageReader.h"
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionImageReader.h"
+#include "inpc/descriptionWriter.h"
 #include "description/screenDefinitions.h"
 
 namespace {
@@ -54,13 +54,13 @@ void LoadAndBrowse(const uint8_t* data, size_t size) {
 void StoredFormRoundTrip(const uint8_t* data, size_t size) {
   DescriptionReader reader;
   reader.Open(InMemory(data, size), "FUZZ.INP");
-  auto image = ReadDescriptionImage(reader);
-  if (!image || !ImageProblems(image.Value()).empty()) return;
-  auto written = WriteDescription(image.Value());
+  auto image = inpc::ReadDescriptionImage(reader);
+  if (!image || !inpc::ImageProblems(image.Value()).empty()) return;
+  auto written = inpc::WriteDescription(image.Value());
   Check(written.Ok());
   DescriptionReader again;
   again.Open(InMemory(written.Value().data(), written.Value().size()), "FUZZ.INP");
-  auto back = ReadDescriptionImage(again);
+  auto back = inpc::ReadDescriptionImage(again);
   Check(back.Ok() && back.Value() == image.Value());
 }
 

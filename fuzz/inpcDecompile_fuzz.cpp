@@ -10,7 +10,7 @@
 
 #include <toml++/toml.h>
 
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 #include "inpc/authoringChecks.h"
 #include "inpc/dumpDescription.h"
 #include "inpc/inpcCommands.h"
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // authoring checks refuse (a field off the screen, limits no value passes).
   bool usable = true;
   for (const auto& problem : inpc::CheckAuthoring(image.Value())) usable = usable && !problem.error;
-  const auto rewritten = description::WriteDescription(image.Value());
+  const auto rewritten = inpc::WriteDescription(image.Value());
   if (usable && rewritten && std::string(rewritten.Value().begin(), rewritten.Value().end()) == bytes) {
     Check(compiledOk);
     Check(compiled == rewritten.Value());

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 #include "description/packedBlanks.h"
 
 namespace {
@@ -65,7 +65,7 @@ DescriptionImage Seed(bool current, bool metric, bool warning, int screens, int 
     for (int f = 1; f <= fields; ++f) screen.fields.push_back(Field(f, current, metric, warning));
     image.screens.push_back(screen);
   }
-  if (!current) FitEarlyTrailer(image);
+  if (!current) inpc::FitEarlyTrailer(image);
   return image;
 }
 
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   for (bool current : {true, false}) {
     for (int flags = 0; flags < 4; ++flags) {
       const DescriptionImage image = Seed(current, flags & 1, flags & 2, 2, 3);
-      auto bytes = WriteDescription(image);
+      auto bytes = inpc::WriteDescription(image);
       if (!bytes) {
         std::fprintf(stderr, "%s\n", bytes.Error().message.c_str());
         return 1;
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
       written += 2;
     }
   }
-  if (!Write(dir, "current-wide.inp", WriteDescription(Seed(true, true, true, 3, 12)).Value())) return 1;
+  if (!Write(dir, "current-wide.inp", inpc::WriteDescription(Seed(true, true, true, 3, 12)).Value())) return 1;
   std::printf("%d seeds written to %s\n", written + 1, dir.c_str());
   return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "data/inputData.h"
 #include "check/inputRules.h"
+#include "check/validateField.h"
 
 namespace check {
 
@@ -43,6 +44,19 @@ struct InputCheckHandlers {
 // passed (each unmet group a fault). The limits are those of the units the
 // user works in (metricUnits). Returns the number of faults reported.
 int CheckEveryPage(const data::InputData& data, bool metricUnits, const InputCheckHandlers& handlers);
+
+// The same walk in parts, for a caller that checks the pages on several
+// threads and puts the faults together in the walk's order: the field check
+// of the bulk walk, each page in the walk's order (false from `visit` ends
+// it), and the faults of one page (false when `report` ended the walk).
+// `values` is room to unpack the page in.
+struct PagePlace {
+  int screen = 0, alternative = 0, page = 0;
+};
+FieldCheck BulkCheck(const data::InputData& data, bool metricUnits);
+void ForEveryPage(const data::InputData& data, const std::function<bool(const PagePlace&)>& visit);
+bool CheckPage(const data::InputData& data, const FieldCheck& bulk, const PagePlace& place, data::ValueBuffer& values,
+               const std::function<bool(const InputFault&)>& report);
 
 // The first fault, or nothing when all input passes.
 std::optional<InputFault> FirstInputFault(const data::InputData& data, bool metricUnits,

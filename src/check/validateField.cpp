@@ -2,6 +2,7 @@
 // message replaces an earlier one, as the user sees only one.
 #include "check/validateField.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/dataFileName.h"
@@ -147,10 +148,15 @@ FieldVerdict ValidateField(const ProgramDescription& description, const FieldDef
 
 FieldVerdict ValidateValue(const ProgramDescription& description, const FieldDef& field, std::string_view typed,
                            const FieldCheck& check) {
-  const text::Text text = text::UpperCase(typed);
+  // Most values hold no small letter and are checked as they stand: the
+  // copy in capitals cost a fifth of a whole file's check.
+  const bool asTyped = typed.size() <= text::Text::kCapacity &&
+                       std::none_of(typed.begin(), typed.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const text::Text upper = asTyped ? text::Text() : text::UpperCase(typed);
+  const std::string_view text = asTyped ? typed : upper.View();
   FieldVerdict verdict;
-  if (LetterMAccepts(description, text.View(), check, IsFileNameField(description, field))) return verdict;
-  CheckValue(description, field, text.View(), check, verdict);
+  if (LetterMAccepts(description, text, check, IsFileNameField(description, field))) return verdict;
+  CheckValue(description, field, text, check, verdict);
   return verdict;
 }
 

@@ -41,7 +41,6 @@ std::string TitledEntry(Program& program, std::string_view entry) {
   description::DescriptionReader reader;
   const platform::DosStatus opened = description::OpenDescription(program.machine.files, name + ".inp", reader);
   if (!opened) platform::RuntimeErrorStop(static_cast<int>(opened.Error()));
-  reader.FillBuffer(0);
   const auto header = description::ReadDescriptionHeader(reader);
   reader.Close();
   const std::string head(entry.substr(0, 9));

@@ -51,7 +51,6 @@ void LoadDescription(Program& program) {
       description::OpenDescription(program.machine.files, programName + ".inp", program.reader);
   if (!opened) AbortWithKey(program, {programName, "Program selected not found.", "Program aborted."});
 
-  program.reader.FillBuffer(0);
   auto header = description::ReadDescriptionHeader(program.reader);
   if (!header) AbortWithKey(program, {header.Error().message, "Program aborted."});
   program.description = std::move(header.Value());

@@ -10,8 +10,6 @@
 
 namespace description {
 
-inline constexpr std::string_view kCardBreakingCharacters{"/\r\n\x1A", 4};
-
 // Where the first such character is, if any.
 std::optional<size_t> CardBreakingAt(std::string_view text) noexcept;
 inline bool BreaksCard(std::string_view text) noexcept { return CardBreakingAt(text).has_value(); }

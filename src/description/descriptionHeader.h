@@ -9,8 +9,8 @@
 
 namespace description {
 
-// Reads the header from the current position (the caller has filled the
-// buffer at offset 0). The screens are not read.
+// Reads the header from the current position (offset 0 of a reader just
+// opened). The screens are not read.
 DescriptionResult<ProgramDescription> ReadDescriptionHeader(DescriptionReader& reader);
 
 // The header as loaded from its stored form.

@@ -1,6 +1,7 @@
 #include "descriptionReader.h"
 
 #include <algorithm>
+#include <array>
 
 #include "packedBlanks.h"
 #include "platform/hugePages.h"
@@ -19,9 +20,7 @@ void DescriptionReader::Open(std::unique_ptr<DescriptionFile> file, std::string 
   block_.reset();
   blockCount_ = 0;
   fileBytes_ = 0;
-  bufferStart_ = 0;
-  bufferCount_ = 0;
-  bufferIndex_ = 0;
+  position_ = 0;
   failure_.reset();
 }
 
@@ -38,16 +37,16 @@ void DescriptionReader::Close() noexcept {
   blockCount_ = fileBytes_ = 0;
 }
 
-void DescriptionReader::Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position) {
-  if (!failure_) failure_ = ReadFailure{kind, error, position};
+void DescriptionReader::Fail(ReadFailure::Kind kind, platform::DosError error) {
+  if (!failure_) failure_ = ReadFailure{kind, error, CurrentPosition()};
 }
 
-// The file read on to `end` at least, in reads of a quarter MiB or more, for
-// a fill at `position`. A failure is the fill's, and the next fill tries again.
-bool DescriptionReader::ReadUpTo(size_t end, int32_t position) {
+// The file read on to `end` at least, in reads of a quarter MiB or more. A
+// failure is the read's that needed the bytes, and the next one tries again.
+bool DescriptionReader::ReadUpTo(size_t end) {
   constexpr size_t kReadBytes = 256 * 1024;
   const auto fail = [&](platform::DosError error) {
-    Fail(ReadFailure::Kind::kFileError, error, position);
+    Fail(ReadFailure::Kind::kFileError, error);
     return false;
   };
   if (block_ == nullptr) {
@@ -72,69 +71,35 @@ bool DescriptionReader::ReadUpTo(size_t end, int32_t position) {
   return true;
 }
 
-void DescriptionReader::FillBuffer(int32_t position) {
-  bufferStart_ = position;
-  bufferCount_ = 0;
-  bufferIndex_ = 0;
-  if (file_ == nullptr && block_ == nullptr) {
-    Fail(ReadFailure::Kind::kFileError, platform::DosError::kInvalidHandle, position);
-    return;
-  }
-  if (position < 0) {
-    // A file cannot be positioned before its start; the file says how it refuses.
-    if (file_ == nullptr) {
-      Fail(ReadFailure::Kind::kFileError, platform::DosError::kInvalidFunction, position);
-    } else if (const auto seek = file_->Seek(position); !seek) {
-      Fail(ReadFailure::Kind::kFileError, seek.Error(), position);
-    }
-    return;
-  }
-  const size_t end = static_cast<size_t>(position) + kBufferSize;
-  if (file_ != nullptr && (block_ == nullptr || (blockCount_ < end && blockCount_ < fileBytes_)) &&
-      !ReadUpTo(end, position)) {
-    return;
-  }
-  const int64_t left = static_cast<int64_t>(blockCount_) - position;
-  bufferCount_ = static_cast<int>(std::clamp<int64_t>(left, 0, kBufferSize));
-}
-
 int32_t DescriptionReader::FileSize() {
   if (file_ == nullptr) return static_cast<int32_t>(fileBytes_);
   const auto size = file_->Size();
   return size ? size.Value() : 0;
 }
 
-const uint8_t* DescriptionReader::TakeReloading(int n, int32_t position) {
-  if (position > 0) {
-    const int64_t start = bufferStart_;
-    if (position < start || position >= start + bufferCount_) {
-      FillBuffer(position);
+const uint8_t* DescriptionReader::TakeReading(int n) {
+  const size_t end = size_t{position_} + static_cast<size_t>(n);
+  const uint8_t* bytes = kZeros.data();
+  if (file_ == nullptr && block_ == nullptr) {
+    Fail(ReadFailure::Kind::kFileError, platform::DosError::kInvalidHandle);
+  } else {
+    if (file_ != nullptr && (block_ == nullptr || blockCount_ < fileBytes_)) (void)ReadUpTo(end);
+    // Beyond the end of the file (or what could be read of it): zeros, and
+    // the position moves on as if the bytes had been there.
+    if (end <= blockCount_) {
+      bytes = block_.get() + position_;
     } else {
-      bufferIndex_ = static_cast<int>(position - start);
+      Fail(ReadFailure::Kind::kPastEnd, platform::DosError::kNone);
     }
   }
-  // Strictly greater: a field that ends exactly at the buffer's end stays.
-  if (bufferIndex_ + n > kBufferSize) FillBuffer(CurrentPosition());
-  const uint8_t* bytes = kZeros.data();
-  if (bufferIndex_ + n > bufferCount_) {
-    // Beyond the end of the file (or of a failed fill): zeros, and the
-    // position moves on as if the bytes had been there.
-    Fail(ReadFailure::Kind::kPastEnd, platform::DosError::kNone, CurrentPosition());
-  } else {
-    bytes = block_.get() + static_cast<size_t>(bufferStart_) + static_cast<size_t>(bufferIndex_);
-  }
-  bufferIndex_ += n;
+  position_ += static_cast<uint32_t>(n);
   return bytes;
-}
-
-void DescriptionReader::ReadBytes(uint8_t* destination, int n, int32_t position) {
-  std::copy_n(Take(n, position), n, destination);
 }
 
 void DescriptionReader::ReadRaw(std::span<uint8_t> destination, int32_t position) {
   // A raw field is at most 255 bytes long (its kind code is its length).
   const int n = static_cast<int>(std::min<size_t>(destination.size(), 255));
-  ReadBytes(destination.data(), n, position);
+  std::copy_n(Take(n, position), n, destination.data());
 }
 
 text::Text DescriptionReader::ReadText(int32_t position) {
@@ -142,7 +107,5 @@ text::Text DescriptionReader::ReadText(int32_t position) {
   if (position != kAsStored) ExpandPackedBlanks(text);
   return text;
 }
-
-text::Text DescriptionReader::ReadStoredText(int32_t position) { return text::Text(ReadStoredView(position)); }
 
 }  // namespace description

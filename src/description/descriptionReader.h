@@ -1,20 +1,16 @@
 // The description reader: typed fields of the description file, read at the
-// current position or at an absolute offset through one 1000-byte buffer. A
-// field never straddles two fills: one that would cross the end of the buffer
-// reloads it from the field's first byte. Reading past the end of the file or
-// a failed file access is recorded (the first one) and delivers zeros, so the
-// loader can stop and say so instead of building screens from garbage.
+// current position or at an absolute offset. Reading past the end of the
+// file or a failed file access is recorded (the first one) and delivers
+// zeros, so the loader can stop and say so instead of building screens from
+// garbage.
 //
-// Under the buffer the file is read into one block of its size, kept as
-// read: from the start up to where the fills have reached, in large reads,
-// so that loading reads the screen records once and not the help texts after
-// them until they are asked for. A fill only moves the buffer's window over
-// the block, so the positions and reloads stay what they are. The block is
-// shared with the loaded description, which makes its screens' fields from it
-// when they are first needed.
+// The file is read into one block of its size, kept as read: from the start
+// up to where the reads have reached, in large reads, so that loading reads
+// the screen records once and not the help texts after them until they are
+// asked for. The block is shared with the loaded description, which makes
+// its screens' fields from it when they are first needed.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,11 +42,9 @@ struct ReadFailure {
 
 class DescriptionReader {
  public:
-  static constexpr int kBufferSize = 1000;
-
   DescriptionReader() = default;
-  // Takes over the opened file; `name` (the DOS file name) is for messages.
-  // The caller fills the buffer at offset 0 before the first read.
+  // Takes over the opened file, at offset 0; `name` (the DOS file name) is
+  // for messages.
   void Open(std::unique_ptr<DescriptionFile> file, std::string name);
   // Over a file's bytes already read (Bytes() of another reader).
   void Open(std::shared_ptr<const uint8_t[]> bytes, size_t size, std::string name);
@@ -58,7 +52,8 @@ class DescriptionReader {
   bool IsOpen() const noexcept { return file_ != nullptr; }
   const std::string& Name() const noexcept { return name_; }
 
-  void FillBuffer(int32_t position);
+  // Where the next field read at the current position begins.
+  void Seek(int32_t position) noexcept { position_ = static_cast<uint32_t>(position); }
 
   uint8_t ReadByte(int32_t position = kAtCurrent) { return *Take(1, position); }
   int16_t ReadInteger(int32_t position = kAtCurrent) {
@@ -79,7 +74,7 @@ class DescriptionReader {
   // A counted string: packed blanks expanded unless the position is -1.
   text::Text ReadText(int32_t position = kAtCurrent);
   // A counted string as stored, at an absolute offset or the current position.
-  text::Text ReadStoredText(int32_t position = kAtCurrent);
+  text::Text ReadStoredText(int32_t position = kAtCurrent) { return text::Text(ReadStoredView(position)); }
   // The same without a copy: the characters as they stand in the file (zeros
   // where it has ended), valid until the reader is closed or opened again.
   std::string_view ReadStoredView(int32_t position = kAtCurrent) {
@@ -93,12 +88,10 @@ class DescriptionReader {
   }
 
   // 32 bits that wrap, as the file's offsets do (only a damaged file gets there).
-  int32_t CurrentPosition() const noexcept {
-    return static_cast<int32_t>(static_cast<uint32_t>(bufferStart_) + static_cast<uint32_t>(bufferIndex_));
-  }
+  int32_t CurrentPosition() const noexcept { return static_cast<int32_t>(position_); }
   // The size of the open file (0 when it cannot be told).
   int32_t FileSize();
-  // The file's bytes as read (nothing before the first fill), and how many
+  // The file's bytes as read (nothing before the first read), and how many
   // have been read.
   std::shared_ptr<const uint8_t[]> Bytes() const noexcept { return block_; }
   size_t ByteCount() const noexcept { return blockCount_; }
@@ -107,36 +100,28 @@ class DescriptionReader {
   const std::optional<ReadFailure>& Failure() const noexcept { return failure_; }
   void ClearFailure() noexcept { failure_.reset(); }
 
-  // The buffer's state, for tests of its reload rules.
-  int32_t BufferStart() const noexcept { return bufferStart_; }
-  int BufferCount() const noexcept { return bufferCount_; }
-  int BufferIndex() const noexcept { return bufferIndex_; }
-
  private:
   // Positions for a field of n bytes (at most 255) and gives its bytes: at
-  // the current position inside the buffer at once, anything else through
-  // the reload rules.
+  // once when they have been read, else after reading the file on to them.
   const uint8_t* Take(int n, int32_t position) {
-    if (position <= 0 && bufferIndex_ + n <= bufferCount_) {
-      const uint8_t* bytes = block_.get() + static_cast<size_t>(bufferStart_) + static_cast<size_t>(bufferIndex_);
-      bufferIndex_ += n;
+    if (position > 0) position_ = static_cast<uint32_t>(position);
+    if (size_t{position_} + static_cast<size_t>(n) <= blockCount_) {
+      const uint8_t* bytes = block_.get() + position_;
+      position_ += static_cast<uint32_t>(n);
       return bytes;
     }
-    return TakeReloading(n, position);
+    return TakeReading(n);
   }
-  const uint8_t* TakeReloading(int n, int32_t position);
-  void ReadBytes(uint8_t* destination, int n, int32_t position);
-  void Fail(ReadFailure::Kind kind, platform::DosError error, int32_t position);
-  bool ReadUpTo(size_t end, int32_t position);
+  const uint8_t* TakeReading(int n);
+  void Fail(ReadFailure::Kind kind, platform::DosError error);
+  bool ReadUpTo(size_t end);
 
   std::unique_ptr<DescriptionFile> file_;
   std::string name_;
-  std::shared_ptr<uint8_t[]> block_;  // room for the whole file, from the first fill on
+  std::shared_ptr<uint8_t[]> block_;  // room for the whole file, from the first read on
   size_t blockCount_ = 0;             // read from the start
   size_t fileBytes_ = 0;
-  int32_t bufferStart_ = 0;
-  int bufferCount_ = 0;
-  int bufferIndex_ = 0;
+  uint32_t position_ = 0;
   std::optional<ReadFailure> failure_;
 };
 

@@ -71,50 +71,6 @@ ScreenImage ReadScreenHead(DescriptionReader& reader, const RecordLayout& layout
   return s;
 }
 
-FieldImage ReadFieldRecord(DescriptionReader& reader, const RecordLayout& layout, FieldPlaces& places) {
-  FieldImage f;
-  f.name = reader.ReadStoredText();
-  f.widthAndRequired = reader.ReadByte();
-  f.highLimit = reader.ReadReal();
-  f.lowLimit = reader.ReadReal();
-  if (layout.hasMetricValues) {
-    f.highLimitMetric = reader.ReadReal();
-    f.lowLimitMetric = reader.ReadReal();
-  }
-  if (layout.hasWarningLimits) {
-    f.warningHigh = reader.ReadReal();
-    f.warningLow = reader.ReadReal();
-    if (layout.hasMetricValues) {
-      f.warningHighMetric = reader.ReadReal();
-      f.warningLowMetric = reader.ReadReal();
-    }
-  }
-  if (layout.current) {
-    f.unitsName = reader.ReadStoredText();
-    f.unitsNameMetric = reader.ReadStoredText();
-  }
-  f.defaultValue = reader.ReadStoredText();
-  places.choicesOffset = reader.CurrentPosition();
-  const uint8_t choiceCount = reader.ReadByte();
-  // The byte read first in ReadChoiceDescriptions is the one before them.
-  if (layout.current) places.choicesOffset = AddOffsets(AddOffsets(reader.ReadLong(), layout.offsetBase), -1);
-  f.choices.resize(choiceCount);
-  for (auto& choice : f.choices) {
-    choice.code = reader.ReadStoredText();
-    if (!layout.current) choice.description = reader.ReadStoredText();
-  }
-  f.column = reader.ReadByte();
-  f.row = reader.ReadByte();
-  f.prompt = reader.ReadStoredText();
-  places.helpOffset = reader.CurrentPosition();
-  if (layout.current) {
-    places.helpOffset = AddOffsets(reader.ReadLong(), layout.offsetBase);
-  } else {
-    for (auto& line : f.help) line = reader.ReadStoredText();
-  }
-  return f;
-}
-
 std::array<StoredText, 6> ReadStoredHelp(DescriptionReader& reader, int32_t helpOffset) {
   std::array<StoredText, 6> lines;
   lines[0] = reader.ReadStoredText(helpOffset);

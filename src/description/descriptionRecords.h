@@ -1,6 +1,7 @@
 // The records of the description file read as they are stored: the header,
-// a screen record up to its fields, and one field record. Shared by the
-// loader (which turns them into the loaded view) and ReadDescriptionImage.
+// a screen record up to its fields (field records: screenDefinitions.h).
+// Shared by the loader (which turns them into the loaded view) and the
+// reader of a whole image.
 #pragma once
 
 #include <cstdint>
@@ -22,17 +23,9 @@ struct RecordLayout {
 };
 RecordLayout LayoutOf(const HeaderImage& header);
 
-// Where a field's texts that are read on demand begin, as the loaded field
-// records them (choicesOffset one byte before the choice descriptions).
-struct FieldPlaces {
-  int32_t choicesOffset = 0;
-  int32_t helpOffset = 0;
-};
-
 HeaderImage ReadHeaderRecord(DescriptionReader& reader);
 // The screen record without its fields (they follow at the current position).
 ScreenImage ReadScreenHead(DescriptionReader& reader, const RecordLayout& layout, uint8_t& fieldCount);
-FieldImage ReadFieldRecord(DescriptionReader& reader, const RecordLayout& layout, FieldPlaces& places);
 
 // The help lines of a field that lie elsewhere (current layout), as stored.
 std::array<StoredText, 6> ReadStoredHelp(DescriptionReader& reader, int32_t helpOffset);

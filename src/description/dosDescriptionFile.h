@@ -24,8 +24,8 @@ class DosDescriptionFile final : public DescriptionFile {
 };
 
 // Opens the file for reading into the reader (its name for messages is the
-// path as given); the caller then fills the buffer at offset 0. A file that
-// cannot be opened leaves the reader as it was and gives the DOS error.
+// path as given), to be read from offset 0. A file that cannot be opened
+// leaves the reader as it was and gives the DOS error.
 platform::DosStatus OpenDescription(platform::DosFileSystem& files, std::string_view dosPath,
                                     DescriptionReader& reader);
 

@@ -8,19 +8,20 @@
 namespace description {
 
 bool HasPackedBlanks(std::string_view stored) noexcept {
-  const size_t n = std::min(stored.size(), kExpandedCapacity);
-  if (n < 2) return false;
-  // Eight characters at a time: any top bit set among them.
-  size_t i = 0;
-  for (; i + 8 <= n - 1; i += 8) {
+  // Any top bit set among the characters before the last (never unpacked),
+  // eight at a time, the last eight overlapping those before.
+  const size_t n = std::min(stored.size(), kExpandedCapacity) - (stored.empty() ? 0 : 1);
+  const auto high = [&](size_t i) {
     uint64_t word;
     std::memcpy(&word, stored.data() + i, sizeof word);
-    if ((word & 0x8080808080808080ull) != 0) return true;
+    return (word & 0x8080808080808080ull) != 0;
+  };
+  if (n < 8) return std::any_of(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n),
+                                [](char c) { return static_cast<uint8_t>(c) >= 128; });
+  for (size_t i = 0; i + 8 < n; i += 8) {
+    if (high(i)) return true;
   }
-  for (; i < n - 1; ++i) {
-    if (static_cast<uint8_t>(stored[i]) >= 128) return true;
-  }
-  return false;
+  return high(n - 8);
 }
 
 size_t ExpandPackedBlanksInto(std::string_view stored, char* out) {

@@ -18,14 +18,13 @@ constexpr size_t kInputRuleBytes = 24;
 constexpr size_t kFieldDefBytes = 122;
 constexpr size_t kFieldChoiceBytes = 15;
 
-size_t HeapCopyBytes(const text::Text& expanded) { return expanded.Length() + 1; }
-
 // Packed blanks expanded into one scratch line that each text overwrites; a
 // text without any (most of them) is given as it stands in the file.
 class Expander {
  public:
   std::string_view operator()(std::string_view stored) {
-    if (!HasPackedBlanks(stored)) return stored;
+    // The last character is never unpacked: a text of one stands as stored.
+    if (stored.size() < 2 || !HasPackedBlanks(stored)) return stored;
     return {chars_.data(), ExpandPackedBlanksInto(stored, chars_.data())};
   }
 
@@ -33,108 +32,51 @@ class Expander {
   std::array<char, kExpandedCapacity> chars_;
 };
 
-// One field record (the same walk as ReadFieldRecord). With `into`, straight
-// into the loaded field: texts are taken from the file's bytes and expanded,
-// help and choice descriptions skipped; without, only walked, as the load
-// checks the file. Its heap either way: the field, each text's copy (expanded
-// length + 1) and each choice. `sixthHelp` is the sixth inline help line as
-// stored (early layout), for the shared help reference; `defaultAt` where
-// the default value is stored.
-// What a field offers as a value goes into a card as it is: `broken` says
-// so when the default or a choice code holds what would break its card.
-void ReadFieldDef(DescriptionReader& reader, const RecordLayout& layout, FieldDef* into, std::string_view& sixthHelp,
-                  int32_t& defaultAt, size_t& heapBytes, std::string& broken) {
-  Expander expand;
-  // choice 0: the default.
-  const auto check = [&broken](int choice, std::string_view text) {
-    if (!broken.empty()) return;
-    if (const auto at = CardBreakingAt(text)) {
-      broken = (choice == 0 ? std::string("its default") : "choice " + std::to_string(choice)) + " holds " +
-               CardBreakingName(text[*at]) + ", which no value may hold";
-    }
-  };
-  FieldDef walked;
-  FieldDef& d = into != nullptr ? *into : walked;
-  heapBytes += kFieldDefBytes;
-  auto longText = [&](LongText& to) {
-    const std::string_view text = expand(reader.ReadStoredView());
-    heapBytes += text.size() + 1;
-    if (into != nullptr) to.assign(text.substr(0, kLongTextCapacity));
-  };
-  longText(d.name);
-  d.widthAndRequired = reader.ReadByte();
-  d.highLimit = reader.ReadReal();
-  d.lowLimit = reader.ReadReal();
-  if (layout.hasMetricValues) {
-    d.highLimitMetric = reader.ReadReal();
-    d.lowLimitMetric = reader.ReadReal();
+// The heap a field takes: the record, each text's copy (expanded length + 1)
+// and each choice.
+size_t FieldHeapBytes(const StoredFieldTexts& t, Expander& expand) {
+  return kFieldDefBytes + expand(t.name).size() + expand(t.defaultValue).size() + expand(t.prompt).size() + 3 +
+         kFieldChoiceBytes * t.choiceCodes.size();
+}
+
+// What a field offers as a value goes into a card as it is: a default or a
+// choice code (as much as the field keeps) holding what would break its
+// card, in words; empty when there is none.
+std::string CardBreakingValue(const StoredFieldTexts& t, Expander& expand) {
+  const auto holds = [](char c) { return " holds " + CardBreakingName(c) + ", which no value may hold"; };
+  std::string_view text = expand(t.defaultValue).substr(0, kLongTextCapacity);
+  if (const auto at = CardBreakingAt(text)) return "its default" + holds(text[*at]);
+  for (size_t i = 0; i < t.choiceCodes.size(); ++i) {
+    text = expand(t.choiceCodes[i]).substr(0, kChoiceCodeCapacity);
+    if (const auto at = CardBreakingAt(text)) return "choice " + std::to_string(i + 1) + holds(text[*at]);
   }
-  if (layout.hasWarningLimits) {
-    d.warningHigh = reader.ReadReal();
-    d.warningLow = reader.ReadReal();
-    if (layout.hasMetricValues) {
-      d.warningHighMetric = reader.ReadReal();
-      d.warningLowMetric = reader.ReadReal();
-    }
-  }
-  if (layout.current) {
-    const std::string_view units = reader.ReadStoredView();
-    const std::string_view unitsMetric = reader.ReadStoredView();
-    if (into != nullptr) {
-      d.unitsName.Assign(expand(units));
-      d.unitsNameMetric.Assign(expand(unitsMetric));
-    }
-  }
-  defaultAt = reader.CurrentPosition();
-  {
-    const std::string_view text = expand(reader.ReadStoredView());
-    heapBytes += text.size() + 1;
-    check(0, text.substr(0, kLongTextCapacity));  // as much as the field keeps
-    if (into != nullptr) d.defaultValue.assign(text.substr(0, kLongTextCapacity));
-  }
-  d.choicesOffset = reader.CurrentPosition();
-  d.choiceCount = reader.ReadByte();
-  // The byte read first in ReadChoiceDescriptions is the one before them.
-  if (layout.current) d.choicesOffset = AddOffsets(AddOffsets(reader.ReadLong(), layout.offsetBase), -1);
-  if (into != nullptr) d.choices.resize(d.choiceCount);
-  for (int i = 0; i < d.choiceCount; ++i) {
-    const std::string_view code = expand(reader.ReadStoredView());
-    check(i + 1, code.substr(0, kChoiceCodeCapacity));
-    if (into != nullptr) d.choices[static_cast<size_t>(i)].code.Assign(code);
-    if (!layout.current) (void)reader.ReadStoredView();  // the description, read on demand
-    heapBytes += kFieldChoiceBytes;
-  }
-  d.column = reader.ReadByte();
-  d.row = reader.ReadByte();
-  longText(d.prompt);
-  d.helpOffset = reader.CurrentPosition();
-  if (layout.current) {
-    d.helpOffset = AddOffsets(reader.ReadLong(), layout.offsetBase);
-  } else {
-    for (int line = 0; line < 6; ++line) sixthHelp = reader.ReadStoredView();
-  }
+  return {};
 }
 
 // The fields from their records, which the load has checked.
 std::vector<FieldDef> MakeFields(const FieldRecords& records) {
   DescriptionReader reader;
   reader.Open(records.bytes, records.byteCount, {});
-  reader.FillBuffer(records.firstField);
+  reader.Seek(records.firstField);
   std::vector<FieldDef> fields(records.count);
   std::array<int32_t, kMaxFieldsPerScreen + 1> helpOffsets{};
+  StoredFieldTexts t;
+  Expander expand;
   for (int i = 1; i <= records.count; ++i) {
-    FieldDef& field = fields[static_cast<size_t>(i - 1)];
-    std::string_view sixthHelp;
-    int32_t defaultAt = 0;
-    size_t heapBytes = 0;
-    std::string broken;  // the load has refused such a field
-    ReadFieldDef(reader, records.layout, &field, sixthHelp, defaultAt, heapBytes, broken);
+    FieldDef& d = fields[static_cast<size_t>(i - 1)];
+    ReadFieldRecord(reader, records.layout, d, t);
+    d.name.assign(expand(t.name).substr(0, kLongTextCapacity));
+    d.unitsName.Assign(expand(t.unitsName));
+    d.unitsNameMetric.Assign(expand(t.unitsNameMetric));
+    d.defaultValue.assign(expand(t.defaultValue).substr(0, kLongTextCapacity));
+    for (const std::string_view code : t.choiceCodes) d.choices.push_back(FieldChoice{expand(code)});
+    d.prompt.assign(expand(t.prompt).substr(0, kLongTextCapacity));
     if (!records.layout.current) {
-      if (const int shared = SharedHelpField(StoredText(sixthHelp), i); shared != 0) {
-        field.helpOffset = helpOffsets[static_cast<size_t>(shared)];
+      if (const int shared = SharedHelpField(StoredText(t.help[5]), i); shared != 0) {
+        d.helpOffset = helpOffsets[static_cast<size_t>(shared)];
       }
     }
-    helpOffsets[static_cast<size_t>(i)] = field.helpOffset;
+    helpOffsets[static_cast<size_t>(i)] = d.helpOffset;
   }
   return fields;
 }
@@ -146,7 +88,7 @@ ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNum
     if (slot.text.Empty()) continue;
     const text::Text text = ExpandedText(slot.text.View());
     d.texts.push_back(ScreenText{LineText(text.View()), slot.column, slot.row});
-    heapBytes += kScreenTextBytes + HeapCopyBytes(text);
+    heapBytes += kScreenTextBytes + text.Length() + 1;
   }
   d.maxPages = s.maxPages;
   d.maxAlternatives = s.maxAlternatives;
@@ -167,6 +109,48 @@ ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNum
 }
 
 }  // namespace
+
+void ReadFieldRecord(DescriptionReader& reader, const RecordLayout& layout, FieldDef& d, StoredFieldTexts& t) {
+  t.name = reader.ReadStoredView();
+  d.widthAndRequired = reader.ReadByte();
+  d.highLimit = reader.ReadReal();
+  d.lowLimit = reader.ReadReal();
+  if (layout.hasMetricValues) {
+    d.highLimitMetric = reader.ReadReal();
+    d.lowLimitMetric = reader.ReadReal();
+  }
+  if (layout.hasWarningLimits) {
+    d.warningHigh = reader.ReadReal();
+    d.warningLow = reader.ReadReal();
+    if (layout.hasMetricValues) {
+      d.warningHighMetric = reader.ReadReal();
+      d.warningLowMetric = reader.ReadReal();
+    }
+  }
+  t.unitsName = layout.current ? reader.ReadStoredView() : std::string_view();
+  t.unitsNameMetric = layout.current ? reader.ReadStoredView() : std::string_view();
+  t.defaultAt = reader.CurrentPosition();
+  t.defaultValue = reader.ReadStoredView();
+  d.choicesOffset = reader.CurrentPosition();
+  d.choiceCount = reader.ReadByte();
+  // The byte read first in ReadChoiceDescriptions is the one before them.
+  if (layout.current) d.choicesOffset = AddOffsets(AddOffsets(reader.ReadLong(), layout.offsetBase), -1);
+  t.choiceCodes.clear();
+  t.choiceDescriptions.clear();
+  for (int i = 0; i < d.choiceCount; ++i) {
+    t.choiceCodes.push_back(reader.ReadStoredView());
+    if (!layout.current) t.choiceDescriptions.push_back(reader.ReadStoredView());
+  }
+  d.column = reader.ReadByte();
+  d.row = reader.ReadByte();
+  t.prompt = reader.ReadStoredView();
+  d.helpOffset = reader.CurrentPosition();
+  if (layout.current) {
+    d.helpOffset = AddOffsets(reader.ReadLong(), layout.offsetBase);
+  } else {
+    for (auto& line : t.help) line = reader.ReadStoredView();
+  }
+}
 
 LabelText NormaliseLabel(std::string_view label, std::string_view whenEmpty) {
   std::string text = text::LowerCase(label.empty() ? whenEmpty : label).Str();
@@ -203,10 +187,8 @@ const std::vector<FieldDef>& ScreenFields::All() const {
 std::string ScreenFields::DefaultValue(size_t i) const {
   if (!records_) return fields_[i].defaultValue;
   const uint8_t* stored = records_->bytes.get() + records_->defaultAt[i];
-  std::string_view text(reinterpret_cast<const char*>(stored + 1), stored[0]);
-  std::array<char, kExpandedCapacity> expanded;
-  if (HasPackedBlanks(text)) text = {expanded.data(), ExpandPackedBlanksInto(text, expanded.data())};
-  return std::string(text.substr(0, kLongTextCapacity));
+  Expander expand;
+  return std::string(expand({reinterpret_cast<const char*>(stored + 1), stored[0]}).substr(0, kLongTextCapacity));
 }
 
 void ReadAllFields(const ProgramDescription& description) {
@@ -247,20 +229,23 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
   size_t heapBytes = 0;
   ScreenDef screen = MakeScreenHead(head, fieldCount, screenNumber, heapBytes);
   screen.shortInputCount = layout.current ? head.shortInputCount : kAllFieldsShort;
-  description.heapBlocks.emplace_back(heap, heapBytes);
+  platform::HeapBlock& screenHeap = description.heapBlocks.emplace_back(heap, heapBytes);
 
   // The fields are walked to check them and count their heap; they are
   // made from their records when first used.
   FieldRecords records{reader.Bytes(), reader.ByteCount(), layout, reader.CurrentPosition(), fieldCount, {}};
   records.defaultAt.resize(fieldCount);
+  FieldDef walked;
+  StoredFieldTexts t;
+  Expander expand;
   for (int i = 1; i <= fieldCount; ++i) {
-    std::string_view sixthHelp;
-    heapBytes = 0;
-    std::string broken;
-    ReadFieldDef(reader, layout, nullptr, sixthHelp, records.defaultAt[static_cast<size_t>(i - 1)], heapBytes, broken);
+    ReadFieldRecord(reader, layout, walked, t);
     if (reader.Failure()) return failed();
-    if (!broken.empty()) return DescriptionError{damaged + ", field " + std::to_string(i) + ": " + broken};
-    description.heapBlocks.emplace_back(heap, heapBytes);
+    if (const std::string broken = CardBreakingValue(t, expand); !broken.empty()) {
+      return DescriptionError{damaged + ", field " + std::to_string(i) + ": " + broken};
+    }
+    records.defaultAt[static_cast<size_t>(i - 1)] = t.defaultAt;
+    screenHeap.Grow(FieldHeapBytes(t, expand));  // as each field would be made
   }
   records.byteCount = reader.ByteCount();  // read on to the last field by now
   screen.fields = ScreenFields(std::move(records));
@@ -276,10 +261,6 @@ DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& des
   description.sections[0] = Section{1, 1};
   description.sectionCount = 1;
   if (description.IsCurrentLayout()) {
-    // One heap block for each screen and each of its fields: room for the
-    // most they can be, so that the list is not moved as it grows (memory
-    // not used is not touched).
-    description.heapBlocks.reserve(static_cast<size_t>(description.screenCount) * (kMaxFieldsPerScreen + 1));
     for (int n = 1; n <= description.screenCount; ++n) {
       if (auto status = ReadScreen(reader, description, heap, n); !status) return status;
     }
@@ -297,7 +278,7 @@ DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& des
 }
 
 DescriptionResult<ProgramDescription> LoadDescription(DescriptionReader& reader, platform::HeapBudget& heap) {
-  reader.FillBuffer(0);
+  reader.Seek(0);
   auto description = ReadDescriptionHeader(reader);
   if (!description) return description;
   if (auto status = ReadScreens(reader, description.Value(), heap); !status) return status.Error();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "descriptionError.h"
@@ -26,9 +27,24 @@ DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& desc
 // (cardSectionClash.h).
 DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& description,
                               platform::HeapBudget& heap);
-// The whole load of an opened description: buffer at offset 0, header,
-// screens. The file stays open for the reads on demand.
+// The whole load of an opened description from offset 0: header, screens.
+// The file stays open for the reads on demand.
 DescriptionResult<ProgramDescription> LoadDescription(DescriptionReader& reader, platform::HeapBudget& heap);
+
+// A field record's texts as stored: views into the reader's bytes, valid
+// while it is open. Kept from record to record, so its lists keep their room.
+struct StoredFieldTexts {
+  std::string_view name, unitsName, unitsNameMetric, defaultValue, prompt;
+  int32_t defaultAt = 0;  // where the default value is stored
+  std::vector<std::string_view> choiceCodes;
+  std::vector<std::string_view> choiceDescriptions;  // early layout: after each code
+  std::array<std::string_view, 6> help;              // early layout: after the prompt
+};
+// One field record from the current position: its numbers and the offsets
+// of its help and choice descriptions into `field` (its texts and choices
+// left as they are), its texts into `texts`.
+void ReadFieldRecord(DescriptionReader& reader, const RecordLayout& layout, FieldDef& field,
+                     StoredFieldTexts& texts);
 
 using HelpLines = std::array<LineText, 6>;
 // The six help lines: the first at the field's helpOffset, the rest after it.

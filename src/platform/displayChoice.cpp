@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "headlessDisplay.h"
+#include "rootWindow.h"
 #include "startupVideoMode.h"
 #include "hostTerminal.h"
 
@@ -23,6 +24,7 @@ DisplaySettings DisplaySettingsFromEnvironment() {
   settings.display = Variable("QEL_DISPLAY");
   settings.programOutput = Variable("QEL_PROGRAM_OUTPUT");
   settings.windowPlace = Variable("QEL_WINDOW_PLACE");
+  settings.windowLink = Variable("QEL_WINDOW_LINK");
   settings.windowModule = WindowModulePath();
   settings.noColor = Variable("NO_COLOR");
   settings.term = Variable("TERM");
@@ -40,8 +42,10 @@ DisplayChoice ChooseDisplay(const DisplaySettings& settings) {
   if (settings.display == "window") {
     // The adapter's sixteen colours, unless the user asks for none.
     choice.videoMode = StartupVideoMode(settings.noColor, "window");
-    auto window = OpenWindow(settings.windowModule,
-                             {.placeFile = settings.windowPlace, .programOutput = settings.programOutput});
+    auto window = !settings.windowLink.empty()
+                      ? ConnectRootWindow(settings.windowLink, settings.programOutput)
+                      : OpenWindow(settings.windowModule,
+                                   {.placeFile = settings.windowPlace, .programOutput = settings.programOutput});
     if (!window) {
       choice.problem = window.Error().message;
       return choice;

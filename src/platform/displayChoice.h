@@ -1,7 +1,8 @@
 // The one place that chooses the display of a run: headless when the setting
 // QEL_HEADLESS is there (its value, when not empty, names a file that keeps
-// the last screen as a screen dump), else a window of its own when
-// QEL_DISPLAY is "window", else the terminal on the given descriptor. Also
+// the last screen as a screen dump), else a window when QEL_DISPLAY is
+// "window" (the one the root keeps when QEL_WINDOW_LINK names it, else one of
+// its own), else the terminal on the given descriptor. Also
 // gives the video mode found at start-up.
 #pragma once
 
@@ -21,6 +22,7 @@ struct DisplaySettings {
   std::string display;                  // QEL_DISPLAY: "window", or the terminal
   std::string programOutput;            // QEL_PROGRAM_OUTPUT: the window's output screen
   std::string windowPlace;              // QEL_WINDOW_PLACE: the window's place between starts
+  std::string windowLink;               // QEL_WINDOW_LINK: the root's window (empty: a window of its own)
   std::filesystem::path windowModule;   // the window module (empty: the build has none)
   std::string noColor;                  // NO_COLOR
   std::string term;                     // TERM

@@ -1,7 +1,8 @@
 #include "dosTextFile.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "lineStops.h"
 
 namespace platform {
 
@@ -103,6 +104,19 @@ std::optional<std::string> DosTextFile::ReadLine(size_t capacity) {
 }
 
 std::optional<std::string_view> DosTextFile::ReadLineView(size_t capacity) {
+  // Most lines lie whole in the buffer with their end (and the LF after a
+  // CR): they are taken at once.
+  if (position_ < filled_ && status_ == DosError::kNone && mode_ == Mode::kRead && buffer_[position_] != kEndOfText) {
+    const uint8_t* from = buffer_.get() + position_;
+    const size_t left = filled_ - position_;
+    const size_t end = FindLineStop(reinterpret_cast<const char*>(from), left);
+    if (end < left && (from[end] != '\r' || end + 1 < left)) {
+      position_ += end;
+      if (from[end] == '\n') ++position_;
+      else if (from[end] == '\r') position_ += from[end + 1] == '\n' ? 2 : 1;
+      return std::string_view(reinterpret_cast<const char*>(from), std::min(end, capacity));
+    }
+  }
   if (AtEnd()) return std::nullopt;
   // A line inside the buffer is handed on where it stands; one that runs
   // past the buffer's end is put together in line_.
@@ -113,11 +127,8 @@ std::optional<std::string_view> DosTextFile::ReadLineView(size_t capacity) {
     if (!next || *next == kEndOfText) break;  // the text ends; Ctrl-Z stays for AtEnd
     const uint8_t* from = buffer_.get() + position_;
     const size_t left = filled_ - position_;
-    // The first of LF, CR and Ctrl-Z: the search for the last two stops at the first LF.
-    const auto* lineFeed = static_cast<const uint8_t*>(std::memchr(from, '\n', left));
-    size_t end = lineFeed != nullptr ? static_cast<size_t>(lineFeed - from) : left;
-    if (const void* cr = std::memchr(from, '\r', end)) end = static_cast<size_t>(static_cast<const uint8_t*>(cr) - from);
-    if (const void* z = std::memchr(from, kEndOfText, end)) end = static_cast<size_t>(static_cast<const uint8_t*>(z) - from);
+    // The first of LF, CR and Ctrl-Z.
+    const size_t end = FindLineStop(reinterpret_cast<const char*>(from), left);
     const auto piece = std::string_view(reinterpret_cast<const char*>(from), end);
     if (end == left) {
       // The buffer ends inside the line: keep what fits and read on.

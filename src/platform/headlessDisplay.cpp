@@ -1,6 +1,7 @@
 // The headless display and its dump file.
 #include "headlessDisplay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -9,6 +10,12 @@ namespace platform {
 
 void HeadlessDisplay::Present(const VideoMemory& video, const MouseDriver& /*mouse*/) {
   ++presentCount_;
+  // Long work presents now and then a screen that has not changed: told
+  // from the bytes, without taking the frame apart.
+  const auto bytes = video.Bytes();
+  if (video.Mode() == lastMode_ && std::equal(bytes.begin(), bytes.end(), lastBytes_.begin(), lastBytes_.end())) return;
+  lastMode_ = video.Mode();
+  lastBytes_.assign(bytes.begin(), bytes.end());
   ScreenDump frame = CaptureScreen(video);
   if (frame == lastFrame_) return;
   lastFrame_ = std::move(frame);

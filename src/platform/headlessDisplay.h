@@ -4,8 +4,10 @@
 // last screen behind.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "display.h"
 #include "screenDump.h"
@@ -31,6 +33,9 @@ class HeadlessDisplay final : public Display {
   std::string dumpPath_;
   int presentCount_ = 0;
   ScreenDump lastFrame_{.mode = 3, .rows = 0, .characters = {}, .attributes = {}};
+  // The video memory of the last present, to tell a frame that did not change.
+  int lastMode_ = -1;
+  std::vector<uint8_t> lastBytes_;
 };
 
 }  // namespace platform

@@ -36,6 +36,8 @@ class FilePrinter final : public PrinterDevice {
 
  private:
   void Flush();
+  // All of the bytes to the file, waiting for a device within the timeout.
+  void WriteOut(std::string_view bytes);
   void Fail(const std::string& what, int error);
 
   void Open();

@@ -40,6 +40,8 @@ class MouseDriver {
   void SetInstalled(bool installed) noexcept { installed_ = installed; }
   bool Installed() const noexcept { return installed_; }
   void Report(uint16_t buttons, int column, int row) noexcept;
+  // Whether a report is there that Status has not handed out.
+  bool ReportWaiting() const noexcept { return !pending_.empty(); }
 
   // For the displays.
   bool PointerVisible() const noexcept { return installed_ && showCount_ > 0; }

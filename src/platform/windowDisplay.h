@@ -9,6 +9,7 @@
 #include <string>
 
 #include "display.h"
+#include "programOutputScreen.h"
 #include "windowPicture.h"
 #include "windowSession.h"
 
@@ -19,7 +20,7 @@ class WindowDisplay final : public Display {
   // The session must outlive the display. `programOutput`: the file holding
   // what the program run before this start wrote (none: nothing to show).
   explicit WindowDisplay(WindowSession& session, std::string programOutput = {})
-      : session_(session), programOutput_(std::move(programOutput)) {}
+      : session_(session), outputScreen_(std::move(programOutput)) {}
 
   void Present(const VideoMemory& video, const MouseDriver& mouse) override;
   int AvailableRows() const override { return VideoMemory::kMaxRows; }
@@ -29,15 +30,8 @@ class WindowDisplay final : public Display {
 
  private:
   WindowSession& session_;
-  std::string programOutput_;
+  ProgramOutputScreen outputScreen_;
   WindowPicture picture_;
-  // On the output screen: the program's output laid out, video memory as
-  // it was when the screen came up, and what is shown (the one with the
-  // rows of video memory changed since over it).
-  bool outputScreen_ = false;
-  VideoMemory output_;
-  VideoMemory snapshot_;
-  VideoMemory composed_;
 };
 
 }  // namespace platform

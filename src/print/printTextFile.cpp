@@ -16,9 +16,8 @@ constexpr uint32_t kLinesPerPresent = 512;
 
 struct Printout {
   ui::Toolkit& tk;
-  platform::PrinterDevice& printer;
+  GatheredPrintout& out;
   std::string_view name;
-  bool postScript;
   bool outputFile;
   uint16_t pageLimit;
   // Lines read so far, printed or not. Wider than the page count so that the
@@ -27,14 +26,14 @@ struct Printout {
   uint16_t pageLines = 0;
   bool cancel = false;
 
-  void Line(std::string_view text) { PrintLine(printer, text, postScript); }
+  void Line(std::string_view text) { out.Line(text); }
 
   void PageCheck() {
     // Every line polls for Esc; the screen, which does not change while the
     // file prints, is presented now and then.
     PollEsc(tk, cancel, lineCounter % kLinesPerPresent == 0);
     if (pageLines < pageLimit && lineCounter != 0) return;
-    if (lineCounter > 1) EndPage(printer, postScript);
+    if (lineCounter > 1) out.EndPage();
     if (outputFile) {
       pageLines = 0;
       return;
@@ -56,9 +55,10 @@ std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSyste
   if (!opened) return "CANNOT READ " + name.Str();
   platform::DosTextFile file = std::move(opened).Value();
 
-  Printout p{tk, printer, name.View(), postScript, IsOutputFile(name.View()),
+  if (postScript) WritePostScriptPrologue(printer);
+  GatheredPrintout out(printer, postScript);
+  Printout p{tk, out, name.View(), IsOutputFile(name.View()),
              static_cast<uint16_t>(static_cast<uint16_t>(pageSize) - 6)};
-  if (postScript) WritePostScriptPrologue(p.printer);
 
   // A line at a time, where it lies in the file's read block: the file goes
   // out once and is never held whole.
@@ -85,7 +85,8 @@ std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSyste
       p.Line(std::string(text::FormatNumberPadded(text::Real6::Of(p.lineCounter), 4, 0).View()).append("   ").append(*line));
     }
   }
-  EndPage(p.printer, postScript);
+  out.EndPage();
+  out.Flush();
   file.Close();
   auto printerProblem = printer.EndPrintout();
   return printerProblem ? printerProblem : readProblem;

@@ -9,19 +9,31 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 }
 
+void AppendPrinterLine(std::string& out, std::string_view text, bool postScript) {
+  if (!postScript) {
+    out.append(text).append(kLineEnd);
+    return;
+  }
+  out.append("(").append(PostScriptEscaped(text)).append(") show").append(kLineEnd);
+  out.append("CR").append(kLineEnd);
+  out.append("0 -12.00 rmoveto").append(kLineEnd);
+}
+
 void PrintLine(platform::PrinterDevice& printer, std::string_view text, bool postScript) {
   if (!postScript) {
     printer.Write(text);
     printer.Write(kLineEnd);
     return;
   }
-  std::string lines = "(" + PostScriptEscaped(text) + ") show";
-  lines += kLineEnd;
-  lines += "CR";
-  lines += kLineEnd;
-  lines += "0 -12.00 rmoveto";
-  lines += kLineEnd;
+  std::string lines;
+  AppendPrinterLine(lines, text, postScript);
   printer.Write(lines);
+}
+
+void GatheredPrintout::Flush() {
+  if (bytes_.empty()) return;
+  printer_.Write(bytes_);
+  bytes_.clear();
 }
 
 void EndPage(platform::PrinterDevice& printer, bool postScript) {

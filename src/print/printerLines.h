@@ -21,6 +21,36 @@ void PrintLine(platform::PrinterDevice& printer, std::string_view text, bool pos
 void EndPage(platform::PrinterDevice& printer, bool postScript);
 // The set-up written once before the first line of a PostScript printout.
 void WritePostScriptPrologue(platform::PrinterDevice& printer);
+// The bytes of one line as PrintLine sends them, added to `out`.
+void AppendPrinterLine(std::string& out, std::string_view text, bool postScript);
+
+// A printout's lines gathered into large pieces before they go to the
+// printer, so that a long file goes out in a write a block rather than two
+// a line. What is gathered goes out at Flush, at the latest when it goes.
+class GatheredPrintout {
+ public:
+  explicit GatheredPrintout(platform::PrinterDevice& printer, bool postScript) : printer_(printer), postScript_(postScript) {}
+  ~GatheredPrintout() { Flush(); }
+  GatheredPrintout(const GatheredPrintout&) = delete;
+  GatheredPrintout& operator=(const GatheredPrintout&) = delete;
+
+  void Line(std::string_view text) {
+    AppendPrinterLine(bytes_, text, postScript_);
+    if (bytes_.size() >= kPieceBytes) Flush();
+  }
+  void EndPage() {
+    AppendPrinterLine(bytes_, postScript_ ? std::string_view("FF") : std::string_view(&kFormFeed, 1), false);
+    if (bytes_.size() >= kPieceBytes) Flush();
+  }
+  void Flush();
+
+ private:
+  static constexpr size_t kPieceBytes = 64 * 1024;
+  platform::PrinterDevice& printer_;
+  bool postScript_;
+  std::string bytes_;
+};
+
 // The text as the inside of a PostScript string: "\", "(" and ")" escaped.
 std::string PostScriptEscaped(std::string_view text);
 

@@ -24,8 +24,8 @@ namespace {
 constexpr size_t kLineWidth = 80;
 
 // Line k of the file is lines.Line(k - 1); position 0 stands for the empty
-// head in front of line 1, where the viewer starts. The lines the heap had
-// room for are the first lineCount.
+// head in front of line 1, where the viewer starts. The index holds the
+// lines the heap had room for, lineCount of them.
 struct Viewer {
   ui::Toolkit& tk;
   platform::TextLineIndex lines;
@@ -88,17 +88,11 @@ int TallRows(const platform::Terminal& terminal) {
 }
 
 // Each line shown is counted on the heap as a line of its own, and the
-// lines stop where the heap has no room.
-void CountLines(Viewer& viewer, platform::HeapBudget& heap, size_t& reserved) {
-  for (; viewer.lineCount < viewer.lines.Count(); ++viewer.lineCount) {
-    if (heap.LargestFree() <= kViewerReserveBytes) {
-      ui::ClearLine(viewer.tk, viewer.lastRow);
-      ui::MessageWaitEsc(viewer.tk, "NOT ENOUGH MEMORY TO LOAD ENTIRE FILE");
-      return;
-    }
-    heap.Reserve(kViewerLineBytes);
-    reserved += kViewerLineBytes;
-  }
+// lines stop where the heap has no room: taken while more than the reserve
+// is free.
+size_t LinesWithRoom(const platform::HeapBudget& heap) {
+  const size_t free = heap.LargestFree();
+  return free <= kViewerReserveBytes ? 0 : (free - kViewerReserveBytes + kViewerLineBytes - 1) / kViewerLineBytes;
 }
 
 // Sets the viewer's rows and draws its title.
@@ -132,9 +126,15 @@ void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_v
   terminal.Present();
 
   size_t reserved = 0;
-  if (auto read = platform::TextLineIndex::Read(files, fileName)) {
+  if (auto read = platform::TextLineIndex::Read(files, fileName, LinesWithRoom(tk.heap))) {
     viewer.lines = std::move(read).Value();
-    CountLines(viewer, tk.heap, reserved);
+    viewer.lineCount = viewer.lines.Count();
+    reserved = viewer.lineCount * kViewerLineBytes;
+    tk.heap.Reserve(reserved);
+    if (viewer.lines.MoreLines()) {
+      ui::ClearLine(tk, viewer.lastRow);
+      ui::MessageWaitEsc(tk, "NOT ENOUGH MEMORY TO LOAD ENTIRE FILE");
+    }
   }
 
   viewer.ShowScreen();

@@ -4,6 +4,7 @@
 #include "numberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <compare>
@@ -168,15 +169,18 @@ Real6 TextToNumber(std::string_view text) {
   while (i < n && text[i] == ' ') ++i;
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Every digit as one integer, for the short numbers that most are (it
+  // wraps for long ones, which do not use it).
+  uint64_t all = 0;
   const size_t integerStart = i;
-  while (i < n && IsDigit(text[i])) ++i;
+  for (; i < n && IsDigit(text[i]); ++i) all = all * 10 + static_cast<uint64_t>(text[i] - '0');
   const std::string_view integerDigits = text.substr(integerStart, i - integerStart);
   bool point = false;
   std::string_view fractionDigits;
   if (i < n && text[i] == '.') {
     point = true;
     const size_t fractionStart = ++i;
-    while (i < n && IsDigit(text[i])) ++i;
+    for (; i < n && IsDigit(text[i]); ++i) all = all * 10 + static_cast<uint64_t>(text[i] - '0');
     fractionDigits = text.substr(fractionStart, i - fractionStart);
   }
   if (integerDigits.empty() && fractionDigits.empty()) return point && i == n ? Real6{} : InvalidNumber;
@@ -193,39 +197,65 @@ Real6 TextToNumber(std::string_view text) {
   }
   if (i != n || exponent < -kMaxExponent || exponent > kMaxExponent) return InvalidNumber;
 
-  // The number as significant digits * 10^scale.
-  std::string digits = std::string(integerDigits).append(fractionDigits);
+  // The number as significant digits * 10^scale: the digits of both parts
+  // without the zeros that lead and trail, read in place.
+  const size_t total = integerDigits.size() + fractionDigits.size();
+  auto digitAt = [&](size_t k) {
+    return k < integerDigits.size() ? integerDigits[k] : fractionDigits[k - integerDigits.size()];
+  };
+  auto digitText = [&](size_t first, size_t count) {
+    std::string digits(count, '0');
+    for (size_t k = 0; k < count; ++k) digits[k] = digitAt(first + k);
+    return digits;
+  };
+  // Exact without from_chars: both operands are doubles (up to 15 digits,
+  // 10^22 at most) and one multiplication or division rounds correctly.
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  auto exactly = [](uint64_t whole, int scale) {
+    const auto mantissa = static_cast<double>(whole);
+    return scale >= 0 ? mantissa * kPowers[scale] : mantissa / kPowers[-scale];
+  };
+
+  // Up to 15 digits in all, zeros included, and a small scale: the value at
+  // once, from the digits as they stand (the same value as without the
+  // zeros, and as exact). Most numbers typed are of this form.
+  std::string digits;  // the significant ones, made only where needed
   int scale = exponent - static_cast<int>(fractionDigits.size());
-  const size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return Real6{};
-  const size_t last = digits.find_last_not_of('0');
-  scale += static_cast<int>(digits.size() - 1 - last);
-  digits = digits.substr(first, last - first + 1);
-
-  // Far outside the range the double is not needed: the smallest six-byte
-  // real is about 2.9e-39, the largest about 1.7e38.
-  const int leadingExponent = scale + static_cast<int>(digits.size()) - 1;
-  if (leadingExponent < -45) return Real6{};
-  if (leadingExponent > 38) return InvalidNumber;
-
   double magnitude = 0;
-  if (digits.size() <= 15 && scale >= -22 && scale <= 22) {
-    // Exact without from_chars: both operands are doubles (up to 15 digits,
-    // 10^22 at most) and one multiplication or division rounds correctly.
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    uint64_t whole = 0;
-    for (const char c : digits) whole = whole * 10 + static_cast<uint64_t>(c - '0');
-    const double mantissa = static_cast<double>(whole);
-    magnitude = scale >= 0 ? mantissa * kPowers[scale] : mantissa / kPowers[-scale];
+  if (total <= 15 && scale >= -22 && scale <= 22) {
+    if (all == 0) return Real6{};
+    magnitude = exactly(all, scale);
   } else {
-    const std::string scientific = digits + "e" + std::to_string(scale);
-    std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
+    size_t first = 0;
+    while (first < total && digitAt(first) == '0') ++first;
+    if (first == total) return Real6{};
+    size_t last = total - 1;
+    while (digitAt(last) == '0') --last;
+    scale += static_cast<int>(total - 1 - last);
+    const size_t count = last - first + 1;
+
+    // Far outside the range the double is not needed: the smallest six-byte
+    // real is about 2.9e-39, the largest about 1.7e38.
+    const int leadingExponent = scale + static_cast<int>(count) - 1;
+    if (leadingExponent < -45) return Real6{};
+    if (leadingExponent > 38) return InvalidNumber;
+
+    digits = digitText(first, count);
+    if (count <= 15 && scale >= -22 && scale <= 22) {
+      uint64_t whole = 0;
+      for (const char c : digits) whole = whole * 10 + static_cast<uint64_t>(c - '0');
+      magnitude = exactly(whole, scale);
+    } else {
+      const std::string scientific = digits + "e" + std::to_string(scale);
+      std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
+    }
   }
 
-  int binaryExponent = 0;
-  const double grid = std::frexp(magnitude, &binaryExponent) * 0x1p40;  // exact, as ldexp by 40 was
-  if (grid - std::floor(grid) == 0.5) {
+  // Halfway between two six-byte reals: the 13 bits of the (normal, finite)
+  // double below the real's 40 are exactly one half.
+  if ((std::bit_cast<uint64_t>(magnitude) & 0x1FFF) == 0x1000) {
+    if (digits.empty()) digits = std::string(integerDigits).append(fractionDigits);  // as the value at once had them
     const BinaryValue b = Decompose(magnitude);
     BigNatural decimal(digits);
     BigNatural binary(b.integer);

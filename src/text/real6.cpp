@@ -1,5 +1,6 @@
 #include "real6.h"
 
+#include <bit>
 #include <cmath>
 
 namespace text {
@@ -7,10 +8,18 @@ namespace text {
 std::optional<Real6> Real6::FromDouble(double value) noexcept {
   if (!std::isfinite(value)) return std::nullopt;
   if (value == 0.0) return Real6{};
-  int exponent = 0;
-  const double fraction = std::frexp(std::fabs(value), &exponent);  // [0.5, 1)
-  // 40 bits: the implicit 1 and 39 of fraction; nearbyint rounds ties to even.
-  auto mantissa = static_cast<uint64_t>(std::nearbyint(std::ldexp(fraction, 40)));
+  // From the double's own bits (the library's frexp and ldexp cost more than
+  // the rest of a conversion): |value| = 0.1m * 2^exponent, m its 52 bits.
+  const auto bits = std::bit_cast<uint64_t>(value);
+  const auto doubleExponent = static_cast<int>((bits >> 52) & 0x7FF);
+  if (doubleExponent == 0) return Real6{};  // a subnormal double lies far below the smallest real
+  int exponent = doubleExponent - 1022;
+  // 40 bits: the implicit 1 and 39 of the fraction, the 13 below rounded to
+  // nearest, ties to even.
+  const uint64_t whole = (uint64_t{1} << 52) | (bits & ((uint64_t{1} << 52) - 1));
+  uint64_t mantissa = whole >> 13;
+  const uint64_t rest = whole & 0x1FFF;
+  if (rest > 0x1000 || (rest == 0x1000 && (mantissa & 1) != 0)) ++mantissa;
   if (mantissa == (uint64_t{1} << 40)) {
     mantissa >>= 1;
     ++exponent;
@@ -39,10 +48,11 @@ double Real6::ToDouble() const noexcept {
   if (bytes_[0] == 0) return 0.0;
   uint64_t mantissa = 0;
   for (int i = 5; i >= 1; --i) mantissa = (mantissa << 8) | bytes_[static_cast<size_t>(i)];
-  const bool negative = (mantissa >> 39) != 0;
-  mantissa = (mantissa & ((uint64_t{1} << 39) - 1)) | (uint64_t{1} << 39);
-  const double magnitude = std::ldexp(static_cast<double>(mantissa), bytes_[0] - 129 - 39);
-  return negative ? -magnitude : magnitude;
+  // Every six-byte real is a normal double: its bits are put together.
+  const uint64_t sign = (mantissa >> 39) << 63;
+  const uint64_t fraction = (mantissa & ((uint64_t{1} << 39) - 1)) << (52 - 39);
+  const uint64_t exponent = static_cast<uint64_t>(bytes_[0] - 129 + 1023) << 52;
+  return std::bit_cast<double>(sign | exponent | fraction);
 }
 
 }  // namespace text

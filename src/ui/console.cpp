@@ -23,6 +23,15 @@ void NewLine(Toolkit& tk) {
     ScrollUp(tk);
 }
 
+// The adapter's cursor goes with console output, as the BIOS moves it; it
+// shows or stays hidden as it was.
+void MoveCursor(Toolkit& tk) {
+  platform::TextCursor cursor = tk.terminal.video.Cursor();
+  cursor.column = tk.display.cursorColumn;
+  cursor.row = tk.display.cursorRow;
+  tk.terminal.video.SetCursor(cursor);
+}
+
 }  // namespace
 
 void ClearScreen(Toolkit& tk) {
@@ -31,6 +40,7 @@ void ClearScreen(Toolkit& tk) {
     for (int column = 1; column <= 80; ++column) tk.terminal.video.Put(column, row, ' ', tk.display.consoleAttr);
   tk.display.cursorColumn = 1;
   tk.display.cursorRow = 1;
+  MoveCursor(tk);
 }
 
 void ConsoleWrite(Toolkit& tk, std::string_view text) {
@@ -45,11 +55,13 @@ void ConsoleWrite(Toolkit& tk, std::string_view text) {
       if (++tk.display.cursorColumn > 80) NewLine(tk);
     }
   }
+  MoveCursor(tk);
 }
 
 void ConsoleWriteLine(Toolkit& tk, std::string_view text) {
   ConsoleWrite(tk, text);
   NewLine(tk);
+  MoveCursor(tk);
 }
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 
 namespace description_test {
 
@@ -67,7 +67,7 @@ DescriptionImage Image(HeaderImage header, std::vector<ScreenImage> screens) {
     image.header.screenCountWord = static_cast<int16_t>(image.screens.size());
   } else {
     for (auto& s : image.screens) s.shortInputCount = 0;
-    FitEarlyTrailer(image);
+    inpc::FitEarlyTrailer(image);
   }
   return image;
 }
@@ -85,7 +85,7 @@ DescriptionImage EarlyImage(int screens, int fieldsPerScreen) {
 }
 
 std::vector<uint8_t> Bytes(const DescriptionImage& image) {
-  auto written = WriteDescription(image);
+  auto written = inpc::WriteDescription(image);
   EXPECT_TRUE(written.Ok()) << written.Error().message;
   return written.Ok() ? written.Value() : std::vector<uint8_t>{};
 }

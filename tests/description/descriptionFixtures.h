@@ -53,7 +53,7 @@ class FailingFile final : public DescriptionFile {
   platform::DosResult<int32_t> Size() override { return 5000; }
 };
 
-// A reader open on the bytes, named TEST.INP, buffer not yet filled.
+// A reader open on the bytes, named TEST.INP, at offset 0 and nothing read yet.
 std::unique_ptr<DescriptionReader> ReaderOn(std::vector<uint8_t> bytes, int* reads = nullptr);
 
 }  // namespace description_test

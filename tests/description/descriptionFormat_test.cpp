@@ -3,8 +3,8 @@
 // giving back the same bytes from the stored form.
 #include <gtest/gtest.h>
 
-#include "description/descriptionImageReader.h"
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionImageReader.h"
+#include "inpc/descriptionWriter.h"
 #include "description/screenDefinitions.h"
 #include "descriptionFixtures.h"
 #include "handBytes.h"
@@ -146,11 +146,11 @@ TEST(DescriptionFormat, CurrentLayoutLoadsEveryMember) {
 TEST(DescriptionFormat, CurrentLayoutStoredFormWritesTheSameBytes) {
   const CurrentFile file = CurrentLayoutFile();
   auto reader = ReaderOn(file.bytes);
-  auto image = ReadDescriptionImage(*reader);
+  auto image = inpc::ReadDescriptionImage(*reader);
   ASSERT_TRUE(image.Ok()) << image.Error().message;
   EXPECT_EQ(image.Value().screens[0].fields[0].choices[0].description, "Ye\xF3please");
   EXPECT_EQ(image.Value().screens[0].fields[0].help[5], "end");
-  auto written = WriteDescription(image.Value());
+  auto written = inpc::WriteDescription(image.Value());
   ASSERT_TRUE(written.Ok()) << written.Error().message;
   EXPECT_EQ(written.Value(), file.bytes);
 }
@@ -244,12 +244,12 @@ TEST(DescriptionFormat, EarlyLayoutLoadsEveryMember) {
 TEST(DescriptionFormat, EarlyLayoutStoredFormWritesTheSameBytes) {
   const EarlyFile file = EarlyLayoutFile();
   auto reader = ReaderOn(file.bytes);
-  auto image = ReadDescriptionImage(*reader);
+  auto image = inpc::ReadDescriptionImage(*reader);
   ASSERT_TRUE(image.Ok()) << image.Error().message;
   EXPECT_EQ(image.Value().trailer, Bytes({0x1A, 0, 0}));
   EXPECT_EQ(image.Value().screens[0].fields[0].choices[1].description, "B\xE5" "lue");
   EXPECT_EQ(image.Value().screens[0].fields[1].help[5], "_1");
-  auto written = WriteDescription(image.Value());
+  auto written = inpc::WriteDescription(image.Value());
   ASSERT_TRUE(written.Ok()) << written.Error().message;
   EXPECT_EQ(written.Value(), file.bytes);
 }

@@ -23,7 +23,6 @@ std::vector<uint8_t> HeaderBytes(const std::string& first, bool current, int scr
 
 DescriptionResult<ProgramDescription> Read(const std::vector<uint8_t>& bytes, int afterByte = 0xEE) {
   auto reader = ReaderOn(bytes);
-  reader->FillBuffer(0);
   auto read = ReadDescriptionHeader(*reader);
   if (read.Ok()) {
     EXPECT_EQ(reader->ReadByte(), afterByte) << "the header's end";
@@ -114,7 +113,6 @@ TEST(DescriptionHeader, HeaderCutShortIsDamaged) {
   for (size_t length : {size_t{0}, size_t{3}, size_t{20}, bytes.size() - 2}) {
     const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
     auto reader = ReaderOn(cut);
-    reader->FillBuffer(0);
     auto read = ReadDescriptionHeader(*reader);
     ASSERT_FALSE(read.Ok()) << length;
     EXPECT_EQ(read.Error().message, "TEST.INP is damaged: it ends in its header") << length;

@@ -1,4 +1,4 @@
-// The reader's buffer rules, field kinds, positions and what it says about a
+// Where the reader takes a field's bytes from, field kinds, positions and what it says about a
 // file that ends too soon or cannot be read.
 #include "description/descriptionReader.h"
 
@@ -17,27 +17,25 @@ std::vector<uint8_t> Counting(size_t n) {
   return bytes;
 }
 
-struct ReloadCase {
+struct PlaceCase {
   const char* name;
-  int skip;            // bytes read before the field
-  int fieldBytes;      // 6: a real; other: a raw field of that many bytes
-  int32_t wantStart;   // bufferStart after the field
-  int wantIndex;       // bufferIndex after the field
+  int skip;        // bytes read before the field
+  int fieldBytes;  // 6: a real; other: a raw field of that many bytes
 };
 
-TEST(DescriptionReader, FieldThatWouldCrossTheBufferEndReloadsFromItsFirstByte) {
-  const ReloadCase cases[] = {
-      {"real at 995 reloads at 995", 995, 6, 995, 6},
-      {"raw 5 at 995 ends exactly at 1000 and stays", 995, 5, 0, 1000},
-      {"raw 7 at 995 reloads", 995, 7, 995, 7},
-      {"byte at 999 stays", 999, 1, 0, 1000},
-      {"real at 994 stays", 994, 6, 0, 1000},
+TEST(DescriptionReader, FieldsReadTheirOwnBytesWhereverTheyLieWithTheFileReadOnce) {
+  // Around the end of the 1000-byte buffer the format was made for: no
+  // field is split or shifted there.
+  const PlaceCase cases[] = {
+      {"real at 995", 995, 6},
+      {"raw 5 at 995, ending at 1000", 995, 5},
+      {"raw 7 at 995", 995, 7},
+      {"byte at 999", 999, 1},
+      {"real at 994", 994, 6},
   };
   for (const auto& c : cases) {
     int reads = 0;
     auto reader = ReaderOn(Counting(3000), &reads);
-    reader->FillBuffer(0);
-    const int firstReads = reads;
     std::vector<uint8_t> skipped(static_cast<size_t>(c.skip));
     for (size_t done = 0; done < skipped.size(); done += 200) {
       reader->ReadRaw(std::span(skipped).subspan(done, std::min<size_t>(200, skipped.size() - done)));
@@ -51,35 +49,43 @@ TEST(DescriptionReader, FieldThatWouldCrossTheBufferEndReloadsFromItsFirstByte) 
       reader->ReadRaw(got);
     }
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], (c.skip + i) % 251) << c.name << " byte " << i;
-    EXPECT_EQ(reader->BufferStart(), c.wantStart) << c.name;
-    EXPECT_EQ(reader->BufferIndex(), c.wantIndex) << c.name;
-    EXPECT_EQ(reads, firstReads) << c.name << ": the file is read at the first fill only";
+    EXPECT_EQ(reads, 1) << c.name << ": the file is read at the first read only";
     EXPECT_EQ(reader->CurrentPosition(), c.skip + c.fieldBytes) << c.name;
     EXPECT_FALSE(reader->Failure()) << c.name;
   }
 }
 
-TEST(DescriptionReader, AbsoluteReadsMoveTheBufferOnlyOutsideIt) {
+TEST(DescriptionReader, AbsoluteReadsGoBothWaysWithoutReadingTheFileAgain) {
   int reads = 0;
   auto reader = ReaderOn(Counting(3000), &reads);
-  reader->FillBuffer(500);
-  const int firstReads = reads;
+  reader->Seek(500);
+  EXPECT_EQ(reader->ReadByte(), 500 % 251);
   EXPECT_EQ(reader->ReadByte(700), 700 % 251);
-  EXPECT_EQ(reader->ReadByte(1499), 1499 % 251);  // last buffered byte
-  EXPECT_EQ(reader->BufferStart(), 500);
-  EXPECT_EQ(reader->ReadByte(1500), 1500 % 251);  // just beyond: reload there
-  EXPECT_EQ(reader->BufferStart(), 1500);
-  EXPECT_EQ(reader->ReadByte(1200), 1200 % 251);  // before bufferStart: reload
-  EXPECT_EQ(reader->BufferStart(), 1200);
-  EXPECT_EQ(reader->BufferCount(), 1000);
+  EXPECT_EQ(reader->ReadByte(1499), 1499 % 251);
+  EXPECT_EQ(reader->ReadByte(1500), 1500 % 251);
+  EXPECT_EQ(reader->ReadByte(1200), 1200 % 251);  // back again
   EXPECT_EQ(reader->CurrentPosition(), 1201);
-  // The file was read whole at the first fill; reloads take no file access.
-  EXPECT_EQ(reads, firstReads);
+  EXPECT_EQ(reader->ReadByte(), 1201 % 251);
+  EXPECT_EQ(reads, 1);
+}
+
+TEST(DescriptionReader, ALargeFileIsReadOnlyAsFarAsTheReadsReach) {
+  int reads = 0;
+  auto reader = ReaderOn(Counting(3 << 20), &reads);
+  EXPECT_EQ(reader->ReadByte(10), 10 % 251);
+  EXPECT_LT(reader->ByteCount(), size_t{1} << 20);
+  EXPECT_EQ(reader->ReadByte(2 << 20), (2 << 20) % 251);
+  EXPECT_GT(reader->ByteCount(), size_t{2} << 20);
+  EXPECT_LT(reader->ByteCount(), size_t{3} << 20);
+  EXPECT_EQ(reader->ReadByte(100), 100 % 251);  // from the block, not the file
+  const int readsSoFar = reads;
+  EXPECT_EQ(reader->ReadByte(200), 200 % 251);
+  EXPECT_EQ(reads, readsSoFar);
+  EXPECT_FALSE(reader->Failure());
 }
 
 TEST(DescriptionReader, IntegersAreLittleEndianAndSigned) {
   auto reader = ReaderOn(Bytes({0x07, 0x34, 0x12, 0xFE, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF}));
-  reader->FillBuffer(0);
   EXPECT_EQ(reader->ReadByte(), 7);
   EXPECT_EQ(reader->ReadInteger(), 0x1234);
   EXPECT_EQ(reader->ReadInteger(), -2);
@@ -101,8 +107,7 @@ TEST(DescriptionReader, TextsExpandPackedBlanksExceptAtMinusOne) {
   };
   for (const auto& c : cases) {
     auto reader = ReaderOn(Bytes({0x00, 0x03, 0xC1, 0xC2, 0x43, 0x09}));
-    reader->FillBuffer(0);
-    reader->ReadByte();
+      reader->ReadByte();
     EXPECT_EQ(reader->ReadText(c.position).Str(), c.want) << c.position;
     // The position is the byte after the stored characters, whatever
     // expansion made of them.
@@ -113,30 +118,26 @@ TEST(DescriptionReader, TextsExpandPackedBlanksExceptAtMinusOne) {
 
 TEST(DescriptionReader, TextIntoASmallerDestinationIsCut) {
   auto reader = ReaderOn(Bytes({0x06, 'A', 'B', 'C', 'D', 'E', 'F', 0x2A}));
-  reader->FillBuffer(0);
   text::CountedString<4> small;
   reader->ReadText(small);
   EXPECT_EQ(small.Str(), "ABCD");
   EXPECT_EQ(reader->ReadByte(), 0x2A);  // the whole field was consumed
 }
 
-TEST(DescriptionReader, TextWhoseLengthByteEndsTheBufferReloadsForItsCharacters) {
+TEST(DescriptionReader, TextWhoseLengthByteEndsAThousandBytesHasItsCharactersAfterIt) {
   std::vector<uint8_t> bytes(999, 0);
   bytes.push_back(3);
   for (char c : std::string("XYZ")) bytes.push_back(static_cast<uint8_t>(c));
   auto reader = ReaderOn(bytes);
-  reader->FillBuffer(0);
   std::vector<uint8_t> skip(200);
   for (int i = 0; i < 5; ++i) reader->ReadRaw(std::span(skip).first(i < 4 ? 200 : 199));
   EXPECT_EQ(reader->ReadText().Str(), "XYZ");
-  EXPECT_EQ(reader->BufferStart(), 1000);
   EXPECT_EQ(reader->CurrentPosition(), 1003);
   EXPECT_FALSE(reader->Failure());
 }
 
 TEST(DescriptionReader, ReadingPastTheEndIsReportedAndGivesZeros) {
   auto reader = ReaderOn(Bytes({0x05, 'A', 'B'}));
-  reader->FillBuffer(0);
   EXPECT_EQ(reader->ReadText().Str(), std::string(5, '\0'));
   ASSERT_TRUE(reader->Failure());
   EXPECT_EQ(reader->Failure()->kind, ReadFailure::Kind::kPastEnd);
@@ -155,7 +156,6 @@ TEST(DescriptionReader, ReadingPastTheEndIsReportedAndGivesZeros) {
 TEST(DescriptionReader, FailedFileReadIsReportedWithItsDosError) {
   DescriptionReader reader;
   reader.Open(std::make_unique<FailingFile>(), "BAD.INP");
-  reader.FillBuffer(0);
   EXPECT_EQ(reader.ReadInteger(), 0);
   ASSERT_TRUE(reader.Failure());
   EXPECT_EQ(reader.Failure()->kind, ReadFailure::Kind::kFileError);
@@ -166,7 +166,6 @@ TEST(DescriptionReader, ClosedReaderReportsAnInvalidHandle) {
   auto reader = ReaderOn(Bytes({1, 2, 3}));
   reader->Close();
   EXPECT_FALSE(reader->IsOpen());
-  reader->FillBuffer(0);
   EXPECT_EQ(reader->ReadByte(), 0);
   ASSERT_TRUE(reader->Failure());
   EXPECT_EQ(reader->Failure()->error, platform::DosError::kInvalidHandle);

@@ -1,14 +1,14 @@
 // The writer as the inverse of the reader: generated images of both layouts
 // come back member for member, and images that are no valid description are
 // refused with the place named.
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "description/cardSectionClash.h"
-#include "description/descriptionImageReader.h"
+#include "inpc/descriptionImageReader.h"
 #include "description/packedBlanks.h"
 #include "description/screenDefinitions.h"
 #include "descriptionFixtures.h"
@@ -47,12 +47,12 @@ class ImageGenerator {
     if (current) {
       h.screenCountWord = static_cast<int16_t>(screens + 256 * Number(0, 3));
     } else {
-      FitEarlyTrailer(image);
+      inpc::FitEarlyTrailer(image);
       // Up to 128 bytes may follow the last screen in all.
       DescriptionImage bare = image;
       bare.trailer.clear();
-      const auto withTrailer = EncodeDescription(image).size();
-      const auto lastScreenEnd = EncodeDescription(bare).size();
+      const auto withTrailer = inpc::EncodeDescription(image).size();
+      const auto lastScreenEnd = inpc::EncodeDescription(bare).size();
       const int room = 128 - static_cast<int>(withTrailer - lastScreenEnd);
       for (int i = Number(0, room); i > 0; --i) image.trailer.push_back(Byte());
     }
@@ -151,11 +151,11 @@ TEST(DescriptionWriter, GeneratedImagesComeBackMemberForMember) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     const bool current = seed % 2 == 0;
     const DescriptionImage image = ImageGenerator(seed).Generate(current);
-    const auto problems = ImageProblems(image);
+    const auto problems = inpc::ImageProblems(image);
     ASSERT_TRUE(problems.empty()) << "seed " << seed << ": " << problems.front();
     const std::vector<uint8_t> bytes = Bytes(image);
     auto reader = ReaderOn(bytes);
-    auto back = ReadDescriptionImage(*reader);
+    auto back = inpc::ReadDescriptionImage(*reader);
     ASSERT_TRUE(back.Ok()) << "seed " << seed << ": " << back.Error().message;
     ASSERT_TRUE(back.Value() == image) << "seed " << seed;
     EXPECT_EQ(Bytes(back.Value()), bytes) << "seed " << seed;
@@ -218,10 +218,10 @@ TEST(DescriptionWriter, InvalidImagesAreRefusedWithThePlaceNamed) {
   for (const auto& c : cases) {
     DescriptionImage image = c.early ? EarlyImage(2, 2) : CurrentImage(2, 2);
     c.change(image);
-    const auto problems = ImageProblems(image);
+    const auto problems = inpc::ImageProblems(image);
     ASSERT_FALSE(problems.empty()) << c.name;
     EXPECT_EQ(problems.front().substr(0, c.want.size()), c.want) << c.name;
-    auto written = WriteDescription(image);
+    auto written = inpc::WriteDescription(image);
     ASSERT_FALSE(written.Ok()) << c.name;
     EXPECT_EQ(written.Error().message, problems.front()) << c.name;
   }
@@ -230,9 +230,9 @@ TEST(DescriptionWriter, InvalidImagesAreRefusedWithThePlaceNamed) {
 TEST(DescriptionWriter, EarlyTrailerIsFittedToTheLastScreen) {
   DescriptionImage image = EarlyImage(2, 0);  // screens far shorter than 128 bytes
   ASSERT_FALSE(image.trailer.empty());
-  EXPECT_TRUE(ImageProblems(image).empty());
+  EXPECT_TRUE(inpc::ImageProblems(image).empty());
   image.trailer.pop_back();
-  EXPECT_FALSE(ImageProblems(image).empty());
+  EXPECT_FALSE(inpc::ImageProblems(image).empty());
   DescriptionImage big = EarlyImage(1, 5);
   EXPECT_TRUE(big.trailer.empty());
 }

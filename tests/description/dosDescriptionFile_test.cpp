@@ -23,7 +23,7 @@ platform::DosFileSystem DriveC(const testing_support::TemporaryDirectory& dir) {
 TEST(DosDescriptionFile, LoadsFromADriveAndReadsHelpLater) {
   testing_support::TemporaryDirectory dir;
   const std::vector<uint8_t> bytes = Bytes(CurrentImage(5, 10));
-  ASSERT_GT(bytes.size(), size_t{DescriptionReader::kBufferSize});
+  ASSERT_GT(bytes.size(), size_t{1000});  // the help lies well after the start
   std::ofstream(dir / "loads.inp", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   platform::DosFileSystem files = DriveC(dir);

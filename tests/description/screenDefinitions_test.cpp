@@ -1,11 +1,10 @@
 // Loading the screens: labels, sections, counts at their limits, the heap the
-// records take, files that end too soon, and reads on demand in a file larger
-// than the buffer.
+// records take, files that end too soon, and reads on demand.
 #include "description/screenDefinitions.h"
 
 #include <gtest/gtest.h>
 
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 #include "descriptionFixtures.h"
 
 namespace description_test {
@@ -201,7 +200,7 @@ TEST(ScreenDefinitions, DamagedDescriptionsSayWhatIsWrong) {
   }
   for (const auto& c : cases) {
     platform::HeapBudget heap;
-    auto bytes = EncodeDescription(c.image);
+    auto bytes = inpc::EncodeDescription(c.image);
     auto loaded = Load(bytes, heap);
     ASSERT_FALSE(loaded.Ok()) << c.name;
     EXPECT_EQ(loaded.Error().message, c.want) << c.name;
@@ -216,7 +215,7 @@ TEST(ScreenDefinitions, EveryCutOfTheScreensIsReportedWithItsScreen) {
   const std::vector<uint8_t> bytes = Bytes(image);
   DescriptionImage headerOnly = image;
   headerOnly.screens.clear();
-  const size_t header = EncodeDescription(headerOnly).size();
+  const size_t header = inpc::EncodeDescription(headerOnly).size();
   // The choice descriptions and help lines follow the screens.
   auto full = Load(image);
   ASSERT_TRUE(full.Ok());
@@ -244,7 +243,7 @@ TEST(ScreenDefinitions, EarlyFileCutShortLosesItsLastScreensOrIsDamaged) {
   DescriptionImage first = image;
   first.screens.pop_back();
   first.trailer.clear();
-  const size_t secondStart = EncodeDescription(first).size();
+  const size_t secondStart = inpc::EncodeDescription(first).size();
   // With more than 128 bytes after its start, screen 2 is read, and ends early.
   platform::HeapBudget heap;
   auto loaded = Load(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(secondStart + 129)), heap);

@@ -4,7 +4,7 @@
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
 #include "description/descriptionFile.h"
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 #include "description/screenDefinitions.h"
 #include "editor/editField.h"
 #include "editor/statusLine.h"
@@ -89,7 +89,7 @@ description::DescriptionImage EditorImage(bool metricValues, bool warnings) {
 void ScreenTest::Load(const description::DescriptionImage& image) {
   ctx.reset();
   data.reset();
-  const auto bytes = description::WriteDescription(image);
+  const auto bytes = inpc::WriteDescription(image);
   ASSERT_TRUE(bytes.Ok()) << bytes.Error().message;
   reader = std::make_unique<description::DescriptionReader>();
   reader->Open(std::make_unique<description::MemoryDescriptionFile>(bytes.Value()), "TEST.INP");

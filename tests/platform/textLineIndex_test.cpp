@@ -1,5 +1,5 @@
 // A text file's line index gives the lines the text file reader reads, in
-// files of one block and of more.
+// files of one block and of more, and stops at the number of lines asked for.
 #include "platform/textLineIndex.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +38,24 @@ TEST(TextLineIndexTest, TheLinesTheTextFileReads) {
     if (!read.empty()) {
       EXPECT_EQ(index->Line(0, 3), read[0].substr(0, 3)) << "the first characters of a line";
     }
+  }
+  // Asked for at most a number of lines, it says whether there are more.
+  struct LimitCase {
+    std::string bytes;
+    size_t most, count;
+    bool more;
+  };
+  const LimitCase limits[] = {
+      {"A\r\nB\r\n", 2, 2, false}, {"A\r\nB\r\nC", 2, 2, true}, {"A\r\nB\r\n\x1A" "C\r\n", 2, 2, false},
+      {"A\rB\r\n", 1, 1, true},    {"A\r\n", 0, 0, true},         {"", 0, 0, false},
+      {std::string(kBlock - 1, 'a') + "\r\n", 1, 1, false},
+  };
+  for (const LimitCase& c : limits) {
+    std::ofstream(tree / "IN.TXT", std::ios::binary) << c.bytes;
+    auto index = TextLineIndex::Read(files, "C:\\IN.TXT", c.most);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->Count(), c.count) << testing::PrintToString(c.bytes.substr(0, 20)) << " at most " << c.most;
+    EXPECT_EQ(index->MoreLines(), c.more) << testing::PrintToString(c.bytes.substr(0, 20)) << " at most " << c.most;
   }
   const auto missing = TextLineIndex::Read(files, "C:\\NONE.TXT");
   ASSERT_FALSE(missing);

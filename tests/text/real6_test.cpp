@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,17 @@ TEST(Real6, RoundsToNearestAndKeepsRange) {
   // Below the smallest six-byte real (2^-128) the nearer of it and 0.
   EXPECT_EQ(Real6::Of(-2.5e-39).ToDouble(), -std::ldexp(1.0, -128));
   EXPECT_TRUE(Real6::Of(std::ldexp(1.0, -129)).IsZero());
+  EXPECT_TRUE(Real6::FromDouble(-5e-324)->IsZero());  // a subnormal double
+  // Halfway between two reals (39 bits of fraction) goes to the even one.
+  const double unit = std::ldexp(1.0, -39);
+  for (const auto& [value, nearest] : std::vector<std::pair<double, double>>{
+           {1 + unit / 2, 1},
+           {1 + 3 * unit / 2, 1 + 2 * unit},
+           {1 + unit / 2 + std::ldexp(1.0, -52), 1 + unit},
+           {-(1 + 3 * unit / 2), -(1 + 2 * unit)},
+           {2 - unit / 4, 2}}) {
+    EXPECT_EQ(Real6::Of(value).ToDouble(), nearest) << value;
+  }
   for (double v : {123456.789, -0.000123, 1.7e38, 3e-39, 99999999999.0}) {
     const double once = Real6::Of(v).ToDouble();
     EXPECT_EQ(Real6::Of(once).ToDouble(), once) << v;

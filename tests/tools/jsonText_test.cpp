@@ -89,26 +89,28 @@ TEST(JsonTextTest, StringsWrittenAsTheReaderReadsThem) {
 
 TEST(CsvTextTest, RecordsAndFields) {
   std::string csv;
-  for (const std::string field : {"plain", "a,b", "say \"hi\"", "two\r\nlines", ""}) {
+  for (const std::string field : {"plain", "a,b", "say \"hi\"", "two\r\nlines", "\"", ""}) {
     inpc::AppendCsvField(csv, field);
     csv += ',';
   }
   csv.back() = '\n';
-  EXPECT_EQ(csv, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\",\n");
+  EXPECT_EQ(csv, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\",\"\"\"\",\n");
   csv += "x\r\nlast";
   size_t at = 0;
   int line = 0;
-  std::vector<std::string> fields;
+  inpc::CsvRecord record;
+  const auto& fields = record.fields;
   std::string error;
-  ASSERT_TRUE(inpc::NextCsvRecord(csv, at, line, fields, error));
-  EXPECT_EQ(fields, (std::vector<std::string>{"plain", "a,b", "say \"hi\"", "two\r\nlines", ""}));
+  ASSERT_TRUE(inpc::NextCsvRecord(csv, at, line, record, error));
+  // Two fields with doubled quotes: the second one's copy leaves the first one's standing.
+  EXPECT_EQ(fields, (std::vector<std::string_view>{"plain", "a,b", "say \"hi\"", "two\r\nlines", "\"", ""}));
   EXPECT_EQ(line, 2);  // the record took two lines
-  ASSERT_TRUE(inpc::NextCsvRecord(csv, at, line, fields, error));
-  EXPECT_EQ(fields, std::vector<std::string>{"x"});
-  ASSERT_TRUE(inpc::NextCsvRecord(csv, at, line, fields, error));
-  EXPECT_EQ(fields, std::vector<std::string>{"last"});
+  ASSERT_TRUE(inpc::NextCsvRecord(csv, at, line, record, error));
+  EXPECT_EQ(fields, std::vector<std::string_view>{"x"});
+  ASSERT_TRUE(inpc::NextCsvRecord(csv, at, line, record, error));
+  EXPECT_EQ(fields, std::vector<std::string_view>{"last"});
   EXPECT_EQ(line, 4);
-  EXPECT_FALSE(inpc::NextCsvRecord(csv, at, line, fields, error));
+  EXPECT_FALSE(inpc::NextCsvRecord(csv, at, line, record, error));
   EXPECT_EQ(error, "");
 
   for (const auto& [text, wanted] : std::vector<std::pair<std::string, std::string>>{
@@ -117,7 +119,7 @@ TEST(CsvTextTest, RecordsAndFields) {
            {"\"ab", "a quoted field without its closing quote"}}) {
     at = 0;
     error.clear();
-    EXPECT_FALSE(inpc::NextCsvRecord(text, at, line, fields, error));
+    EXPECT_FALSE(inpc::NextCsvRecord(text, at, line, record, error));
     EXPECT_EQ(error, wanted) << text;
   }
 }

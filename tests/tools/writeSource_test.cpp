@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "description/descriptionWriter.h"
+#include "inpc/descriptionWriter.h"
 #include "description/packedBlanks.h"
 #include "inpc/cp437.h"
 #include "inpc/inpcCommands.h"
@@ -56,8 +56,8 @@ DescriptionImage SmallImage(bool current) {
 }
 
 std::vector<uint8_t> Written(DescriptionImage image) {
-  FitEarlyTrailer(image);
-  auto bytes = WriteDescription(image);
+  inpc::FitEarlyTrailer(image);
+  auto bytes = inpc::WriteDescription(image);
   EXPECT_TRUE(bytes.Ok()) << bytes.Error().message;
   return bytes.Ok() ? bytes.Value() : std::vector<uint8_t>{};
 }
@@ -110,7 +110,7 @@ TEST(DecompileOtherFiles, OddMembersComeBackByteForByte) {
     const auto bytes = Written(image);
     if (!current) {
       image.trailer.assign(100, 0xAB);  // more than the fewest needed
-      auto again = WriteDescription(image);
+      auto again = inpc::WriteDescription(image);
       ASSERT_TRUE(again.Ok()) << again.Error().message;
       EXPECT_EQ(Recompiled(again.Value()), again.Value());
     }

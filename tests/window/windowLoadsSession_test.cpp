@@ -2,7 +2,9 @@
 // --window on a copy of the sample folder under Xvfb, keys from xdotool, the
 // screen read back from the window's dots through the font table: the start
 // menu, F10 for a new file, a name typed, the shift display under lone Alt,
-// Ctrl and Shift, F10 to save and run democalc, and the clean end after it.
+// Ctrl and Shift, F10 to save and run democalc, and the clean end after it;
+// and one window for a whole session, a program's run and the start after
+// it included.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +99,14 @@ class WindowLoadsSessionTest : public ::testing::Test {
     return false;
   }
 
+  // The input system's windows on the display.
+  std::vector<std::string> WindowIds() {
+    std::istringstream text(Output("xdotool search --name '^zerudaro$' 2>/dev/null"));
+    std::vector<std::string> ids;
+    for (std::string id; text >> id;) ids.push_back(id);
+    return ids;
+  }
+
   // The screen as the window shows it now.
   std::string Screen(int row = 0) {
     const std::string geometry = Output("xdotool getwindowgeometry " + window_ + " 2>/dev/null");
@@ -172,33 +182,54 @@ TEST_F(WindowLoadsSessionTest, NewFileRunAndBack) {
   EXPECT_TRUE(fs::exists(folder_ / "WINJOB.PRN"));
 }
 
-TEST_F(WindowLoadsSessionTest, TheProgramsOutputShowsAtThePauseAfterAFaultyRun) {
-  // A calculation program that reports on the console and fails.
+TEST_F(WindowLoadsSessionTest, OneWindowForTheWholeSessionShowsTheProgramsOutputWhileItRunsAndAtThePause) {
+  // A calculation program that reports on the console, waits for the test
+  // to have seen that while it runs, and fails.
   {
     std::ofstream script(folder_ / "democalc", std::ios::trunc);
-    script << "#!/bin/sh\necho 'CASE 1  OFFICE WING'\necho 'ERROR: WALL AREA BELOW ZERO' >&2\nexit 1\n";
+    script << "#!/bin/sh\necho 'CASE 1  OFFICE WING'\necho 'ERROR: WALL AREA BELOW ZERO' >&2\n"
+              "while [ ! -e seen ]; do sleep 0.05; done\nexit 1\n";
   }
   fs::permissions(folder_ / "democalc", fs::perms::owner_all);
   StartRoot("LOADS1");
   ASSERT_TRUE(FindWindow()) << "no window";
+  const std::string first = window_;
   ASSERT_TRUE(WaitForText("Input data file :\x10" "C:\\LOADS1")) << Screen();
-  // Moved and made larger, the window opens there again after the run.
   ASSERT_EQ(Shell("xdotool windowmove --sync " + window_ + " 40 30 windowsize --sync " + window_ + " 1400 900"), 0);
   ASSERT_TRUE(WaitForText("Input data file :\x10" "C:\\LOADS1")) << Screen();
   Keys("F10");
-  // The input system comes back in a window of its own, with the output above the pause.
-  ASSERT_TRUE(WaitFor([&] { return FindWindow() && Screen(25).find("Strike any key to continue...") != std::string::npos; }))
+  // The program's output in the same window while it runs; closing the
+  // window meanwhile is not taken (the program reads the terminal).
+  ASSERT_TRUE(WaitForText("ERROR: WALL AREA BELOW ZERO")) << Screen();
+  EXPECT_NE(Screen().find("CASE 1  OFFICE WING"), std::string::npos) << Screen();
+  EXPECT_EQ(WindowIds(), std::vector<std::string>{first});
+  ASSERT_TRUE(window_test::AskToClose(std::stoul(window_)));
+  std::ofstream(folder_ / "seen") << "";
+
+  // The input system back in that window, with the output above the pause.
+  ASSERT_TRUE(WaitFor([&] { return Screen(25).find("Strike any key to continue...") != std::string::npos; }))
       << Screen();
   const std::string paused = Screen();
+  EXPECT_NE(paused.find("CASE 1  OFFICE WING"), std::string::npos) << paused;
+  EXPECT_NE(paused.find("ERROR: WALL AREA BELOW ZERO"), std::string::npos) << paused;
+  EXPECT_EQ(WindowIds(), std::vector<std::string>{first}) << "a second window";
   const std::string geometry = Output("xdotool getwindowgeometry " + window_);
   EXPECT_NE(geometry.find("Position: 40,30"), std::string::npos) << geometry;
   EXPECT_NE(geometry.find("Geometry: 1400x900"), std::string::npos) << geometry;
-  EXPECT_NE(paused.find("CASE 1  OFFICE WING"), std::string::npos) << paused;
-  EXPECT_NE(paused.find("ERROR: WALL AREA BELOW ZERO"), std::string::npos) << paused;
-  // A key goes on to the editing screen, the output gone.
+  // Keys reach the second start: one goes on to the editing screen, the output gone.
   Keys("space");
   ASSERT_TRUE(WaitForText("Screen:   1 of")) << Screen();
   EXPECT_EQ(Screen().find("OFFICE WING"), std::string::npos) << Screen();
+  // Closing the window now is the way out: the question first.
+  ASSERT_TRUE(window_test::AskToClose(std::stoul(window_)));
+  ASSERT_TRUE(WaitForText("Exit the Program")) << Screen();
+  EXPECT_EQ(WindowIds(), std::vector<std::string>{first});
+  // Nothing changed since the save before the run: yes ends the session.
+  Keys("y");
+  int status = 0;
+  ASSERT_TRUE(WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) << Screen();
+  pid_ = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   // And the output still reached the terminal the root runs in.
   std::ifstream out(folder_ / "root.out");
   std::stringstream text;

@@ -45,6 +45,9 @@ unsigned long XWindowOf(SDL_Window* window);
 // The keycode of a key by its keysym name, for xdotool: given a modifier's
 // name, xdotool presses Shift around some of them (Shift_R), a keycode alone.
 int KeycodeOf(const std::string& keysym);
+// Asks the window to close, as a window manager's close button does
+// (WM_DELETE_WINDOW); whether the request went out.
+bool AskToClose(unsigned long window);
 // Whether a program is on PATH.
 bool Installed(const std::string& program);
 

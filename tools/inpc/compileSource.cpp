@@ -10,7 +10,7 @@
 #include "cp437.h"
 #include "description/cardText.h"
 #include "description/descriptionRecords.h"
-#include "description/descriptionWriter.h"
+#include "descriptionWriter.h"
 #include "description/packedBlanks.h"
 #include "sourceTable.h"
 
@@ -520,7 +520,7 @@ description::DescriptionImage CompileSource(const std::string& text, const std::
     if (bytes->size() > kMaxTrailer) p.FailAt(*trailer, "trailer", "at most 128 bytes may follow the last screen");
     image.trailer.assign(bytes->begin(), bytes->end());
   } else {
-    description::FitEarlyTrailer(image);
+    inpc::FitEarlyTrailer(image);
   }
   CheckWholeDescription(image, flags.intent, *screens, fileName, options);
   return image;

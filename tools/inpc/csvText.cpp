@@ -25,40 +25,44 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out += '"';
 }
 
-bool NextCsvRecord(std::string_view text, size_t& at, int& line, std::vector<std::string>& fields, std::string& error) {
-  if (at >= text.size()) {
-    fields.clear();
-    return false;
-  }
+bool NextCsvRecord(std::string_view text, size_t& at, int& line, CsvRecord& record, std::string& error) {
+  auto& fields = record.fields;
+  fields.clear();
+  if (at >= text.size()) return false;
   ++line;
-  // The strings of the record before are filled again, not made anew.
-  size_t count = 0;
+  size_t copies = 0;  // of record.unquoted in use; the strings are filled again, not made anew
   for (;;) {
-    if (count == fields.size()) fields.emplace_back();
-    std::string& field = fields[count++];
-    field.clear();
     if (at < text.size() && text[at] == '"') {
-      ++at;
+      const size_t start = ++at;
+      std::string* copy = nullptr;  // made at the first doubled quote
       for (;;) {
         const size_t quote = text.find('"', at);
         if (quote == std::string_view::npos) {
-          fields.resize(count - 1);
           error = "a quoted field without its closing quote";
           return false;
         }
         const std::string_view part = text.substr(at, quote - at);
-        for (const char c : part) line += c == '\n';
-        field.append(part);
+        line += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
         at = quote + 1;
         if (at < text.size() && text[at] == '"') {
-          field += '"';
+          if (copy == nullptr) {
+            if (copies == record.unquoted.size()) record.unquoted.emplace_back();
+            copy = &record.unquoted[copies++];
+            copy->clear();
+          }
+          copy->append(part).push_back('"');
           ++at;
           continue;
+        }
+        if (copy == nullptr) {
+          fields.push_back(text.substr(start, quote - start));
+        } else {
+          copy->append(part);
+          fields.push_back(*copy);
         }
         break;
       }
       if (at < text.size() && text[at] != ',' && text[at] != '\r' && text[at] != '\n') {
-        fields.resize(count - 1);
         error = "text after a quoted field's closing quote";
         return false;
       }
@@ -66,11 +70,10 @@ bool NextCsvRecord(std::string_view text, size_t& at, int& line, std::vector<std
       size_t end = at;
       while (end < text.size() && !Special(text[end])) ++end;
       if (end < text.size() && text[end] == '"') {
-        fields.resize(count - 1);
         error = "a quote inside a field that does not start with one";
         return false;
       }
-      field.assign(text.substr(at, end - at));
+      fields.push_back(text.substr(at, end - at));
       at = end;
     }
     if (at >= text.size()) break;
@@ -79,7 +82,6 @@ bool NextCsvRecord(std::string_view text, size_t& at, int& line, std::vector<std
     if (c == '\r' && at < text.size() && text[at] == '\n') ++at;
     break;
   }
-  fields.resize(count);
   return true;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <map>
+#include <iterator>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -17,6 +17,7 @@
 #include "description/descriptionReader.h"
 #include "description/screenDefinitions.h"
 #include "options/programOptions.h"
+#include "pageChecks.h"
 #include "platform/hostPathFiles.h"
 #include "platform/rootMemory.h"
 #include "root/rootBlock.h"
@@ -33,15 +34,30 @@ std::string Trimmed(std::string_view text) {
 
 // Where each page's cards came from, by screen, alternative and page; a page
 // filled again keeps the lines of its last filling.
+// Sorted by page, in the order read within one (a tree node a page cost a
+// tenth of a large file's check, and only faults look a page up).
 using PageKey = std::tuple<int, int, int>;
-using CardSources = std::map<PageKey, std::vector<data::CardSource>>;
+using CardSources = std::vector<std::pair<PageKey, std::vector<data::CardSource>>>;
+
+CardSources SourcesOf(std::vector<data::PageSource>& pages) {
+  CardSources sources;
+  sources.reserve(pages.size());
+  for (auto& page : pages) sources.emplace_back(PageKey{page.screen, page.alternative, page.page}, std::move(page.cards));
+  const auto byPage = [](const auto& x, const auto& y) { return x.first < y.first; };
+  if (!std::is_sorted(sources.begin(), sources.end(), byPage)) std::stable_sort(sources.begin(), sources.end(), byPage);
+  return sources;
+}
 
 int LineOf(const CardSources& sources, int screen, int alternative, int page, int field) {
-  const auto found = sources.find({screen, alternative, page});
-  if (found == sources.end() || found->second.empty()) return 0;
+  const PageKey key{screen, alternative, page};
+  const auto after = std::upper_bound(sources.begin(), sources.end(), key,
+                                      [](const PageKey& k, const auto& source) { return k < source.first; });
+  if (after == sources.begin() || std::prev(after)->first != key) return 0;
+  const auto& cards = std::prev(after)->second;  // the last filling of the page
+  if (cards.empty()) return 0;
   // The card that holds the field is the last one to start at or before it.
-  int line = found->second.front().line;
-  for (const auto& card : found->second)
+  int line = cards.front().line;
+  for (const auto& card : cards)
     if (card.firstField <= field) line = card.line;
   return line;
 }
@@ -173,7 +189,8 @@ FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, 
   return CheckDataBytes(program, bytes, path, units);
 }
 
-FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, const std::string& path, CheckUnits units) {
+FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, const std::string& path, CheckUnits units,
+                         unsigned threads) {
   FileCheck result;
   // A heap of the file's own, which holds the description as the input
   // system's heap would, and a root block of its own that names the file.
@@ -198,17 +215,12 @@ FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, 
   if (loaded.RanLow()) return result;
   const bool metricUnits = units == CheckUnits::kAsFile ? loaded.metricUnits : units == CheckUnits::kMetric;
 
-  CardSources sources;
-  for (auto& page : loaded.pages) sources[{page.screen, page.alternative, page.page}] = std::move(page.cards);
+  const CardSources sources = SourcesOf(loaded.pages);
 
   // As before a run: the schedules in order, then every page checked.
   schedule::NormaliseSchedulePages(data);
-  check::InputCheckHandlers handlers;
-  handlers.onFault = [&](const check::InputFault& found) {
+  for (const check::InputFault& found : EveryPageFault(data, metricUnits, threads))
     result.faults.push_back(FaultOf(data, sources, found));
-    return true;
-  };
-  check::CheckEveryPage(data, metricUnits, handlers);
 
   // In the order of the file, as a compiler reports; what no line holds last.
   PutInReportOrder(result.faults);

@@ -100,7 +100,9 @@ struct FileCheck {
 // Every fault of the file at `path`, in the order of the check. Texts are in
 // code page 437, as the input system holds them. Nothing is written.
 FileCheck CheckDataFile(const CheckedProgram& program, const std::string& path, CheckUnits units);
-// The same over the file's bytes, `path` the name it goes by.
-FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, const std::string& path, CheckUnits units);
+// The same over the file's bytes, `path` the name it goes by; the pages of
+// a large file on up to `threads` threads.
+FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, const std::string& path, CheckUnits units,
+                         unsigned threads = 1);
 
 }  // namespace inpc

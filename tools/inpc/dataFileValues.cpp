@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -199,7 +200,7 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
 }
 
 FileCheck CheckDataFileBytes(const CheckedProgram& program, std::string_view bytes, const std::string& name) {
-  return CheckDataBytes(program, bytes, name, CheckUnits::kAsFile);
+  return CheckDataBytes(program, bytes, name, CheckUnits::kAsFile, std::max(1u, std::thread::hardware_concurrency()));
 }
 
 }  // namespace inpc

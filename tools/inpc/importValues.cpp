@@ -241,6 +241,7 @@ class Assembler {
     Page made;
     made.values.page = page;
     made.values.values.resize(fields);
+    made.values.cards.reserve(fields + 1);  // the page's line and a line a value, mostly
     made.values.cards.push_back({1, line});
     made.givenOn.assign(fields, 0);
     lastKey_ = key;
@@ -476,9 +477,10 @@ class JsonImport {
 void ReadCsv(std::string_view text, Assembler& out) {
   size_t at = 0;
   int line = 0;
-  std::vector<std::string> fields;
+  CsvRecord record;
+  const auto& fields = record.fields;
   std::string error;
-  if (!NextCsvRecord(text, at, line, fields, error)) {
+  if (!NextCsvRecord(text, at, line, record, error)) {
     out.Problem(1, error.empty() ? "no header row" : error);
     return;
   }
@@ -499,7 +501,7 @@ void ReadCsv(std::string_view text, Assembler& out) {
   RawValue value;
   for (;;) {
     const int rowLine = line + 1;
-    if (!NextCsvRecord(text, at, line, fields, error)) break;
+    if (!NextCsvRecord(text, at, line, record, error)) break;
     if (fields.size() == 1 && Trimmed(fields[0]).empty()) continue;
     auto cell = [&](size_t i) { return i < fields.size() ? Trimmed(fields[i]) : std::string_view(); };
     auto number = [&](size_t i, const char* what, bool optional) {
@@ -530,7 +532,7 @@ void ReadCsv(std::string_view text, Assembler& out) {
     value.named = value.field == kNotGiven && !cell(nameColumn).empty();
     value.name = value.named ? cell(nameColumn) : std::string_view();
     if (valueColumn < fields.size()) {
-      value.value.swap(fields[valueColumn]);
+      value.value.assign(fields[valueColumn]);
     } else {
       value.value.clear();
     }

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "description/descriptionFile.h"
-#include "description/descriptionImageReader.h"
+#include "descriptionImageReader.h"
 #include "description/descriptionReader.h"
-#include "description/descriptionWriter.h"
+#include "descriptionWriter.h"
 #include "memberFile.h"
 #include "sourceTable.h"
 #include "writeSource.h"
@@ -14,7 +14,7 @@ namespace inpc {
 
 std::vector<uint8_t> CompileToBytes(const std::string& source, const std::string& fileName, const CompileOptions& options) {
   const description::DescriptionImage image = CompileSource(source, fileName, options);
-  auto bytes = description::WriteDescription(image);
+  auto bytes = inpc::WriteDescription(image);
   if (!bytes) throw SourceFailure({fileName, 0, 0, "", bytes.Error().message});
   return std::move(bytes).Value();
 }
@@ -22,7 +22,7 @@ std::vector<uint8_t> CompileToBytes(const std::string& source, const std::string
 description::DescriptionResult<description::DescriptionImage> ReadImage(const std::string& bytes, const std::string& fileName) {
   description::DescriptionReader reader;
   reader.Open(std::make_unique<description::MemoryDescriptionFile>(std::vector<uint8_t>(bytes.begin(), bytes.end())), fileName);
-  return description::ReadDescriptionImage(reader);
+  return inpc::ReadDescriptionImage(reader);
 }
 
 description::DescriptionResult<std::string> DecompileBytes(const std::string& bytes, const std::string& fileName) {

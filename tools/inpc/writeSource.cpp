@@ -6,7 +6,7 @@
 
 #include "cp437.h"
 #include "description/descriptionRecords.h"
-#include "description/descriptionWriter.h"
+#include "descriptionWriter.h"
 #include "description/freeFormatKind.h"
 #include "description/packedBlanks.h"
 #include "real6Text.h"
@@ -277,7 +277,7 @@ std::string WriteSource(const description::DescriptionImage& image, const std::s
   } else {
     // The filler the compiler adds by itself is left out.
     description::DescriptionImage fitted = image;
-    description::FitEarlyTrailer(fitted);
+    inpc::FitEarlyTrailer(fitted);
     if (fitted.trailer != image.trailer) out.Key("trailer", "\"" + Hex(image.trailer.data(), image.trailer.size()) + "\"");
   }
   out.Line();

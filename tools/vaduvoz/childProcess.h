@@ -23,6 +23,9 @@ struct ChildStart {
   // the root's parent left SIGTERM ignored), and does not start once it has;
   // on Windows it is in a job the system ends with the root.
   bool endsWithRoot = false;
+  // A descriptor the child keeps (every other one of the root's is closed
+  // on exec); -1: none. Only the POSIX root passes one on.
+  int keptDescriptor = -1;
 };
 
 // How a start ended: the exit code (128 + the signal for a child killed by
@@ -35,6 +38,11 @@ struct ChildResult {
 
 // Installs the handlers that forward signals to the running child.
 void InstallSignalForwarding();
+// In a root with threads, the forwarded signals held back from the calling
+// thread (and the threads it starts), or let through to it again: the one
+// thread that runs the children takes them, so that none reaches a thread
+// while the child it is meant for is not yet known.
+void HoldForwardedSignals(bool held);
 // The signal that asks the root to end, or 0.
 int EndSignal() noexcept;
 

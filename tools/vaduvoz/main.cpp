@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "root/handBackArea.h"
@@ -22,6 +23,7 @@
 #include "vaduvoz/programSearch.h"
 #include "vaduvoz/reportCommand.h"
 #include "vaduvoz/terminalModes.h"
+#include "vaduvoz/windowHost.h"
 
 namespace {
 
@@ -33,9 +35,10 @@ constexpr int kCannotStart = 127;  // as a shell says of a program it cannot run
 // Starts the input system until it ends without a command and gives its exit
 // code. The same parameters go to every start: after a command the input
 // system takes the names from the RootBlock and ignores them.
-// With `window` the input system shows in a window of its own (QEL_DISPLAY).
+// With `window` every start shows in that one window (QEL_DISPLAY, and the
+// link to it in QEL_WINDOW_LINK).
 int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std::vector<std::string>& parameters,
-                   const vaduvoz::TerminalModes& terminal, bool window) {
+                   const vaduvoz::TerminalModes& terminal, vaduvoz::WindowHost* window) {
   const std::vector<std::string> environment = vaduvoz::EnvironmentWith(platform::kRootMemoryVariable, memory.Path());
   std::vector<std::string> inputEnvironment = environment;
   // In a window, what the programs run write is kept for the input system
@@ -45,26 +48,28 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
     output.emplace();
     std::erase_if(inputEnvironment, [](const std::string& entry) {
       return entry.starts_with("QEL_DISPLAY=") || entry.starts_with("QEL_PROGRAM_OUTPUT=") ||
-             entry.starts_with("QEL_WINDOW_PLACE=");
+             entry.starts_with("QEL_WINDOW_PLACE=") || entry.starts_with("QEL_WINDOW_LINK=");
     });
     inputEnvironment.push_back("QEL_DISPLAY=window");
-    if (!output->Path().empty()) {
-      inputEnvironment.push_back("QEL_PROGRAM_OUTPUT=" + output->Path());
-      // Each start's window opens where the last one was left.
-      inputEnvironment.push_back("QEL_WINDOW_PLACE=" + output->Path() + ".place");
-    }
+    if (!output->Path().empty()) inputEnvironment.push_back("QEL_PROGRAM_OUTPUT=" + output->Path());
   }
-  // The window's place goes with the session.
-  struct PlaceRemover {
-    std::string path;
-    ~PlaceRemover() {
-      if (!path.empty()) std::remove(path.c_str());
-    }
-  } placeRemover{output && !output->Path().empty() ? output->Path() + ".place" : std::string()};
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
   while (vaduvoz::EndSignal() == 0) {
-    const vaduvoz::ChildResult run = vaduvoz::RunChild({inputSystem, arguments, inputEnvironment, {}, true});
+    vaduvoz::ChildStart start{inputSystem, arguments, inputEnvironment, {}, true};
+    platform::WindowLink link;
+    if (window) {
+      auto attached = window->Attach();
+      if (!attached) {
+        std::fprintf(stderr, "vaduvoz: %s\n", attached.Error().message.c_str());
+        return 1;
+      }
+      link = std::move(attached).Value();
+      start.keptDescriptor = link.Descriptor();
+      start.environment.push_back("QEL_WINDOW_LINK=" + std::to_string(link.Descriptor()));
+    }
+    const vaduvoz::ChildResult run = vaduvoz::RunChild(start);
+    link.Close();
     // Killed, the input system left the terminal raw in its own screen.
     if (run.killedBySignal) terminal.Restore();
     if (!run.exitCode) {
@@ -82,11 +87,15 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
     auto files = platform::DosFileSystem::FromEnvironment();
     // Not the editor's: it needs the terminal itself.
     const bool editorRun = block && block->IsSet(root::RootBlock::editorRunMarker);
-    if (output && !editorRun) output->Begin();
+    if (output && !editorRun) {
+      output->Begin();
+      window->ShowRun(output->Path());
+    }
     const vaduvoz::CommandOutcome outcome =
         files ? vaduvoz::RunHandedBackCommand(command, programDirectory, files.Value(), environment)
               : vaduvoz::CommandOutcome{static_cast<int>(platform::DosError::kInvalidDrive), false};
     if (output) output->End();
+    if (window) window->EndRun();
     const int returnCode = outcome.returnCode;
     root::DosArea(memory).Set(root::DosArea::returnCode, static_cast<uint16_t>(returnCode));
     // A program that could not even start says nothing itself: the message
@@ -117,7 +126,9 @@ until it ends without one; then ends with its exit code.
   DATADIR   the directory of the data files
   --window  show the input system in a window of its own (SDL2) instead of
             the terminal: the text screen in its own font and colours,
-            tones on the sound card, every key (QEL_DISPLAY=window)
+            tones on the sound card, every key (QEL_DISPLAY=window); the
+            one window stays open for the whole session and shows what
+            the calculation program writes while it runs
 
 Run it in the program folder, the directory holding the descriptions, their
 member and help files and the calculation programs; QEL_DRIVES maps it (and
@@ -165,7 +176,26 @@ int main(int argc, char** argv) {
       return 1;
     }
     root::RootBlock::Name(*memory);
-    exitCode = RunInputSystem(*memory, *inputSystem, parameters, terminal, window);
+    if (!window) {
+      exitCode = RunInputSystem(*memory, *inputSystem, parameters, terminal, nullptr);
+    } else {
+      // The window's events on this thread, the session on another, which
+      // alone takes the signals passed on to the children.
+      vaduvoz::HoldForwardedSignals(true);
+      auto opened = vaduvoz::WindowHost::Open();
+      if (!opened) {
+        std::fprintf(stderr, "vaduvoz: %s\n", opened.Error().message.c_str());
+        return 1;
+      }
+      vaduvoz::WindowHost& host = *opened.Value();
+      std::thread session([&] {
+        vaduvoz::HoldForwardedSignals(false);
+        exitCode = RunInputSystem(*memory, *inputSystem, parameters, terminal, &host);
+        host.Finish();
+      });
+      host.Run();
+      session.join();
+    }
   }  // the memory's file and directory are removed here, on every way out
   if (const int signalNumber = vaduvoz::EndSignal()) {
     vaduvoz::EndAsSignalled(signalNumber);

@@ -56,12 +56,18 @@ void FilePrinter::Open() {
 void FilePrinter::Write(std::string_view bytes) {
   if (fd_ < 0 && !problem_) Open();
   if (fd_ < 0 || problem_) return;
+  // A piece as large as the buffer goes out as it is, not copied first.
+  if (buffer_.empty() && bytes.size() >= kFileBufferBytes) return WriteOut(bytes);
   buffer_ += bytes;
   if (buffer_.size() >= kFileBufferBytes) Flush();
 }
 
 void FilePrinter::Flush() {
-  std::string_view rest = buffer_;
+  WriteOut(buffer_);
+  buffer_.clear();
+}
+
+void FilePrinter::WriteOut(std::string_view rest) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
   while (fd_ >= 0 && !problem_ && !rest.empty()) {
     const ssize_t n = ::write(fd_, rest.data(), rest.size());
@@ -87,7 +93,6 @@ void FilePrinter::Flush() {
     pollfd ready{fd_, POLLOUT, 0};
     ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), kWaitStepMs)));
   }
-  buffer_.clear();
 }
 
 // ---- CommandPrinter ----

@@ -51,13 +51,18 @@ void FilePrinter::Write(std::string_view bytes) {
     if (fd_ < 0) Fail("cannot open", errno);
   }
   if (fd_ < 0) return;
+  // A piece as large as the buffer goes out as it is, not copied first.
+  if (buffer_.empty() && bytes.size() >= kFileBufferBytes) return WriteOut(bytes);
   buffer_ += bytes;
   if (buffer_.size() >= kFileBufferBytes) Flush();
 }
 
 void FilePrinter::Flush() {
-  if (buffer_.empty()) return;
-  std::string_view rest = buffer_;
+  WriteOut(buffer_);
+  buffer_.clear();
+}
+
+void FilePrinter::WriteOut(std::string_view rest) {
   while (fd_ >= 0 && !rest.empty()) {
     const int n = _write(fd_, rest.data(), static_cast<unsigned>(std::min<size_t>(rest.size(), 1u << 30)));
     if (n <= 0) {
@@ -66,7 +71,6 @@ void FilePrinter::Flush() {
     }
     rest.remove_prefix(static_cast<size_t>(n));
   }
-  buffer_.clear();
 }
 
 // ---- CommandPrinter ----

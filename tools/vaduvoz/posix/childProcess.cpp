@@ -1,6 +1,7 @@
 #include "vaduvoz/childProcess.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
@@ -70,6 +71,7 @@ int DeathSignal() noexcept {
     // the terminal, saving and running on with nobody to hand back to.
     if (::prctl(PR_SET_PDEATHSIG, DeathSignal()) != 0 || ::getppid() != root) ::_exit(127);
   }
+  if (start.keptDescriptor >= 0) ::fcntl(start.keptDescriptor, F_SETFD, 0);
   ::sigprocmask(SIG_SETMASK, &oldMask, nullptr);
   if (start.workingDirectory.empty() || ::chdir(start.workingDirectory.c_str()) == 0) {
     ::execve(start.program.c_str(), argv, envp);
@@ -91,6 +93,11 @@ void InstallSignalForwarding() {
     if (::sigaction(signalNumber, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
     forwarding[signalNumber] = ::sigaction(signalNumber, &action, nullptr) == 0;
   }
+}
+
+void HoldForwardedSignals(bool held) {
+  const sigset_t forwarded = ForwardedSet();
+  ::pthread_sigmask(held ? SIG_BLOCK : SIG_UNBLOCK, &forwarded, nullptr);
 }
 
 int EndSignal() noexcept { return endSignal; }

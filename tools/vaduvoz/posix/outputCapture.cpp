@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/terminalSession.h"
+#include "vaduvoz/childProcess.h"
 
 namespace vaduvoz {
 
@@ -78,7 +79,10 @@ void OutputCapture::Begin() {
   ::dup2(fds[1], 1);
   ::dup2(fds[1], 2);
   ::close(fds[1]);
-  copier->thread = std::thread([c = copier.get()] { c->Copy(); });
+  copier->thread = std::thread([c = copier.get()] {
+    HoldForwardedSignals(true);
+    c->Copy();
+  });
   copier_ = std::move(copier);
 }
 

@@ -39,6 +39,9 @@ std::wstring EnvironmentBlock(const std::vector<std::string>& environment) {
 
 void InstallSignalForwarding() { ::SetConsoleCtrlHandler(NoteEndingEvent, TRUE); }
 
+// The console's events come on a thread of the system's own: nothing to hold.
+void HoldForwardedSignals(bool) {}
+
 int EndSignal() noexcept { return endSignal; }
 
 ChildResult RunChild(const ChildStart& start) {

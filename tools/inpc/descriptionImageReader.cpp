@@ -1,12 +1,54 @@
 #include "descriptionImageReader.h"
 
-#include "descriptionHeader.h"
-#include "descriptionRecords.h"
+#include "description/descriptionHeader.h"
+#include "description/descriptionRecords.h"
+#include "description/screenDefinitions.h"
 
-namespace description {
+namespace inpc {
+
+using namespace description;
+
+namespace {
+
+// Where a field's help and choice descriptions lie (current layout).
+struct FieldPlaces {
+  int32_t choicesOffset = 0;
+  int32_t helpOffset = 0;
+};
+
+FieldImage ReadFieldImage(DescriptionReader& reader, const RecordLayout& layout, FieldPlaces& places) {
+  FieldDef d;
+  StoredFieldTexts t;
+  ReadFieldRecord(reader, layout, d, t);
+  places = {d.choicesOffset, d.helpOffset};
+  FieldImage f;
+  f.name = t.name;
+  f.widthAndRequired = d.widthAndRequired;
+  f.highLimit = d.highLimit;
+  f.lowLimit = d.lowLimit;
+  f.highLimitMetric = d.highLimitMetric;
+  f.lowLimitMetric = d.lowLimitMetric;
+  f.warningHigh = d.warningHigh;
+  f.warningLow = d.warningLow;
+  f.warningHighMetric = d.warningHighMetric;
+  f.warningLowMetric = d.warningLowMetric;
+  f.unitsName = t.unitsName;
+  f.unitsNameMetric = t.unitsNameMetric;
+  f.defaultValue = t.defaultValue;
+  for (size_t i = 0; i < t.choiceCodes.size(); ++i) {
+    f.choices.push_back({t.choiceCodes[i], layout.current ? StoredText() : StoredText(t.choiceDescriptions[i])});
+  }
+  f.column = d.column;
+  f.row = d.row;
+  f.prompt = t.prompt;
+  if (!layout.current) std::copy(t.help.begin(), t.help.end(), f.help.begin());
+  return f;
+}
+
+}  // namespace
 
 DescriptionResult<DescriptionImage> ReadDescriptionImage(DescriptionReader& reader) {
-  reader.FillBuffer(0);
+  reader.Seek(0);
   DescriptionImage image;
   image.header = ReadHeaderRecord(reader);
   if (reader.Failure()) return ReadFailureError(reader, "in its header");
@@ -21,7 +63,7 @@ DescriptionResult<DescriptionImage> ReadDescriptionImage(DescriptionReader& read
     std::vector<FieldPlaces> screenPlaces(fieldCount);
     for (auto& fieldPlaces : screenPlaces) {
       if (reader.Failure()) break;
-      screen.fields.push_back(ReadFieldRecord(reader, layout, fieldPlaces));
+      screen.fields.push_back(ReadFieldImage(reader, layout, fieldPlaces));
     }
     if (reader.Failure()) return ReadFailureError(reader, InScreenWords(n, count));
     image.screens.push_back(std::move(screen));
@@ -53,4 +95,4 @@ DescriptionResult<DescriptionImage> ReadDescriptionImage(DescriptionReader& read
   return image;
 }
 
-}  // namespace description
+}  // namespace inpc

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "descriptionError.h"
-#include "descriptionImage.h"
+#include "description/descriptionError.h"
+#include "description/descriptionImage.h"
 
-namespace description {
+namespace inpc {
+
+using description::DescriptionImage;
+using description::DescriptionResult;
 
 // What keeps an image from being a valid description, one sentence each,
 // naming the place ("screen 2, field 3: ..."); empty when it is valid.
@@ -29,4 +32,4 @@ std::vector<uint8_t> EncodeDescription(const DescriptionImage& image);
 // screen that let it be read (none when it is long enough).
 void FitEarlyTrailer(DescriptionImage& image);
 
-}  // namespace description
+}  // namespace inpc

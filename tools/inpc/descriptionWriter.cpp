@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "descriptionRecords.h"
-#include "packedBlanks.h"
+#include "description/descriptionRecords.h"
+#include "description/packedBlanks.h"
 
-namespace description {
+namespace inpc {
+
+using namespace description;
+
 namespace {
 
 class ByteWriter {
@@ -302,4 +305,4 @@ void FitEarlyTrailer(DescriptionImage& image) {
   image.trailer.assign(static_cast<size_t>(std::max<int64_t>(needed, 0)), 0);
 }
 
-}  // namespace description
+}  // namespace inpc
