@@ -93,10 +93,10 @@ TEST_F(LoadTest, BlanksAroundValuesAreDropped) {
   EXPECT_EQ(PageText(2, 1, 1), "a/b/c");
 }
 
-// A card whose values start far after those of the card before needs more
-// separators than its line's start leaves room for: the page's text goes on
-// in a place of its own, and the lines after it are read as written.
-TEST_F(LoadTest, SeparatorsThatOutgrowTheirLinesLeaveTheLinesAfterIntact) {
+// A card whose values start far after those of the card before is placed
+// by more separators than its lines hold: the page takes a text of its own
+// with them, and the lines after it are read as written.
+TEST_F(LoadTest, SeparatorsBeyondThoseOfTheLinesLeaveTheLinesAfterIntact) {
   description = Description({{"PROJECT", 3, {{"P", 3}}, 1, 1}, {"ROOMS", 30, {{"C1", 20}, {"C2", 10}}, 3, 1}});
   data = NewData();
   Load({"PROJECT - 1", "P/T", "ROOMS - 1", "C1/a", "C2/b", "C1/c/d", "C2/e", "C1/f/g/h"});
