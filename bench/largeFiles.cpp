@@ -28,9 +28,9 @@ FieldImage LargeField(int number) {
   f.warningLowMetric = text::Real6::Of(0);
   f.unitsName = "ft";
   f.unitsNameMetric = "m";
-  f.defaultValue = "1";
-  f.choices = {ChoiceImage{"A", std::string_view(Numbered("The first choice of field ", number))},
-               ChoiceImage{"B", std::string_view(Numbered("The second choice of field ", number))}};
+  f.defaultValue = "1";  // one of the choices, so that a page of defaults passes the checks
+  f.choices = {ChoiceImage{"1", std::string_view(Numbered("The first choice of field ", number))},
+               ChoiceImage{"2", std::string_view(Numbered("The second choice of field ", number))}};
   f.column = static_cast<uint8_t>(6 + ((number - 1) % 7) * 11);
   f.row = static_cast<uint8_t>(5 + (number - 1) / 7);
   f.prompt = std::string_view(Numbered("Enter the value of this field, as the calculation wants it: ", number));
@@ -75,6 +75,15 @@ DescriptionImage LargestDescription(const DescriptionShape& shape) {
     screen.texts[0] = TextSlot{std::string_view(Numbered("SCREEN ", s)), 0, 2};
     screen.shortInputCount = kAllFieldsShort;
     for (int i = 1; i <= shape.fields; ++i) screen.fields.push_back(LargeField(i));
+    if (s == 1) {
+      // Field 1 of screen 1 holds the data file's name: a text, so that the
+      // first keys after a start move on instead of being refused.
+      FieldImage& name = screen.fields.front();
+      name.widthAndRequired = 40;
+      name.highLimit = name.lowLimit = name.highLimitMetric = name.lowLimitMetric = {};
+      name.warningHigh = name.warningLow = name.warningHighMetric = name.warningLowMetric = {};
+      name.choices.clear();
+    }
     image.screens.push_back(std::move(screen));
   }
   return image;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "description/cardText.h"
+#include "description/screenDefinitions.h"
 #include "inpc/descriptionImageReader.h"
 #include "inpc/descriptionWriter.h"
-#include "description/screenDefinitions.h"
 
 namespace {
 

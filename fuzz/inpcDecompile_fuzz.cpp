@@ -10,8 +10,8 @@
 
 #include <toml++/toml.h>
 
-#include "inpc/descriptionWriter.h"
 #include "inpc/authoringChecks.h"
+#include "inpc/descriptionWriter.h"
 #include "inpc/dumpDescription.h"
 #include "inpc/inpcCommands.h"
 #include "inpc/sourceTable.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "inpc/descriptionWriter.h"
 #include "description/packedBlanks.h"
+#include "inpc/descriptionWriter.h"
 
 namespace {
 

@@ -108,6 +108,62 @@ ScreenDef MakeScreenHead(const ScreenImage& s, uint8_t fieldCount, int screenNum
   return d;
 }
 
+// Reads screen `screenNumber` (the one after those read) from the current
+// position and appends it. Its records are counted against the heap; running
+// out is run-time error 203.
+DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& description,
+                             platform::HeapBudget& heap, int screenNumber) {
+  const int count = description.IsCurrentLayout() ? description.screenCount : 0;
+  const auto failed = [&] { return ReadFailureError(reader, InScreenWords(screenNumber, count)); };
+  const std::string damaged = reader.Name() + " is damaged: screen " + std::to_string(screenNumber);
+  const RecordLayout layout{description.IsCurrentLayout(), description.hasMetricValues != 0,
+                            description.hasWarningLimits != 0, description.offsetBase};
+
+  uint8_t fieldCount = 0;
+  const ScreenImage head = ReadScreenHead(reader, layout, fieldCount);
+  if (reader.Failure()) return failed();
+  if (fieldCount > kMaxFieldsPerScreen) {
+    return DescriptionError{damaged + " has " + std::to_string(fieldCount) + " fields; a screen holds at most " +
+                            std::to_string(kMaxFieldsPerScreen)};
+  }
+  if (!head.sectionName.Empty() && screenNumber != 1) {
+    if (description.sectionCount >= kMaxSections) {
+      return DescriptionError{damaged + " begins a section beyond the " + std::to_string(kMaxSections) +
+                              " a description may have"};
+    }
+    description.sections[description.sectionCount - 1].lastScreen = static_cast<uint8_t>(screenNumber - 1);
+    ++description.sectionCount;
+    description.sections[description.sectionCount - 1] = Section{static_cast<uint8_t>(screenNumber), 0};
+  }
+  if (head.maxAlternatives > description.maxAlternativeLimit) description.maxAlternativeLimit = head.maxAlternatives;
+
+  size_t heapBytes = 0;
+  ScreenDef screen = MakeScreenHead(head, fieldCount, screenNumber, heapBytes);
+  screen.shortInputCount = layout.current ? head.shortInputCount : kAllFieldsShort;
+  platform::HeapBlock& screenHeap = description.heapBlocks.emplace_back(heap, heapBytes);
+
+  // The fields are walked to check them and count their heap; they are
+  // made from their records when first used.
+  FieldRecords records{reader.Bytes(), reader.ByteCount(), layout, reader.CurrentPosition(), fieldCount, {}};
+  records.defaultAt.resize(fieldCount);
+  FieldDef walked;
+  StoredFieldTexts t;
+  Expander expand;
+  for (int i = 1; i <= fieldCount; ++i) {
+    ReadFieldRecord(reader, layout, walked, t);
+    if (reader.Failure()) return failed();
+    if (const std::string broken = CardBreakingValue(t, expand); !broken.empty()) {
+      return DescriptionError{damaged + ", field " + std::to_string(i) + ": " + broken};
+    }
+    records.defaultAt[static_cast<size_t>(i - 1)] = t.defaultAt;
+    screenHeap.Grow(FieldHeapBytes(t, expand));  // as each field would be made
+  }
+  records.byteCount = reader.ByteCount();  // read on to the last field by now
+  screen.fields = ScreenFields(std::move(records));
+  description.screens.push_back(std::move(screen));
+  return DescriptionOk();
+}
+
 }  // namespace
 
 void ReadFieldRecord(DescriptionReader& reader, const RecordLayout& layout, FieldDef& d, StoredFieldTexts& t) {
@@ -198,59 +254,6 @@ void ReadAllFields(const ProgramDescription& description) {
 const ScreenDef& NextScreen(const ProgramDescription& description, const ScreenDef& screen) {
   const ScreenDef* next = ScreenAt(description, screen.screenNumber + 1);
   return next != nullptr ? *next : description.screens.front();
-}
-
-DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& description,
-                             platform::HeapBudget& heap, int screenNumber) {
-  const int count = description.IsCurrentLayout() ? description.screenCount : 0;
-  const auto failed = [&] { return ReadFailureError(reader, InScreenWords(screenNumber, count)); };
-  const std::string damaged = reader.Name() + " is damaged: screen " + std::to_string(screenNumber);
-  const RecordLayout layout{description.IsCurrentLayout(), description.hasMetricValues != 0,
-                            description.hasWarningLimits != 0, description.offsetBase};
-
-  uint8_t fieldCount = 0;
-  const ScreenImage head = ReadScreenHead(reader, layout, fieldCount);
-  if (reader.Failure()) return failed();
-  if (fieldCount > kMaxFieldsPerScreen) {
-    return DescriptionError{damaged + " has " + std::to_string(fieldCount) + " fields; a screen holds at most " +
-                            std::to_string(kMaxFieldsPerScreen)};
-  }
-  if (!head.sectionName.Empty() && screenNumber != 1) {
-    if (description.sectionCount >= kMaxSections) {
-      return DescriptionError{damaged + " begins a section beyond the " + std::to_string(kMaxSections) +
-                              " a description may have"};
-    }
-    description.sections[description.sectionCount - 1].lastScreen = static_cast<uint8_t>(screenNumber - 1);
-    ++description.sectionCount;
-    description.sections[description.sectionCount - 1] = Section{static_cast<uint8_t>(screenNumber), 0};
-  }
-  if (head.maxAlternatives > description.maxAlternativeLimit) description.maxAlternativeLimit = head.maxAlternatives;
-
-  size_t heapBytes = 0;
-  ScreenDef screen = MakeScreenHead(head, fieldCount, screenNumber, heapBytes);
-  screen.shortInputCount = layout.current ? head.shortInputCount : kAllFieldsShort;
-  platform::HeapBlock& screenHeap = description.heapBlocks.emplace_back(heap, heapBytes);
-
-  // The fields are walked to check them and count their heap; they are
-  // made from their records when first used.
-  FieldRecords records{reader.Bytes(), reader.ByteCount(), layout, reader.CurrentPosition(), fieldCount, {}};
-  records.defaultAt.resize(fieldCount);
-  FieldDef walked;
-  StoredFieldTexts t;
-  Expander expand;
-  for (int i = 1; i <= fieldCount; ++i) {
-    ReadFieldRecord(reader, layout, walked, t);
-    if (reader.Failure()) return failed();
-    if (const std::string broken = CardBreakingValue(t, expand); !broken.empty()) {
-      return DescriptionError{damaged + ", field " + std::to_string(i) + ": " + broken};
-    }
-    records.defaultAt[static_cast<size_t>(i - 1)] = t.defaultAt;
-    screenHeap.Grow(FieldHeapBytes(t, expand));  // as each field would be made
-  }
-  records.byteCount = reader.ByteCount();  // read on to the last field by now
-  screen.fields = ScreenFields(std::move(records));
-  description.screens.push_back(std::move(screen));
-  return DescriptionOk();
 }
 
 DescriptionStatus ReadScreens(DescriptionReader& reader, ProgramDescription& description,

@@ -15,11 +15,6 @@
 
 namespace description {
 
-// Reads screen `screenNumber` (the one after those read) from the current
-// position and appends it. Its records are counted against the heap; running
-// out is run-time error 203.
-DescriptionStatus ReadScreen(DescriptionReader& reader, ProgramDescription& description,
-                             platform::HeapBudget& heap, int screenNumber);
 // All screens after the header: screenCount of them (current layout), or
 // while more than 128 bytes follow (early layout, which then sets
 // screenCount); then the last section ends at the last screen. A

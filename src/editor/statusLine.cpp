@@ -129,7 +129,10 @@ void ShowScreen(EditorContext& ctx, int screenNumber, data::Alternative*& altern
   if (alternative && page) ShowScreenData(ctx, screenNumber, *alternative, *page);
 }
 
-bool AskExit(ui::Toolkit& tk) { return ui::AskYesNo(tk, "Exit the Program"); }
+bool AskExit(ui::Toolkit& tk) {
+  tk.terminal.keyboard.EndCloseRequest();  // a window's close has come where it was going
+  return ui::AskYesNo(tk, "Exit the Program");
+}
 
 AfterRunOutcome AfterRun(ui::Toolkit& tk, const description::ProgramDescription& description, root::RootBlock& root,
                          const root::DosArea& dosArea) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lineStops.h"
+#include "byteSearch.h"
 
 namespace platform {
 

@@ -1,6 +1,9 @@
 // The BIOS keyboard as the program sees it: a queue of bytes (a character, or
 // 0 followed by a scan code for an extended key) and the shift flags
 // (right Shift 1, left Shift 2, Ctrl 4, Alt 8). Input sources fill it.
+// Closing a window is Esc, and stands as a request until the program asks
+// whether to exit (or another key comes), so that one close leaves a
+// dialogue and reaches that question.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +25,14 @@ class KeyboardBuffer {
 
   void PushCharacter(uint8_t character) { Push(character, 0, character == 0); }
   void PushExtended(uint8_t scanCode) { Push(0, scanCode, true); }
+
+  // Esc, and the request to close, which further keys end.
+  void PushClose() {
+    Push(kEsc, 0, false);
+    closeRequested_ = true;
+  }
+  bool CloseRequested() const noexcept { return closeRequested_; }
+  void EndCloseRequest() noexcept { closeRequested_ = false; }
 
   bool Waiting() const noexcept { return !bytes_.empty(); }
   // The next byte, or 0 when none is waiting.
@@ -49,6 +60,7 @@ class KeyboardBuffer {
 
  private:
   void Push(uint8_t first, uint8_t second, bool extended) {
+    closeRequested_ = false;
     if (bytes_.size() >= kCapacityKeys * 2) return;  // a full buffer drops keys
     bytes_.push_back(first);
     if (extended) bytes_.push_back(second);
@@ -58,6 +70,7 @@ class KeyboardBuffer {
 
   std::deque<uint8_t> bytes_;
   uint8_t shiftFlags_ = 0;
+  bool closeRequested_ = false;
 };
 
 }  // namespace platform

@@ -51,7 +51,7 @@ void RootWindowDisplay::Present(const VideoMemory& video, const MouseDriver& mou
   const VideoMemory& shown = outputScreen_.Shown(video);
   const WirePointer pointer = PointerOf(mouse);
   if (sent_ && SameFrame(*sent_, shown, pointer)) return;
-  if (!sent_) sent_ = std::make_unique<WireFrame>();
+  if (!sent_) sent_.emplace();
   sent_->video = shown;
   sent_->pointer = pointer;
   connection_.Send(*sent_);
@@ -74,6 +74,8 @@ void RootWindowInput::Poll(int timeoutMs, KeyboardBuffer& keyboard, MouseDriver&
       }
     } else if (const auto* report = std::get_if<WireMouse>(&message)) {
       mouse.Report(report->buttons, report->column, report->row);
+    } else if (std::holds_alternative<WireClose>(message)) {
+      keyboard.PushClose();
     }
     // Frames and tones go the other way: nothing for the input.
   }

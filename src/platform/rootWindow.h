@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display.h"
@@ -48,7 +49,7 @@ class RootWindowDisplay final : public Display {
  private:
   RootWindowConnection& connection_;
   ProgramOutputScreen outputScreen_;
-  std::unique_ptr<WireFrame> sent_;  // the frame last sent
+  std::optional<WireFrame> sent_;  // the frame last sent
 };
 
 class RootWindowInput final : public InputSource {

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "dosTextFile.h"
-#include "lineStops.h"
+#include "byteSearch.h"
 
 namespace platform {
 
@@ -31,63 +31,95 @@ std::string_view TakeLine(std::string_view& text) noexcept {
   return line;
 }
 
-DosResult<TextLineIndex> TextLineIndex::Read(DosFileSystem& files, std::string_view dosPath, size_t mostLines) {
+DosResult<TextLineIndex> TextLineIndex::Open(DosFileSystem& files, std::string_view dosPath, size_t mostLines) {
   auto opened = files.Open(dosPath, DosAccess::kRead);
   if (!opened) return opened.Error();
   TextLineIndex index;
   index.file_ = std::move(opened).Value();
-  if (const auto size = index.file_.Size()) {
-    // Room for every line there can be, so the index is never copied as it
-    // grows; only the part used is ever touched.
-    const size_t mostThere = size_t{size.Value()} + 1;
-    index.starts_.reserve(mostLines < mostThere ? mostLines + 1 : mostThere);
-  }
+  index.mostLines_ = mostLines;
   // One block, read into again and again: the file is never held whole. The
   // block's stops are looked for 64 bytes at a time, so it ends in 64 bytes
   // that are none.
-  const auto block = std::make_unique_for_overwrite<char[]>(kBlockBytes + 64);
-  uint64_t at = 0;                      // the file offset of the block
-  uint64_t lineStart = 0;               // where the line being looked at begins
-  uint64_t afterCr = UINT64_MAX;        // just after the CR that ended the last line: an LF there ends it too
-  bool ended = false;                   // a Ctrl-Z ended the text
-  const auto add = [&] {
-    index.starts_.push_back(static_cast<uint32_t>(lineStart));
-    return index.starts_.size() > mostLines;
-  };
-  while (!ended) {
-    const auto read = index.file_.Read(std::span(reinterpret_cast<uint8_t*>(block.get()), kBlockBytes));
+  index.block_ = std::make_unique_for_overwrite<char[]>(kBlockBytes + 64);
+  size_t lineEnds = 0;
+  for (;;) {
+    const auto read = index.file_.Read(std::span(reinterpret_cast<uint8_t*>(index.block_.get()), kBlockBytes));
     if (!read) return read.Error();
-    const size_t n = read.Value();
-    if (n == 0) break;
-    std::memset(block.get() + n, 0, 64);
+    if (read.Value() == 0) break;
+    lineEnds += CountLineEndBytes(index.block_.get(), read.Value());
+  }
+  index.mostThere_ = lineEnds + 1;
+  // Room for every line there can be, so the index is never copied as it
+  // grows; only the part used is ever touched.
+  index.starts_.reserve(std::min(mostLines, index.mostThere_) + 1);
+  return index;
+}
+
+bool TextLineIndex::Has(size_t i) {
+  FindThrough(i);
+  return i < starts_.size();
+}
+
+size_t TextLineIndex::Count() {
+  FindThrough(std::numeric_limits<size_t>::max());
+  return starts_.size();
+}
+
+bool TextLineIndex::MoreLines() {
+  if (mostThere_ <= mostLines_) return false;
+  FindThrough(std::numeric_limits<size_t>::max());
+  return moreLines_;
+}
+
+size_t TextLineIndex::MostLines() const noexcept { return searched_ ? starts_.size() : std::min(mostThere_, mostLines_); }
+
+void TextLineIndex::FindThrough(size_t wanted) {
+  if (searched_ || wanted < starts_.size()) return;
+  bool ended = !file_.Seek(static_cast<int64_t>(at_));  // a text that cannot be read on ends there
+  const auto add = [&] {
+    starts_.push_back(static_cast<uint32_t>(lineStart_));
+    return starts_.size() > mostLines_;
+  };
+  char* const block = block_.get();
+  while (!ended && wanted >= starts_.size()) {
+    const auto read = file_.Read(std::span(reinterpret_cast<uint8_t*>(block), kBlockBytes));
+    const size_t n = read ? read.Value() : 0;
+    if (n == 0) {
+      if (lineStart_ < at_ && add()) moreLines_ = true;
+      ended = true;
+      break;
+    }
+    std::memset(block + n, 0, 64);
     for (size_t chunk = 0; chunk < n && !ended; chunk += 64) {
-      for (uint64_t stops = LineStopMask64(block.get() + chunk); stops != 0; stops &= stops - 1) {
+      for (uint64_t stops = LineStopMask64(block + chunk); stops != 0; stops &= stops - 1) {
         const size_t i = chunk + static_cast<size_t>(std::countr_zero(stops));
-        const uint64_t q = at + i;
+        const uint64_t q = at_ + i;
         const char stop = block[i];
         if (stop == kEndOfTextByte) {
           ended = true;
-          if (q > lineStart && add()) index.moreLines_ = true;
+          if (q > lineStart_ && add()) moreLines_ = true;
           break;
         }
-        if (stop == kLineFeed && q == afterCr) {
-          lineStart = q + 1;
+        if (stop == kLineFeed && q == afterCr_) {
+          lineStart_ = q + 1;
           continue;
         }
         if (add()) {
-          index.moreLines_ = true;
+          moreLines_ = true;
           ended = true;
           break;
         }
-        lineStart = q + 1;
-        if (stop == kCarriageReturn) afterCr = q + 1;
+        lineStart_ = q + 1;
+        if (stop == kCarriageReturn) afterCr_ = q + 1;
       }
     }
-    at += n;
+    at_ += n;
   }
-  if (!ended && lineStart < at && add()) index.moreLines_ = true;
-  if (index.moreLines_) index.starts_.pop_back();
-  return index;
+  if (ended) {
+    searched_ = true;
+    block_.reset();
+    if (moreLines_) starts_.pop_back();
+  }
 }
 
 std::string TextLineIndex::Line(size_t i, size_t most) {

@@ -8,8 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr uint8_t kEsc = 27;
-
 uint16_t ButtonBit(uint8_t sdlButton) noexcept {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT: return 1;
@@ -87,7 +85,7 @@ bool WindowInput::Take(const SDL_Event& event, KeyboardBuffer& keyboard, MouseDr
           session_.SetKeyboardGrab(false);
           // Keys let go elsewhere never come back here as released.
           return SetHeld(SDL_SCANCODE_UNKNOWN, false, keyboard);
-        case SDL_WINDOWEVENT_CLOSE: keyboard.PushCharacter(kEsc); break;
+        case SDL_WINDOWEVENT_CLOSE: keyboard.PushClose(); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-enum class Kind : uint8_t { kFrame = 1, kTone = 2, kKey = 3, kShiftFlags = 4, kMouse = 5 };
+enum class Kind : uint8_t { kFrame = 1, kTone = 2, kKey = 3, kShiftFlags = 4, kMouse = 5, kClose = 6 };
 
 constexpr size_t kFrameFixedBytes = 12;  // before the cells
 static_assert(kWireMaxBodyBytes == kFrameFixedBytes + VideoMemory::kMaxRows * VideoMemory::kRowBytes);
@@ -65,6 +65,8 @@ void EncodeBody(const WireMessage& message, Writer& out) {
           out.Byte(m.scanCode);
         } else if constexpr (std::is_same_v<T, WireShiftFlags>) {
           out.Byte(m.flags);
+        } else if constexpr (std::is_same_v<T, WireClose>) {
+          // no body
         } else {
           out.Word(m.buttons);
           out.Byte(m.column);
@@ -150,6 +152,10 @@ bool DecodeBody(Kind kind, std::span<const uint8_t> body, WireMessage& message) 
         message = mouse;
       }
       return true;
+    case Kind::kClose:
+      if (!body.empty()) return false;
+      message = WireClose{};
+      return true;
   }
   return false;
 }
@@ -176,7 +182,7 @@ WireDecoded DecodeWire(std::span<const uint8_t> bytes, WireMessage& message) {
   // refused at once rather than waited on.
   if (!bytes.empty() && bytes[0] != kWireMagic) return {WireStatus::kRejected};
   if (bytes.size() >= 2 && bytes[1] != kWireVersion) return {WireStatus::kRejected};
-  if (bytes.size() >= 3 && !Within(bytes[2], 1, static_cast<int>(Kind::kMouse))) return {WireStatus::kRejected};
+  if (bytes.size() >= 3 && !Within(bytes[2], 1, static_cast<int>(Kind::kClose))) return {WireStatus::kRejected};
   if (bytes.size() < kWireHeaderBytes) return {WireStatus::kIncomplete};
   const size_t length = static_cast<size_t>(bytes[3]) | static_cast<size_t>(bytes[4]) << 8;
   if (length > kWireMaxBodyBytes) return {WireStatus::kRejected};

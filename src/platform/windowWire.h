@@ -1,6 +1,6 @@
 // The messages between the input system and the window the root program
 // keeps open across its starts: frames and tones one way, keys, shift flags
-// and mouse reports the other. Each is 'Q', the version, its kind, the
+// mouse reports and the request to close the other. Each is 'Q', the version, its kind, the
 // length of its body (2 bytes, little-endian) and the body; a reader takes
 // nothing on trust: a wrong header, a length past the largest body or a
 // body that does not fit its kind is refused.
@@ -58,7 +58,12 @@ struct WireMouse {
   friend bool operator==(const WireMouse&, const WireMouse&) = default;
 };
 
-using WireMessage = std::variant<WireFrame, WireTone, WireKey, WireShiftFlags, WireMouse>;
+// The window was asked to close: Esc, standing until the exit question.
+struct WireClose {
+  friend bool operator==(const WireClose&, const WireClose&) = default;
+};
+
+using WireMessage = std::variant<WireFrame, WireTone, WireKey, WireShiftFlags, WireMouse, WireClose>;
 
 // The body of the largest message, a frame of 50 rows.
 inline constexpr size_t kWireMaxBodyBytes = 12 + VideoMemory::kMaxRows * VideoMemory::kRowBytes;

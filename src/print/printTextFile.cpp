@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "printerLines.h"
+#include "platform/byteSearch.h"
 #include "platform/dosTextFile.h"
 #include "text/countedString.h"
 #include "text/numberText.h"
@@ -73,10 +74,13 @@ std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSyste
     }
     ++p.lineCounter;
     ++p.pageLines;
-    if (line->find(kFormFeed) != std::string_view::npos) {
+    // Form feeds and markers are rare: one search finds the first of their
+    // bytes, and the rest of the line from there holds them all.
+    const std::string_view marks = line->substr(platform::FindEitherByte(line->data(), line->size(), kFormFeed, '*'));
+    if (!marks.empty() && marks.find(kFormFeed) != std::string_view::npos) {
       p.pageLines = kForceNewPage;
     } else if (p.outputFile) {
-      if (line->find("****") != std::string_view::npos && line->find("CUST") != std::string_view::npos) {
+      if (!marks.empty() && marks.find("****") != std::string_view::npos && line->find("CUST") != std::string_view::npos) {
         p.pageLines = kForceNewPage;
         p.PageCheck();
       }

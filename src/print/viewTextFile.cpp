@@ -25,11 +25,10 @@ constexpr size_t kLineWidth = 80;
 
 // Line k of the file is lines.Line(k - 1); position 0 stands for the empty
 // head in front of line 1, where the viewer starts. The index holds the
-// lines the heap had room for, lineCount of them.
+// lines the heap had room for.
 struct Viewer {
   ui::Toolkit& tk;
   platform::TextLineIndex lines;
-  size_t lineCount = 0;
   bool outputFile = false;
   int lastRow = 25;
   int textRows = 23;
@@ -39,7 +38,7 @@ struct Viewer {
   bool atEnd = false;  // a move past the last line was tried
 
   void Advance() {
-    if (current < lineCount)
+    if (lines.Has(current))
       ++current;
     else
       atEnd = true;
@@ -126,15 +125,16 @@ void ViewTextFile(ui::Toolkit& tk, platform::DosFileSystem& files, std::string_v
   terminal.Present();
 
   size_t reserved = 0;
-  if (auto read = platform::TextLineIndex::Read(files, fileName, LinesWithRoom(tk.heap))) {
-    viewer.lines = std::move(read).Value();
-    viewer.lineCount = viewer.lines.Count();
-    reserved = viewer.lineCount * kViewerLineBytes;
-    tk.heap.Reserve(reserved);
+  if (auto opened = platform::TextLineIndex::Open(files, fileName, LinesWithRoom(tk.heap))) {
+    viewer.lines = std::move(opened).Value();
     if (viewer.lines.MoreLines()) {
       ui::ClearLine(tk, viewer.lastRow);
       ui::MessageWaitEsc(tk, "NOT ENOUGH MEMORY TO LOAD ENTIRE FILE");
     }
+    // The lines are found as they are shown; the heap counts the most the
+    // file can have, which it has room for.
+    reserved = viewer.lines.MostLines() * kViewerLineBytes;
+    tk.heap.Reserve(reserved);
   }
 
   viewer.ShowScreen();

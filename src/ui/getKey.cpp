@@ -59,6 +59,9 @@ KeyCode GetKeyUnless(Toolkit& tk, const std::function<bool()>& stopWaiting) {
         break;
       }
       m.WaitForInput(kKeyPollMs);
+      // A window's close stands until the exit question: one more Esc for
+      // each dialogue that closes on the way there.
+      if (!m.keyboard.Waiting() && m.keyboard.CloseRequested()) m.keyboard.PushClose();
     }
     if (stopped) break;
     fromKeyboard = !clicked;

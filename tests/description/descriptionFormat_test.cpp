@@ -3,11 +3,11 @@
 // giving back the same bytes from the stored form.
 #include <gtest/gtest.h>
 
-#include "inpc/descriptionImageReader.h"
-#include "inpc/descriptionWriter.h"
 #include "description/screenDefinitions.h"
 #include "descriptionFixtures.h"
 #include "handBytes.h"
+#include "inpc/descriptionImageReader.h"
+#include "inpc/descriptionWriter.h"
 
 namespace description_test {
 namespace {

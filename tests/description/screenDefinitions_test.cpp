@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "inpc/descriptionWriter.h"
 #include "descriptionFixtures.h"
+#include "inpc/descriptionWriter.h"
 
 namespace description_test {
 namespace {

@@ -4,10 +4,10 @@
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
 #include "description/descriptionFile.h"
-#include "inpc/descriptionWriter.h"
 #include "description/screenDefinitions.h"
 #include "editor/editField.h"
 #include "editor/statusLine.h"
+#include "inpc/descriptionWriter.h"
 
 namespace editor_test {
 

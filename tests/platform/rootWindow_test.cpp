@@ -118,7 +118,7 @@ TEST_F(RootWindowTest, AtThePauseTheFrameShowsTheProgramsOutputUnderTheRowsChang
   EXPECT_EQ(std::get<WireFrame>(messages[0]).video.CharAt(1, 1), 'X');
 }
 
-TEST_F(RootWindowTest, KeysShiftFlagsAndClicksArriveAndAShiftChangeEndsThePoll) {
+TEST_F(RootWindowTest, KeysShiftFlagsClicksAndACloseArriveAndAShiftChangeEndsThePoll) {
   Send({WireKey{'a', 0}, WireKey{0, 68}, WireMouse{1, 10, 5}, WireShiftFlags{8}, WireKey{0, 104}, WireShiftFlags{8},
         WireShiftFlags{0}});
   input_->Poll(100, keyboard_, mouse_);
@@ -132,6 +132,11 @@ TEST_F(RootWindowTest, KeysShiftFlagsAndClicksArriveAndAShiftChangeEndsThePoll) 
   input_->Poll(0, keyboard_, mouse_);
   EXPECT_EQ(Typed(), (std::vector<uint8_t>{0, 104}));
   EXPECT_EQ(keyboard_.ShiftFlags(), 0);
+  // The window's close: Esc, and the request standing.
+  Send({WireClose{}});
+  input_->Poll(100, keyboard_, mouse_);
+  EXPECT_EQ(Typed(), (std::vector<uint8_t>{27}));
+  EXPECT_TRUE(keyboard_.CloseRequested());
   EXPECT_FALSE(input_->Exhausted());
 }
 

@@ -1,5 +1,6 @@
 // A text file's line index gives the lines the text file reader reads, in
-// files of one block and of more, and stops at the number of lines asked for.
+// files of one block and of more, found as far as they are asked for, and
+// stops at the number of lines asked for.
 #include "platform/textLineIndex.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,14 @@ TEST(TextLineIndexTest, TheLinesTheTextFileReads) {
     ASSERT_TRUE(file);
     std::vector<std::string> read;
     while (auto line = file->ReadLine(100000)) read.push_back(*line);
-    auto index = TextLineIndex::Read(files, "C:\\IN.TXT");
+    auto index = TextLineIndex::Open(files, "C:\\IN.TXT");
     ASSERT_TRUE(index);
+    // Found as they are asked for, each line read from the file between
+    // the searches.
     std::vector<std::string> indexed;
-    for (size_t i = 0; i < index->Count(); ++i) indexed.push_back(index->Line(i, 100000));
+    for (size_t i = 0; index->Has(i); ++i) indexed.push_back(index->Line(i, 100000));
     EXPECT_EQ(indexed, read) << testing::PrintToString(bytes.substr(0, 40)) << " of " << bytes.size() << " bytes";
+    EXPECT_EQ(index->Count(), read.size());
     if (!read.empty()) {
       EXPECT_EQ(index->Line(0, 3), read[0].substr(0, 3)) << "the first characters of a line";
     }
@@ -52,12 +56,12 @@ TEST(TextLineIndexTest, TheLinesTheTextFileReads) {
   };
   for (const LimitCase& c : limits) {
     std::ofstream(tree / "IN.TXT", std::ios::binary) << c.bytes;
-    auto index = TextLineIndex::Read(files, "C:\\IN.TXT", c.most);
+    auto index = TextLineIndex::Open(files, "C:\\IN.TXT", c.most);
     ASSERT_TRUE(index);
     EXPECT_EQ(index->Count(), c.count) << testing::PrintToString(c.bytes.substr(0, 20)) << " at most " << c.most;
     EXPECT_EQ(index->MoreLines(), c.more) << testing::PrintToString(c.bytes.substr(0, 20)) << " at most " << c.most;
   }
-  const auto missing = TextLineIndex::Read(files, "C:\\NONE.TXT");
+  const auto missing = TextLineIndex::Open(files, "C:\\NONE.TXT");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.Error(), DosError::kFileNotFound);
 }

@@ -59,7 +59,7 @@ bool Same(const WireMessage& a, const WireMessage& b) {
 
 std::vector<WireMessage> Samples() {
   return {Frame(3, 25), Frame(7, 43), Frame(3, 50), WireTone{523, 65535}, WireKey{'a', 0}, WireKey{0, 68},
-          WireShiftFlags{0x0A}, WireMouse{5, 80, 50}, WireMouse{0, 1, 1}};
+          WireShiftFlags{0x0A}, WireMouse{5, 80, 50}, WireMouse{0, 1, 1}, platform::WireClose{}};
 }
 
 std::vector<uint8_t> Encoded(const WireMessage& message) {
@@ -121,7 +121,8 @@ TEST(WindowWireTest, GarbledShortAndOversizedMessagesAreRefused) {
       {"another version", With(tone, 1, 2), WireStatus::kRejected},
       {"another version, seen before the rest", {'Q', 9}, WireStatus::kRejected},
       {"no such kind", With(tone, 2, 0), WireStatus::kRejected},
-      {"a kind past the last", With(tone, 2, 6), WireStatus::kRejected},
+      {"a kind past the last", With(tone, 2, 7), WireStatus::kRejected},
+      {"a close with a body", Message(6, {1}, 1), WireStatus::kRejected},
       {"longer than any message, refused before its body", Message(1, {}, 0xFFFF), WireStatus::kRejected},
       {"a tone one byte short", Message(2, {1, 2, 3}, 3), WireStatus::kRejected},
       {"a key one byte long", Message(3, {1, 2, 3}, 3), WireStatus::kRejected},

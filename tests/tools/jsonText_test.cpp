@@ -56,15 +56,15 @@ TEST(JsonTextTest, ScalarsAndTheirFaults) {
 }
 
 TEST(JsonTextTest, SkipPassesOverAValueWhole) {
-  inpc::JsonReader json(R"({"a": {"b": [1, {"c": []}, "x"]}, "d": 2})");
-  std::string key;
+  inpc::JsonReader json(R"({"a": {"b": [1, {"c": []}, "x"]}, "d\u0041": 2})");
+  std::string_view key;
   inpc::JsonScalar scalar;
   ASSERT_TRUE(json.BeginObject());
   ASSERT_TRUE(json.NextMember(key));
   EXPECT_EQ(key, "a");
   ASSERT_TRUE(json.Skip());
   ASSERT_TRUE(json.NextMember(key));
-  EXPECT_EQ(key, "d");
+  EXPECT_EQ(key, "dA");  // a key with an escape
   ASSERT_TRUE(json.Scalar(scalar));
   EXPECT_EQ(scalar.text, "2");
   EXPECT_FALSE(json.NextMember(key));

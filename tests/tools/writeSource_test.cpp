@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "inpc/descriptionWriter.h"
 #include "description/packedBlanks.h"
 #include "inpc/cp437.h"
+#include "inpc/descriptionWriter.h"
 #include "inpc/inpcCommands.h"
 #include "inpc/writeSource.h"
 #include "inpcTestFiles.h"

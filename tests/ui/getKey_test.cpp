@@ -34,6 +34,25 @@ TEST_F(ToolkitTest, GetKeyLosesATyped128) {
   EXPECT_EQ(ui::GetKey(tk), 'Q');
 }
 
+// One close of a window leaves every dialogue on the way to the exit question:
+// Esc again for each key read, after a wait, until the request ends there
+// or another key comes.
+TEST_F(ToolkitTest, AWindowsCloseIsEscUntilTheRequestEnds) {
+  input->Idle().Idle().Key('q');
+  test.machine.keyboard.PushClose();
+  EXPECT_EQ(ui::GetKey(tk), 27);
+  EXPECT_EQ(ui::GetKey(tk), 27);
+  test.machine.keyboard.EndCloseRequest();
+  EXPECT_EQ(ui::GetKey(tk), 'Q');
+
+  test.machine.keyboard.PushClose();
+  test.machine.keyboard.PushCharacter('w');
+  EXPECT_EQ(ui::GetKey(tk), 27);
+  EXPECT_EQ(ui::GetKey(tk), 'W');
+  input->Key('e');
+  EXPECT_EQ(ui::GetKey(tk), 'E');
+}
+
 TEST_F(ToolkitTest, ClicksOnKeyNamesAreKeys) {
   WithMouse();
   ui::WriteAt(tk, "Esc", 1, 25, tk.display.brightAttr);

@@ -18,25 +18,15 @@
 #include <sstream>
 #include <thread>
 
-#include "cellReader.h"
-#include "platform/windowGeometry.h"
+#include "windowScreen.h"
 #include "xvfbServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using window_test::CellReader;
 using window_test::Shell;
 
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    pclose(pipe);
-  }
-  return text;
-}
+using window_test::CommandOutput;
 
 class WindowLoadsSessionTest : public ::testing::Test {
  protected:
@@ -87,7 +77,7 @@ class WindowLoadsSessionTest : public ::testing::Test {
   bool FindWindow() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < end) {
-      std::istringstream ids(Output("xdotool search --name '^zerudaro$' 2>/dev/null"));
+      std::istringstream ids(CommandOutput("xdotool search --name '^zerudaro$' 2>/dev/null"));
       std::string id, last;
       while (ids >> id) last = id;
       if (!last.empty()) {
@@ -101,26 +91,14 @@ class WindowLoadsSessionTest : public ::testing::Test {
 
   // The input system's windows on the display.
   std::vector<std::string> WindowIds() {
-    std::istringstream text(Output("xdotool search --name '^zerudaro$' 2>/dev/null"));
+    std::istringstream text(CommandOutput("xdotool search --name '^zerudaro$' 2>/dev/null"));
     std::vector<std::string> ids;
     for (std::string id; text >> id;) ids.push_back(id);
     return ids;
   }
 
   // The screen as the window shows it now.
-  std::string Screen(int row = 0) {
-    const std::string geometry = Output("xdotool getwindowgeometry " + window_ + " 2>/dev/null");
-    int x = 0, y = 0, width = 0, height = 0;
-    const auto at = geometry.find("Position: ");
-    const auto size = geometry.find("Geometry: ");
-    if (at == std::string::npos || size == std::string::npos) return "";
-    std::sscanf(geometry.c_str() + at, "Position: %d,%d", &x, &y);
-    std::sscanf(geometry.c_str() + size, "Geometry: %dx%d", &width, &height);
-    shot_ = window_test::TakeShot(x, y, width, height);
-    if (shot_.pixels.empty()) return "";
-    const CellReader cells(shot_, platform::FitPicture(width, height, 640, 400), 25);
-    return row == 0 ? cells.Screen() : cells.Text(row);
-  }
+  std::string Screen(int row = 0) { return window_test::ScreenOfWindow(window_, row); }
   bool WaitFor(const std::function<bool()>& condition) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < end) {
@@ -139,7 +117,6 @@ class WindowLoadsSessionTest : public ::testing::Test {
   std::unique_ptr<window_test::XvfbServer> xvfb_;
   pid_t pid_ = -1;
   std::string window_;
-  window_test::Shot shot_;
 };
 
 TEST_F(WindowLoadsSessionTest, NewFileRunAndBack) {
@@ -182,6 +159,20 @@ TEST_F(WindowLoadsSessionTest, NewFileRunAndBack) {
   EXPECT_TRUE(fs::exists(folder_ / "WINJOB.PRN"));
 }
 
+TEST_F(WindowLoadsSessionTest, SigtermToTheRootEndsTheSessionAndItsWindow) {
+  StartRoot();
+  ASSERT_TRUE(FindWindow()) << "no window";
+  ASSERT_TRUE(WaitForText("F10 - start a new file")) << Screen();
+  // The signal reaches the root's thread that runs the input system, which
+  // passes it on; the window's thread then closes the window.
+  ASSERT_EQ(kill(pid_, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) << "the root goes on";
+  pid_ = -1;
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_TRUE(WindowIds().empty());
+}
+
 TEST_F(WindowLoadsSessionTest, OneWindowForTheWholeSessionShowsTheProgramsOutputWhileItRunsAndAtThePause) {
   // A calculation program that reports on the console, waits for the test
   // to have seen that while it runs, and fails.
@@ -204,6 +195,7 @@ TEST_F(WindowLoadsSessionTest, OneWindowForTheWholeSessionShowsTheProgramsOutput
   EXPECT_NE(Screen().find("CASE 1  OFFICE WING"), std::string::npos) << Screen();
   EXPECT_EQ(WindowIds(), std::vector<std::string>{first});
   ASSERT_TRUE(window_test::AskToClose(std::stoul(window_)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // taken in while the program runs
   std::ofstream(folder_ / "seen") << "";
 
   // The input system back in that window, with the output above the pause.
@@ -213,13 +205,24 @@ TEST_F(WindowLoadsSessionTest, OneWindowForTheWholeSessionShowsTheProgramsOutput
   EXPECT_NE(paused.find("CASE 1  OFFICE WING"), std::string::npos) << paused;
   EXPECT_NE(paused.find("ERROR: WALL AREA BELOW ZERO"), std::string::npos) << paused;
   EXPECT_EQ(WindowIds(), std::vector<std::string>{first}) << "a second window";
-  const std::string geometry = Output("xdotool getwindowgeometry " + window_);
+  const std::string geometry = CommandOutput("xdotool getwindowgeometry " + window_);
   EXPECT_NE(geometry.find("Position: 40,30"), std::string::npos) << geometry;
   EXPECT_NE(geometry.find("Geometry: 1400x900"), std::string::npos) << geometry;
   // Keys reach the second start: one goes on to the editing screen, the output gone.
   Keys("space");
   ASSERT_TRUE(WaitForText("Screen:   1 of")) << Screen();
   EXPECT_EQ(Screen().find("OFFICE WING"), std::string::npos) << Screen();
+  // One close inside a dialogue leaves it and asks; no, and the editor goes on.
+  Keys("F9");
+  ASSERT_TRUE(WaitForText("SELECT PRINT OPTIONS")) << Screen();
+  ASSERT_TRUE(window_test::AskToClose(std::stoul(window_)));
+  ASSERT_TRUE(WaitForText("Exit the Program")) << Screen();
+  EXPECT_EQ(Screen().find("SELECT PRINT OPTIONS"), std::string::npos) << Screen();
+  Keys("n");
+  ASSERT_TRUE(WaitFor([&] { return Screen().find("Exit the Program") == std::string::npos; })) << Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Screen().find("Exit the Program"), std::string::npos) << "asked again\n" << Screen();
+  EXPECT_NE(Screen().find("Screen:   1 of"), std::string::npos) << Screen();
   // Closing the window now is the way out: the question first.
   ASSERT_TRUE(window_test::AskToClose(std::stoul(window_)));
   ASSERT_TRUE(WaitForText("Exit the Program")) << Screen();

@@ -10,8 +10,8 @@
 #include "cp437.h"
 #include "description/cardText.h"
 #include "description/descriptionRecords.h"
-#include "descriptionWriter.h"
 #include "description/packedBlanks.h"
+#include "descriptionWriter.h"
 #include "sourceTable.h"
 
 namespace inpc {

@@ -1,12 +1,19 @@
 #include "csvText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace inpc {
 namespace {
 
-// What ends an unquoted field, or may not stand in one.
-bool Special(char c) { return c == ',' || c == '\r' || c == '\n' || c == '"'; }
+// What ends an unquoted field, or may not stand in one: a table, as the
+// test of four bytes for every byte of a field cost more than the rest.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> special{};
+  for (const char c : {',', '\r', '\n', '"'}) special[static_cast<unsigned char>(c)] = true;
+  return special;
+}();
+bool Special(char c) { return kSpecial[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

@@ -187,7 +187,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
                               : request.format == "lines" ? ExportFormat::kLines
                                                           : ExportFormat::kJson;
   const std::string name = std::filesystem::path(request.names[0]).stem().string();
-  // Written as it is made, a screen at a time as the file is loaded: a large
+  // Written as it is made, a page at a time from the loaded data: a large
   // file's values whole take several times its size. An export is made again
   // from its data file, so it is not forced to the disk as a data file is.
   const bool toStandardOutput = request.output.empty() || request.output == "-";
@@ -200,7 +200,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     }
   };
   std::optional<ValuesExport> exported;
-  LoadDataValues(
+  LoadDataPages(
       *program, bytes, path,
       [&](const LoadedValues& loaded) {
         if (!TellLoadFaults(path, loaded.faults, err)) return false;
@@ -208,7 +208,7 @@ int RunExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
         exported.emplace(program->description, name, loaded.values.metric, format, write);
         return true;
       },
-      [&](ScreenValues&& screen) { exported->Screen(screen); });
+      [&](const WrittenPage& page) { exported->Page(page); });
   if (!exported) return kCheckUnreadable;
   exported->Finish();
   if (toStandardOutput) return Emit("", "", "", out, err);

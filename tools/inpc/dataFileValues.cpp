@@ -40,25 +40,61 @@ struct Session {
 };
 
 // The values as UnpackPage gives them (each cut to a value's capacity, the
-// missing ones empty), split straight from the page's text: going through
-// the value buffer copied every value twice.
-std::vector<std::string> PageValuesOf(const data::Page& page, int fieldCount) {
-  std::vector<std::string> values(static_cast<size_t>(fieldCount));
+// missing ones empty), as views of the page's text: going through the value
+// buffer copied every value twice.
+void PageViewsOf(const data::Page& page, int fieldCount, std::vector<std::string_view>& values) {
+  values.assign(static_cast<size_t>(fieldCount), std::string_view());
   std::string_view text = page.Text();
   for (auto& value : values) {
     size_t end = 0;
     while (end < text.size() && text[end] != data::kValueSeparator) ++end;
-    value.assign(text.substr(0, std::min(end, data::kValueCapacity)));
+    value = text.substr(0, std::min(end, data::kValueCapacity));
     if (end == text.size()) break;
     text.remove_prefix(end + 1);
   }
-  return values;
 }
 
-// What the save writes, as values: screen 1's first page, then per screen
-// the alternatives in use that the file holds, without the empty pages that
-// write no line.
-// Each screen's values go to `take` as they are made.
+int FieldsOf(const data::InputData& data, int screen) {
+  return std::min<int>(data::ScreenOf(data, screen).fieldCount, static_cast<int>(data::kValueEntries) - 1);
+}
+
+// What the save writes, in its order: screen 1's first page (null when the
+// data has none), then per screen the alternatives in use that the file
+// holds, without the empty pages that write no line.
+void ForEachWrittenPage(const data::InputData& data,
+                        const std::function<void(int screen, int alternative, int page, const data::Page*)>& visit) {
+  const data::Alternative* first = data::AlternativeAt(data, 1, 1);
+  visit(1, 1, 1, first != nullptr ? data::PageAt(*first, 1) : nullptr);
+  const int screens = static_cast<int>(data.screens.size());
+  for (int s = 2; s <= screens; ++s) {
+    const auto& def = data::ScreenOf(data, s);
+    const auto& held = data::ScreenDataOf(data, s);
+    for (int j = 1; j <= held.AlternativeCount() && j <= def.maxAlternatives; ++j) {
+      const data::Alternative& alternative = held.alternatives[static_cast<size_t>(j - 1)];
+      if (alternative.inUse == 0) continue;
+      for (int p = 1; p <= alternative.PageCount(); ++p) {
+        const data::Page& page = alternative.pages[static_cast<size_t>(p - 1)];
+        if (data::PageWritesCards(data, s, page)) visit(s, j, p, &page);
+      }
+    }
+  }
+}
+
+// The values of a written page as views: screen 1's without the file name
+// (its field 1, which the file does not hold), all of them empty when there
+// is no page.
+void WrittenViewsOf(const data::InputData& data, int screen, const data::Page* page, std::vector<std::string_view>& values) {
+  const int fields = FieldsOf(data, screen);
+  if (page != nullptr) {
+    PageViewsOf(*page, fields, values);
+  } else {
+    values.assign(static_cast<size_t>(fields), std::string_view());
+  }
+  if (screen == 1 && !values.empty()) values[0] = {};
+}
+
+// What the save writes, as values with the lines they were read from. Each
+// screen's values go to `take` as they are made.
 void ValuesOf(const data::InputData& data, std::vector<data::PageSource>& sources,
               const std::function<void(ScreenValues&&)>& take) {
   // The pages read, in the order of their numbers (the file's order, mostly),
@@ -79,43 +115,24 @@ void ValuesOf(const data::InputData& data, std::vector<data::PageSource>& source
     while (cursor + 1 < read.size() && read[cursor + 1].first == key) ++cursor;
     return read[cursor].second;
   };
-  const int screens = static_cast<int>(data.screens.size());
-  for (int s = 1; s <= screens; ++s) {
-    const auto& def = data::ScreenOf(data, s);
-    const int fields = std::min<int>(def.fieldCount, static_cast<int>(data::kValueEntries) - 1);
-    ScreenValues screen{s, {}};
-    if (s == 1) {
-      const data::Alternative* first = data::AlternativeAt(data, 1, 1);
-      const data::Page* page = first != nullptr ? data::PageAt(*first, 1) : nullptr;
-      PageValues one{1, {}, {}};
-      // The lines of screen 1's values, one field a line, up to its fields.
-      if (const auto found = cardsOf({1, 1, 1}))
-        for (const auto& card : *found)
-          if (card.firstField <= fields) one.cards.push_back({card.firstField, card.line});
-      if (page != nullptr) one.values = PageValuesOf(*page, fields);
-      one.values.resize(static_cast<size_t>(fields));
-      if (!one.values.empty()) one.values[0].clear();  // the file name, which the file does not hold
-      screen.alternatives.push_back({1, {std::move(one)}});
-      take(std::move(screen));
-      continue;
+  ScreenValues screen;
+  std::vector<std::string_view> views;
+  ForEachWrittenPage(data, [&](int s, int j, int p, const data::Page* page) {
+    if (s != screen.screen) {
+      if (screen.screen != 0) take(std::move(screen));
+      screen = ScreenValues{s, {}};
     }
-    const auto& held = data::ScreenDataOf(data, s);
-    for (int j = 1; j <= held.AlternativeCount() && j <= def.maxAlternatives; ++j) {
-      const data::Alternative& alternative = held.alternatives[static_cast<size_t>(j - 1)];
-      if (alternative.inUse == 0) continue;
-      AlternativeValues written{j, {}};
-      for (int p = 1; p <= alternative.PageCount(); ++p) {
-        const data::Page& page = alternative.pages[static_cast<size_t>(p - 1)];
-        if (!data::PageWritesCards(data, s, page)) continue;
-        PageValues one{p, PageValuesOf(page, fields), {}};
-        if (const auto found = cardsOf({s, j, p}))
-          for (const auto& card : *found) one.cards.push_back({card.firstField, card.line});
-        written.pages.push_back(std::move(one));
-      }
-      if (!written.pages.empty()) screen.alternatives.push_back(std::move(written));
-    }
-    if (!screen.alternatives.empty()) take(std::move(screen));
-  }
+    if (screen.alternatives.empty() || screen.alternatives.back().alternative != j) screen.alternatives.push_back({j, {}});
+    WrittenViewsOf(data, s, page, views);
+    PageValues one{p, std::vector<std::string>(views.begin(), views.end()), {}};
+    // The lines of screen 1's values, one field a line, up to its fields.
+    const int fields = FieldsOf(data, s);
+    if (const auto found = cardsOf({s, j, p}))
+      for (const auto& card : *found)
+        if (s != 1 || card.firstField <= fields) one.cards.push_back({card.firstField, card.line});
+    screen.alternatives.back().pages.push_back(std::move(one));
+  });
+  take(std::move(screen));
 }
 
 // The data as `values` has it; false when memory ran out on the way.
@@ -148,6 +165,23 @@ bool Build(data::InputData& data, const DataValues& values) {
   return true;
 }
 
+// The file's bytes loaded into `session`; the faults, the unit system and
+// whether the load ran out of memory.
+LoadedValues Load(Session& session, const CheckedProgram& program, std::string_view bytes, std::string_view fileName,
+                  bool recordCards, data::DataFileRead& read) {
+  const std::string stem = std::filesystem::path(std::string(fileName)).stem().string();
+  session.root.Set(RootBlock::dataFileName, stem);
+  data::ReadRequest request;
+  request.fileName = stem;
+  request.recordCards = recordCards;
+  read = data::ReadDataFile(session.data, bytes, request);
+  LoadedValues loaded;
+  loaded.faults = ReadFaults(program.description, read.faults);
+  // Out of memory the values are empty.
+  if (!read.RanLow()) loaded.values.metric = read.metricUnits;
+  return loaded;
+}
+
 }  // namespace
 
 int LineOfField(const PageValues& page, int field) {
@@ -158,33 +192,24 @@ int LineOfField(const PageValues& page, int field) {
   return line;
 }
 
-void LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName,
-                    const std::function<bool(const LoadedValues&)>& start,
-                    const std::function<void(ScreenValues&&)>& screen) {
+void LoadDataPages(const CheckedProgram& program, std::string_view bytes, std::string_view fileName,
+                   const std::function<bool(const LoadedValues&)>& start, const std::function<void(const WrittenPage&)>& page) {
   Session session(program);
-  const std::string stem = std::filesystem::path(std::string(fileName)).stem().string();
-  session.root.Set(RootBlock::dataFileName, stem);
-  data::ReadRequest request;
-  request.fileName = stem;
-  request.recordCards = true;
-  data::DataFileRead read = data::ReadDataFile(session.data, bytes, request);
-  LoadedValues loaded;
-  loaded.faults = ReadFaults(program.description, read.faults);
-  // Out of memory the values are empty.
-  if (!read.RanLow()) loaded.values.metric = read.metricUnits;
-  if (!start(loaded) || read.RanLow()) return;
-  ValuesOf(session.data, read.pages, screen);
+  data::DataFileRead read;
+  if (!start(Load(session, program, bytes, fileName, false, read)) || read.RanLow()) return;
+  std::vector<std::string_view> views;
+  ForEachWrittenPage(session.data, [&](int s, int j, int p, const data::Page* held) {
+    WrittenViewsOf(session.data, s, held, views);
+    page({s, j, p, views});
+  });
 }
 
 LoadedValues LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName) {
-  LoadedValues loaded;
-  LoadDataValues(
-      program, bytes, fileName,
-      [&](const LoadedValues& start) {
-        loaded = start;
-        return true;
-      },
-      [&](ScreenValues&& screen) { loaded.values.screens.push_back(std::move(screen)); });
+  Session session(program);
+  data::DataFileRead read;
+  LoadedValues loaded = Load(session, program, bytes, fileName, true, read);
+  if (read.RanLow()) return loaded;
+  ValuesOf(session.data, read.pages, [&](ScreenValues&& screen) { loaded.values.screens.push_back(std::move(screen)); });
   return loaded;
 }
 

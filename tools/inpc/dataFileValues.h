@@ -24,13 +24,20 @@ struct LoadedValues {
 // The values of a data file's bytes; `fileName` names it where the load
 // needs one.
 LoadedValues LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName);
-// The same a screen at a time, for a file too large to hold its values whole
+// A page the save writes, with the values of its fields (field n is
+// values[n - 1]) as views of the loaded page.
+struct WrittenPage {
+  int screen = 0, alternative = 0, page = 0;
+  const std::vector<std::string_view>& values;
+};
+
+// The same a page at a time, for a file too large to hold its values whole
 // (they take several times its size): `start` has the faults and the unit
-// system (no screens) and says whether to go on, then each screen's values
-// go to `screen` as they are made; none when the load ran out of memory.
-void LoadDataValues(const CheckedProgram& program, std::string_view bytes, std::string_view fileName,
-                    const std::function<bool(const LoadedValues&)>& start,
-                    const std::function<void(ScreenValues&&)>& screen);
+// system (no screens) and says whether to go on, then each page goes to
+// `page` in the order of LoadedValues; none when the load ran out of memory.
+// The pages carry no lines.
+void LoadDataPages(const CheckedProgram& program, std::string_view bytes, std::string_view fileName,
+                   const std::function<bool(const LoadedValues&)>& start, const std::function<void(const WrittenPage&)>& page);
 
 struct SavedValues {
   std::string bytes;      // the data file as F4 writes it

@@ -4,6 +4,7 @@
 
 #include "checkReport.h"
 #include "cp437.h"
+#include "dataFileCheck.h"
 #include "csvText.h"
 #include "jsonText.h"
 #include "screenNames.h"
@@ -72,14 +73,30 @@ ValuesExport::ValuesExport(const description::ProgramDescription& description, s
 }
 
 void ValuesExport::Screen(const ScreenValues& screen) {
-  switch (format_) {
-    case ExportFormat::kJson: Json(screen); break;
-    case ExportFormat::kCsv: Csv(screen); break;
-    case ExportFormat::kLines: Lines(screen); break;
+  EndScreen();
+  BeginScreen(screen.screen);
+  std::vector<std::string_view> views;
+  for (const AlternativeValues& alternative : screen.alternatives) {
+    BeginAlternative(alternative.alternative);
+    for (const PageValues& page : alternative.pages) {
+      views.assign(page.values.begin(), page.values.end());
+      PageOf(page.page, views);
+    }
   }
+  EndScreen();
+}
+
+void ValuesExport::Page(const WrittenPage& page) {
+  if (page.screen != screen_) {
+    EndScreen();
+    BeginScreen(page.screen);
+  }
+  if (page.alternative != alternative_) BeginAlternative(page.alternative);
+  PageOf(page.page, page.values);
 }
 
 void ValuesExport::Finish() {
+  EndScreen();
   if (format_ == ExportFormat::kJson) text_ += "\n  ]\n}\n";
   if (!text_.empty()) write_(text_);
   text_.clear();
@@ -91,118 +108,143 @@ void ValuesExport::PageDone() {
   text_.clear();
 }
 
-void ValuesExport::Json(const ScreenValues& screen) {
+// The texts each page of the screen repeats, made once.
+void ValuesExport::BeginScreen(int screen) {
+  screen_ = screen;
+  alternative_ = 0;
   std::string& out = text_;
-  const ScreenNames& words = names_[static_cast<size_t>(screen.screen - 1)];
+  const ScreenNames& words = names_[static_cast<size_t>(screen - 1)];
   fieldHeads_.clear();
   fieldTails_.clear();
-  for (size_t f = 0; f < words.fields.size(); ++f) {
-    std::string head = "\n                {\"field\": " + std::to_string(f + 1) + ", \"name\": ";
-    AppendJsonString(head, words.fields[f].name);
-    head += ", \"value\": \"";
-    fieldHeads_.push_back(std::move(head));
-    std::string tail = "\"";
-    if (!words.fields[f].units.empty()) {
-      tail += ", \"units\": ";
-      AppendJsonString(tail, words.fields[f].units);
+  switch (format_) {
+    case ExportFormat::kJson:
+      for (size_t f = 0; f < words.fields.size(); ++f) {
+        std::string head = "\n                {\"field\": " + std::to_string(f + 1) + ", \"name\": ";
+        AppendJsonString(head, words.fields[f].name);
+        head += ", \"value\": \"";
+        fieldHeads_.push_back(std::move(head));
+        std::string tail = "\"";
+        if (!words.fields[f].units.empty()) {
+          tail += ", \"units\": ";
+          AppendJsonString(tail, words.fields[f].units);
+        }
+        fieldTails_.push_back(tail + "}");
+      }
+      out += firstScreen_ ? "\n    {\"screen\": " : ",\n    {\"screen\": ";
+      AppendNumber(out, screen);
+      out += ", \"title\": ";
+      AppendJsonString(out, words.title);
+      if (!words.section.empty()) {
+        out += ", \"section\": ";
+        AppendJsonString(out, words.section);
+      }
+      out += ",\n      \"alternatives\": [";
+      break;
+    case ExportFormat::kCsv:
+      screenHead_ = std::to_string(screen) + ",";
+      AppendCsvField(screenHead_, words.title);
+      screenHead_ += ',';
+      for (size_t f = 0; f < words.fields.size(); ++f) {
+        std::string head = "," + std::to_string(f + 1) + ",";
+        AppendCsvField(head, words.fields[f].name);
+        fieldHeads_.push_back(head + ",");
+        std::string tail = ",";
+        AppendCsvField(tail, words.fields[f].units);
+        fieldTails_.push_back(tail + "\r\n");
+      }
+      break;
+    case ExportFormat::kLines: {
+      const ScreenWords place = WordsOf(description_.screens[static_cast<size_t>(screen - 1)]);
+      screenHead_ = Named("screen", screen, place.title) + " / ";
+      alternativeLabel_ = place.alternativeLabel;
+      pageLabel_ = place.pageLabel;
+      break;
     }
-    fieldTails_.push_back(tail + "}");
   }
-  out += firstScreen_ ? "\n    {\"screen\": " : ",\n    {\"screen\": ";
   firstScreen_ = false;
-  AppendNumber(out, screen.screen);
-  out += ", \"title\": ";
-  AppendJsonString(out, words.title);
-  if (!words.section.empty()) {
-    out += ", \"section\": ";
-    AppendJsonString(out, words.section);
+}
+
+void ValuesExport::BeginAlternative(int alternative) {
+  const bool first = alternative_ == 0;
+  EndAlternative();
+  alternative_ = alternative;
+  firstPage_ = true;
+  switch (format_) {
+    case ExportFormat::kJson:
+      text_ += first ? "\n        {\"alternative\": " : ",\n        {\"alternative\": ";
+      AppendNumber(text_, alternative);
+      text_ += ",\n          \"pages\": [";
+      break;
+    case ExportFormat::kCsv: alternativeHead_ = screenHead_ + std::to_string(alternative) + ","; break;
+    case ExportFormat::kLines: alternativeHead_ = screenHead_ + Named(alternativeLabel_, alternative, "") + " / "; break;
   }
-  out += ",\n      \"alternatives\": [";
-  for (size_t a = 0; a < screen.alternatives.size(); ++a) {
-    const AlternativeValues& alternative = screen.alternatives[a];
-    out += a == 0 ? "\n        {\"alternative\": " : ",\n        {\"alternative\": ";
-    AppendNumber(out, alternative.alternative);
-    out += ",\n          \"pages\": [";
-    for (size_t p = 0; p < alternative.pages.size(); ++p) {
-      const PageValues& page = alternative.pages[p];
-      out += p == 0 ? "\n            {\"page\": " : ",\n            {\"page\": ";
-      AppendNumber(out, page.page);
+}
+
+void ValuesExport::EndAlternative() {
+  if (alternative_ != 0 && format_ == ExportFormat::kJson) text_ += "\n          ]}";
+}
+
+void ValuesExport::EndScreen() {
+  if (screen_ == 0) return;
+  EndAlternative();
+  if (format_ == ExportFormat::kJson) text_ += "\n      ]}";
+  screen_ = 0;
+  alternative_ = 0;
+}
+
+void ValuesExport::PageOf(int page, const std::vector<std::string_view>& values) {
+  std::string& out = text_;
+  const int fields = static_cast<int>(values.size());
+  switch (format_) {
+    case ExportFormat::kJson: {
+      out += firstPage_ ? "\n            {\"page\": " : ",\n            {\"page\": ";
+      AppendNumber(out, page);
       out += ",\n              \"values\": [";
       bool firstValue = true;
-      for (int f = FirstField(screen.screen); f <= static_cast<int>(page.values.size()); ++f) {
+      for (int f = FirstField(screen_); f <= fields; ++f) {
         if (!firstValue) out += ',';
         firstValue = false;
         const size_t i = static_cast<size_t>(f - 1);
         out += fieldHeads_[i];
-        AppendJsonValue(out, page.values[i]);
+        AppendJsonValue(out, values[i]);
         out += fieldTails_[i];
       }
       out += "\n              ]}";
-      PageDone();
+      break;
     }
-    out += "\n          ]}";
-  }
-  out += "\n      ]}";
-}
-
-void ValuesExport::Csv(const ScreenValues& screen) {
-  std::string& out = text_;
-  const ScreenNames& words = names_[static_cast<size_t>(screen.screen - 1)];
-  std::string screenHead = std::to_string(screen.screen) + ",";
-  AppendCsvField(screenHead, words.title);
-  screenHead += ',';
-  fieldHeads_.clear();
-  fieldTails_.clear();
-  for (size_t f = 0; f < words.fields.size(); ++f) {
-    std::string head = "," + std::to_string(f + 1) + ",";
-    AppendCsvField(head, words.fields[f].name);
-    fieldHeads_.push_back(head + ",");
-    std::string tail = ",";
-    AppendCsvField(tail, words.fields[f].units);
-    fieldTails_.push_back(tail + "\r\n");
-  }
-  for (const AlternativeValues& alternative : screen.alternatives) {
-    const std::string alternativeHead = screenHead + std::to_string(alternative.alternative) + ",";
-    for (const PageValues& page : alternative.pages) {
-      const std::string pageHead = alternativeHead + std::to_string(page.page);
-      for (int f = FirstField(screen.screen); f <= static_cast<int>(page.values.size()); ++f) {
+    case ExportFormat::kCsv: {
+      pageHead_ = alternativeHead_;
+      AppendNumber(pageHead_, page);
+      for (int f = FirstField(screen_); f <= fields; ++f) {
         const size_t i = static_cast<size_t>(f - 1);
-        out += pageHead;
+        out += pageHead_;
         out += fieldHeads_[i];
-        AppendCsvValue(out, page.values[i]);
+        AppendCsvValue(out, values[i]);
         out += fieldTails_[i];
       }
-      PageDone();
+      break;
     }
-  }
-}
-
-// "screen 4 EXTERIOR WALLS / case 1 / wall 2 / Gross wall area = 1400 ft2",
-// the labels those of inpc check; empty values are left out.
-void ValuesExport::Lines(const ScreenValues& screen) {
-  std::string& out = text_;
-  const auto& def = description_.screens[static_cast<size_t>(screen.screen - 1)];
-  const ScreenNames& screenWords = names_[static_cast<size_t>(screen.screen - 1)];
-  const ScreenWords words = WordsOf(def);
-  const std::string screenPlace = Named("screen", screen.screen, words.title) + " / ";
-  for (const AlternativeValues& alternative : screen.alternatives) {
-    const std::string alternativePlace = screenPlace + Named(words.alternativeLabel, alternative.alternative, "") + " / ";
-    for (const PageValues& page : alternative.pages) {
-      const std::string place = alternativePlace + Named(words.pageLabel, page.page, "") + " / ";
-      for (int f = FirstField(screen.screen); f <= static_cast<int>(page.values.size()); ++f) {
+    case ExportFormat::kLines: {
+      // "screen 4 EXTERIOR WALLS / case 1 / wall 2 / Gross wall area = 1400 ft2",
+      // the labels those of inpc check; empty values are left out.
+      const ScreenNames& screenWords = names_[static_cast<size_t>(screen_ - 1)];
+      const std::string place = alternativeHead_ + Named(pageLabel_, page, "") + " / ";
+      for (int f = FirstField(screen_); f <= fields; ++f) {
         const size_t i = static_cast<size_t>(f - 1);
-        if (page.values[i].empty()) continue;
+        if (values[i].empty()) continue;
         const FieldNames& field = screenWords.fields[i];
         out += place;
         out += field.name.empty() ? "field " + std::to_string(f) : field.name;
         out += " = ";
-        out += Cp437ToUtf8(page.values[i]);
+        out += Cp437ToUtf8(values[i]);
         if (!field.units.empty()) out += " " + field.units;
         out += '\n';
       }
-      PageDone();
+      break;
     }
   }
+  firstPage_ = false;
+  PageDone();
 }
 
 void ExportValues(const description::ProgramDescription& description, std::string_view program, const DataValues& values,

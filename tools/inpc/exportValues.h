@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dataFileValues.h"
 #include "dataValues.h"
 #include "screenNames.h"
 #include "description/programDescription.h"
@@ -24,20 +25,24 @@ void ExportValues(const description::ProgramDescription& description, std::strin
 std::string ExportValues(const description::ProgramDescription& description, std::string_view program,
                          const DataValues& values, ExportFormat format);
 
-// The same a screen at a time, as the values are loaded: the start at
-// construction, each screen in order, the end at Finish. The text is handed
-// on a megabyte at a time, so that a large file's export is never held whole.
+// The same a screen or a page at a time, as the values are loaded: the
+// start at construction, the screens or pages in order, the end at Finish.
+// The text is handed on a megabyte at a time, so that a large file's export
+// is never held whole.
 class ValuesExport {
  public:
   ValuesExport(const description::ProgramDescription& description, std::string_view program, bool metric,
                ExportFormat format, const std::function<void(std::string_view)>& write);
   void Screen(const ScreenValues& screen);
+  void Page(const WrittenPage& page);
   void Finish();
 
  private:
-  void Json(const ScreenValues& screen);
-  void Csv(const ScreenValues& screen);
-  void Lines(const ScreenValues& screen);
+  void BeginScreen(int screen);
+  void BeginAlternative(int alternative);
+  void PageOf(int page, const std::vector<std::string_view>& values);
+  void EndAlternative();
+  void EndScreen();
   void PageDone();
 
   static constexpr size_t kChunkBytes = 1 << 20;
@@ -46,9 +51,17 @@ class ValuesExport {
   std::vector<ScreenNames> names_;
   const std::function<void(std::string_view)>& write_;
   std::string text_;
-  // The current screen's fields: each one's text before and after its value, made once.
-  std::vector<std::string> fieldHeads_, fieldTails_;
+  // Where the export stands: the screen and alternative open (0 for none),
+  // and whether the alternative has no page yet.
+  int screen_ = 0, alternative_ = 0;
+  bool firstPage_ = true;
   bool firstScreen_ = true;
+  // The current screen's fields: each one's text before and after its value,
+  // made once; the screen's, the alternative's and the page's part of a CSV
+  // row or a line, and the labels of the lines.
+  std::vector<std::string> fieldHeads_, fieldTails_;
+  std::string screenHead_, alternativeHead_, pageHead_;
+  std::string alternativeLabel_, pageLabel_;
 };
 
 // The CSV header row's columns, in order, as import reads them back.

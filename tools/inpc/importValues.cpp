@@ -53,6 +53,7 @@ std::string Lower(std::string_view text) {
 std::string_view Trimmed(std::string_view text) {
   // By hand: find_first_not_of searches its set of two for every byte.
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  if (text.empty() || (!blank(text.front()) && !blank(text.back()))) return text;  // most cells
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
@@ -86,7 +87,7 @@ std::string_view CardBreaker(char c) {
 // problem told, for a character the code page lacks. Most values are ASCII,
 // which stands as it is.
 template <typename Problem>
-bool ToCp437(const std::string& value, std::string& bytes, Problem problem) {
+bool ToCp437(std::string_view value, std::string& bytes, Problem problem) {
   if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     bytes = value;
     return true;
@@ -124,11 +125,12 @@ class Assembler {
   void Screen(int screen, int line, const Raw& raw) {
     if (!ScreenOk(screen, line)) return;
     for (const RawPage& page : raw.pages) PageOf(screen, page.alternative, page.page, page.line);
-    for (const RawValue& value : raw.values) Value(screen, value);
+    for (const RawValue& value : raw.values) Value(screen, value, value.value);
   }
 
-  // One value of a screen already known to be one.
-  void Value(int screen, const RawValue& raw) {
+  // One value of a screen already known to be one; `text` is its value
+  // (raw's own, or a view of the input where that holds it as it stands).
+  void Value(int screen, const RawValue& raw, std::string_view text) {
     Page* page = PageOf(screen, raw.alternative, raw.page, raw.line);
     if (page == nullptr) return;
     const int field = FieldOf(screen, raw);
@@ -145,7 +147,7 @@ class Assembler {
     }
     page->givenOn[i] = raw.line;
     std::string& bytes = page->values.values[i];
-    if (!ToCp437(raw.value, bytes, problem)) return;
+    if (!ToCp437(text, bytes, problem)) return;
     for (const char c : bytes) {
       if (const std::string_view breaker = CardBreaker(c); !breaker.empty()) {
         problem("the value holds " + std::string(breaker) + ", which cannot stand in a card");
@@ -181,8 +183,10 @@ class Assembler {
       if (screens.empty() || screens.back().screen != s) screens.push_back({s, {}});
       auto& alternatives = screens.back().alternatives;
       if (alternatives.empty() || alternatives.back().alternative != a) alternatives.push_back({a, {}});
-      std::stable_sort(page.values.cards.begin(), page.values.cards.end(),
-                       [](const CardLine& x, const CardLine& y) { return x.firstField < y.firstField; });
+      // In field order already where the input gives the fields in order.
+      const auto byField = [](const CardLine& x, const CardLine& y) { return x.firstField < y.firstField; };
+      auto& cards = page.values.cards;
+      if (!std::is_sorted(cards.begin(), cards.end(), byField)) std::stable_sort(cards.begin(), cards.end(), byField);
       alternatives.back().pages.push_back(std::move(page.values));
     }
     imported.problems = std::move(problems_);
@@ -214,25 +218,28 @@ class Assembler {
     // Values come page by page: the page of the one before, mostly.
     const std::tuple key{screen, alternative, page};
     if (last_ != nullptr && lastKey_ == key) return last_;
-    const auto found = pages_.find(key);
-    if (found != pages_.end()) {
-      lastKey_ = key;
-      return last_ = &found->second;
+    // A page not seen yet comes after all the others, mostly: no search then.
+    const bool after = pages_.empty() || pages_.rbegin()->first < key;
+    if (!after) {
+      const auto found = pages_.find(key);
+      if (found != pages_.end()) {
+        lastKey_ = key;
+        return last_ = &found->second;
+      }
     }
     const auto& def = Def(screen);
-    const ScreenWords words = WordsOf(def);
     const int maxAlternatives = screen == 1 ? 1 : std::max<int>(1, def.maxAlternatives);
     const int maxPages = screen == 1 ? 1 : std::max<int>(1, def.maxPages);
     if (alternative < 1 || alternative > maxAlternatives) {
       if (told_.insert({screen, alternative, 0}).second)
-        Problem(line, PagePlace(screen, 0, 0) + ": " + Named(words.alternativeLabel, alternative, "") +
+        Problem(line, PagePlace(screen, 0, 0) + ": " + Named(WordsOf(def).alternativeLabel, alternative, "") +
                           (alternative < 1 ? " does not exist: they count from 1"
                                            : " is beyond the " + std::to_string(maxAlternatives) + " the screen holds"));
       return nullptr;
     }
     if (page < 1 || page > maxPages) {
       if (told_.insert({screen, alternative, page}).second)
-        Problem(line, PagePlace(screen, alternative, 0) + ": " + Named(words.pageLabel, page, "") +
+        Problem(line, PagePlace(screen, alternative, 0) + ": " + Named(WordsOf(def).pageLabel, page, "") +
                           (page < 1 ? " does not exist: they count from 1"
                                     : " is beyond the " + std::to_string(maxPages) + " the screen holds"));
       return nullptr;
@@ -245,7 +252,8 @@ class Assembler {
     made.values.cards.push_back({1, line});
     made.givenOn.assign(fields, 0);
     lastKey_ = key;
-    return last_ = &pages_.emplace(key, std::move(made)).first->second;
+    const auto placed = after ? pages_.emplace_hint(pages_.end(), key, std::move(made)) : pages_.emplace(key, std::move(made)).first;
+    return last_ = &placed->second;
   }
 
   int FieldOf(int screen, const RawValue& raw) {
@@ -298,7 +306,7 @@ class JsonImport {
   JsonImport(std::string_view text, Assembler& out) : json_(text), out_(out) {}
 
   void Read() {
-    std::string key;
+    std::string_view key;
     if (json_.BeginObject()) {
       while (json_.NextMember(key)) {
         if (key == "units") {
@@ -330,12 +338,12 @@ class JsonImport {
   }
 
   // A number member: kInvalid, and the problem told, when it is no whole number.
-  bool Number(const std::string& key, int& number) {
+  bool Number(std::string_view key, int& number) {
     const int line = json_.Line();
     if (!json_.Scalar(scalar_)) return false;
     number = scalar_.kind == JsonScalar::Kind::kNumber ? WholeNumber(scalar_.text) : kInvalid;
     if (number == kInvalid || number == kNotGiven)
-      out_.Problem(line, "\"" + key + "\" is not a whole number from 1");
+      out_.Problem(line, "\"" + std::string(key) + "\" is not a whole number from 1");
     if (number == kNotGiven) number = kInvalid;
     return true;
   }
@@ -352,7 +360,7 @@ class JsonImport {
     known.line = json_.Line();
     if (!json_.BeginObject()) return false;
     Raw raw;
-    std::string key;
+    std::string_view key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "screen") {
@@ -377,7 +385,7 @@ class JsonImport {
     int alternative = kNotGiven;
     int pagesRead = 0;
     known.alternative = kNotGiven;
-    std::string key;
+    std::string_view key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "alternative") {
@@ -408,7 +416,7 @@ class JsonImport {
     if (!json_.BeginObject()) return false;
     const size_t values = raw.values.size();
     int page = kNotGiven;
-    std::string key;
+    std::string_view key;
     while (json_.NextMember(key)) {
       bool read = true;
       if (key == "page") {
@@ -441,7 +449,7 @@ class JsonImport {
     RawValue value;
     value.line = json_.Line();
     if (!json_.BeginObject()) return false;
-    std::string key;
+    std::string_view key;
     while (json_.NextMember(key)) {
       const int line = json_.Line();
       if (key == "field") {
@@ -531,12 +539,8 @@ void ReadCsv(std::string_view text, Assembler& out) {
     // The name only matters where no number is given.
     value.named = value.field == kNotGiven && !cell(nameColumn).empty();
     value.name = value.named ? cell(nameColumn) : std::string_view();
-    if (valueColumn < fields.size()) {
-      value.value.assign(fields[valueColumn]);
-    } else {
-      value.value.clear();
-    }
-    if (screen != kInvalid && out.ScreenOk(screen, rowLine)) out.Value(screen, value);
+    const std::string_view text = valueColumn < fields.size() ? fields[valueColumn] : std::string_view();
+    if (screen != kInvalid && out.ScreenOk(screen, rowLine)) out.Value(screen, value, text);
   }
   if (!error.empty()) out.Problem(line, error);
 }

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "description/descriptionFile.h"
-#include "descriptionImageReader.h"
 #include "description/descriptionReader.h"
+#include "descriptionImageReader.h"
 #include "descriptionWriter.h"
 #include "memberFile.h"
 #include "sourceTable.h"

@@ -1,6 +1,8 @@
 #include "jsonText.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/cp437.h"
 
@@ -8,6 +10,15 @@ namespace inpc {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+
+// The bytes that end a string's plain run: its quote, an escape, and the
+// control characters it may not hold (a table: three tests a byte cost more).
+constexpr std::array<bool, 256> kStringStop = [] {
+  std::array<bool, 256> stop{};
+  for (int c = 0; c < 0x20; ++c) stop[static_cast<size_t>(c)] = true;
+  stop['"'] = stop['\\'] = true;
+  return stop;
+}();
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -55,11 +66,17 @@ bool JsonReader::Fail(std::string message) {
   return false;
 }
 
-void JsonReader::SkipBlanks() noexcept {
+void JsonReader::SkipBlankRun() noexcept {
   for (; at_ < text_.size(); ++at_) {
     const char c = text_[at_];
     if (c == '\n') {
       ++line_;
+      // The indentation after a line end, eight spaces at a time: blanks byte
+      // by byte were a tenth of reading an indented document.
+      for (uint64_t eight = 0; at_ + 9 <= text_.size(); at_ += 8) {
+        std::memcpy(&eight, text_.data() + at_ + 1, 8);
+        if (eight != 0x2020202020202020) break;
+      }
     } else if (c != ' ' && c != '\t' && c != '\r') {
       return;
     }
@@ -103,10 +120,21 @@ bool JsonReader::Continue(char close, const char* what) {
   return true;
 }
 
-bool JsonReader::NextMember(std::string& key) {
+bool JsonReader::NextMember(std::string_view& key) {
   if (!Continue('}', "an object")) return false;
   if (at_ >= text_.size() || text_[at_] != '"') return Fail("expected a member's name in quotes");
-  return ReadString(key) && Next(':', "\":\" after a member's name");
+  // A key without escapes is the text itself: copying every key cost more
+  // than reading it.
+  size_t end = at_ + 1;
+  while (end < text_.size() && !kStringStop[static_cast<unsigned char>(text_[end])]) ++end;
+  if (end < text_.size() && text_[end] == '"') {
+    key = text_.substr(at_ + 1, end - at_ - 1);
+    at_ = end + 1;
+  } else {
+    if (!ReadString(keyText_)) return false;
+    key = keyText_;
+  }
+  return Next(':', "\":\" after a member's name");
 }
 
 bool JsonReader::NextElement() { return Continue(']', "an array"); }
@@ -116,9 +144,7 @@ bool JsonReader::ReadString(std::string& out) {
   ++at_;  // the opening quote
   for (;;) {
     size_t plain = at_;
-    while (plain < text_.size() && text_[plain] != '"' && text_[plain] != '\\' &&
-           static_cast<unsigned char>(text_[plain]) >= 0x20)
-      ++plain;
+    while (plain < text_.size() && !kStringStop[static_cast<unsigned char>(text_[plain])]) ++plain;
     out.append(text_.substr(at_, plain - at_));
     at_ = plain;
     if (at_ >= text_.size()) return Fail("a string without its closing quote");
@@ -232,7 +258,7 @@ bool JsonReader::Skip() {
   // Containers walked with the reader's own stack, not by recursion.
   const size_t depth = open_.size();
   JsonScalar scalar;
-  std::string key;
+  std::string_view key;
   for (;;) {
     SkipBlanks();
     if (at_ < text_.size() && text_[at_] == '{') {

@@ -36,8 +36,9 @@ class JsonReader {
 
   bool BeginObject();
   bool BeginArray();
-  // In an object: true with the next member's key, false at its end.
-  bool NextMember(std::string& key);
+  // In an object: true with the next member's key, false at its end. The
+  // key stands until the next call (a view of the text, mostly).
+  bool NextMember(std::string_view& key);
   // In an array: true when another element follows, false at its end.
   bool NextElement();
   bool Scalar(JsonScalar& value);
@@ -51,7 +52,12 @@ class JsonReader {
 
  private:
   bool Fail(std::string message);
-  void SkipBlanks() noexcept;
+  // Inline for the next byte not a blank, as mostly it is not.
+  void SkipBlanks() noexcept {
+    if (at_ < text_.size() && text_[at_] > ' ') return;
+    SkipBlankRun();
+  }
+  void SkipBlankRun() noexcept;
   bool Next(char wanted, const char* what);
   bool ReadString(std::string& out);
   bool ReadNumber(std::string& out);
@@ -63,6 +69,7 @@ class JsonReader {
   size_t at_ = 0;
   int line_ = 1;
   std::string error_;
+  std::string keyText_;  // a key with escapes, decoded
   // The containers open: the character that closes each, and whether no
   // element of it was read yet.
   struct OpenContainer {

@@ -6,9 +6,9 @@
 
 #include "cp437.h"
 #include "description/descriptionRecords.h"
-#include "descriptionWriter.h"
 #include "description/freeFormatKind.h"
 #include "description/packedBlanks.h"
+#include "descriptionWriter.h"
 #include "real6Text.h"
 
 namespace inpc {

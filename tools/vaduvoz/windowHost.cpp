@@ -1,5 +1,6 @@
 #include "vaduvoz/windowHost.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <variant>
@@ -13,11 +14,13 @@ namespace {
 // has nothing to show, and for the input system's answer to a key.
 constexpr int kEventWaitMs = 5;
 constexpr int kAnswerWaitMs = 20;
+constexpr uint8_t kEsc = 27;
 
 }  // namespace
 
-platform::Result<std::unique_ptr<WindowHost>, platform::Problem> WindowHost::Open() {
-  auto window = platform::OpenWindow(platform::WindowModulePath(), {});
+platform::Result<std::unique_ptr<WindowHost>, platform::Problem> WindowHost::Open(
+    const std::filesystem::path& module) {
+  auto window = platform::OpenWindow(module, {});
   if (!window) return window.Error();
   std::unique_ptr<WindowHost> host(new WindowHost());
   host->window_ = std::move(window).Value();
@@ -98,23 +101,30 @@ void WindowHost::TakeMessages(platform::WireReader& reader) {
 }
 
 bool WindowHost::Forward(platform::WindowLink& link) {
-  std::vector<uint8_t> out;
+  std::vector<std::variant<platform::WireKey, platform::WireClose>> keys;
   while (keyboard_.Waiting()) {
     platform::WireKey key{keyboard_.Read(), 0};
     if (key.character == 0) key.scanCode = keyboard_.Read();
-    platform::EncodeWire(key, out);
+    keys.emplace_back(key);
   }
+  // A close stands only while it is the last key: its Esc goes as the close.
+  if (keyboard_.CloseRequested() && !keys.empty() && keys.back() == decltype(keys)::value_type(platform::WireKey{kEsc, 0}))
+    keys.back() = platform::WireClose{};
+  keyboard_.EndCloseRequest();
+  std::vector<uint8_t> out;
+  for (const auto& key : keys) std::visit([&](const auto& k) { platform::EncodeWire(k, out); }, key);
   if (keyboard_.ShiftFlags() != shiftFlags_) {
     shiftFlags_ = keyboard_.ShiftFlags();
     platform::EncodeWire(platform::WireShiftFlags{shiftFlags_}, out);
   }
+  // The pointer moving alone may change nothing on the screen.
+  const bool answerDue = !out.empty();
   while (mouse_.ReportWaiting()) {
     const platform::MouseStatus status = mouse_.Status();
     platform::EncodeWire(platform::WireMouse{status.buttons, status.x / 8 + 1, status.y / 8 + 1}, out);
   }
-  if (out.empty()) return false;
-  if (!link.Send(out)) link.Close();
-  return true;
+  if (!out.empty() && !link.Send(out)) link.Close();
+  return answerDue;
 }
 
 void WindowHost::ShowLiveOutput(const std::string& outputFile) {
@@ -143,11 +153,18 @@ void WindowHost::Run() {
         attached_.reset();
         reader = {};
         keyboard_.Flush();
+        keyboard_.EndCloseRequest();
         shiftFlags_ = 0;
       }
       running = runOutput_;
     }
-    if (!running) runOutputSize_ = ~uintmax_t{0};
+    if (!running && runOutputSize_ != ~uintmax_t{0}) {
+      // The run is over: its output stays in sight until the next start
+      // of the input system sends a frame (at the pause, the same output).
+      frame_ = runScreen_;
+      pointer_ = platform::MouseDriver();
+      runOutputSize_ = ~uintmax_t{0};
+    }
     if (link.IsOpen()) {
       if (!link.Receive(0, reader)) link.Close();
       TakeMessages(reader);
@@ -161,6 +178,7 @@ void WindowHost::Run() {
     input_->Poll(kEventWaitMs, keyboard_, mouse_);
     if (running || !link.IsOpen()) {
       keyboard_.Flush();
+      keyboard_.EndCloseRequest();
       while (mouse_.ReportWaiting()) (void)mouse_.Status();
       continue;
     }

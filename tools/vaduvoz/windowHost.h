@@ -9,7 +9,9 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,8 +30,10 @@ namespace vaduvoz {
 
 class WindowHost {
  public:
-  // The window, or in words why there is none.
-  static platform::Result<std::unique_ptr<WindowHost>, platform::Problem> Open();
+  // The window, through the window module (this build's, beside the
+  // program, unless another is given), or in words why there is none.
+  static platform::Result<std::unique_ptr<WindowHost>, platform::Problem> Open(
+      const std::filesystem::path& module = platform::WindowModulePath());
   ~WindowHost();
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
@@ -51,7 +55,8 @@ class WindowHost {
  private:
   WindowHost() = default;
   void TakeMessages(platform::WireReader& reader);
-  // Sends the keys, shift flags and mouse reports come in; whether any came.
+  // Sends the keys, shift flags and mouse reports come in; whether any of
+  // them is one the input system answers with a frame.
   bool Forward(platform::WindowLink& link);
   void ShowLiveOutput(const std::string& outputFile);
   void ToneLoop();

@@ -79,10 +79,11 @@ void OutputCapture::Begin() {
   ::dup2(fds[1], 1);
   ::dup2(fds[1], 2);
   ::close(fds[1]);
-  copier->thread = std::thread([c = copier.get()] {
-    HoldForwardedSignals(true);
-    c->Copy();
-  });
+  // Made with the forwarded signals held, so that none lands on it: they are
+  // for the thread that runs the children, which this one is.
+  HoldForwardedSignals(true);
+  copier->thread = std::thread([c = copier.get()] { c->Copy(); });
+  HoldForwardedSignals(false);
   copier_ = std::move(copier);
 }
 

@@ -8,10 +8,10 @@
 #include <random>
 
 #include "description/cardSectionClash.h"
-#include "inpc/descriptionImageReader.h"
+#include "description/descriptionFixtures.h"
 #include "description/packedBlanks.h"
 #include "description/screenDefinitions.h"
-#include "descriptionFixtures.h"
+#include "inpc/descriptionImageReader.h"
 
 namespace description_test {
 namespace {
