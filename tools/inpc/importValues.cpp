@@ -558,6 +558,9 @@ struct ReadAheadRow {
 // `rows`.
 void ReadAhead(std::string_view text, size_t from, size_t to, const CsvColumns& columns, std::vector<ReadAheadRow>& rows) {
   rows.clear();
+  // Room for rows of 16 bytes: grown by doubling, the rows were copied and
+  // fresh memory touched for every run.
+  rows.reserve((to - from) / 16 + 1);
   const std::string_view run = text.substr(0, to);
   CsvRecord record;
   const auto& fields = record.fields;
