@@ -70,6 +70,10 @@ TEST(ImportValuesTest, CsvOnThreadsIsOneWalk) {
       {"values that cannot stand", "\r\n",
        "4,,2,2,1,,a/b,\r\n4,,2,3,1,," + std::string(81, 'x') + ",\r\n4,,2,4,1,,\xE2\x82\xAC,\r\n4,,2,5,1,,\xC3\xA9,\r\n", true},
       {"short rows", "\n", "4\n4,,1\n", true},
+      // One walk takes over at the run of the first quote.
+      {"quoted fields", "\r\n", "4,,3,1,1,,\"a, \"\"b\"\"\r\nc\",\r\nx,,1,1,1,,v,\r\n", true},
+      {"a quote that does not close", "\r\n", "4,,3,2,1,,\"open\r\n", true},
+      {"a quote inside a field", "\r\n", "4,,3,2,1,,a\"b,\r\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,7 +84,7 @@ TEST(ImportValuesTest, CsvOnThreadsIsOneWalk) {
                              c.inserted + rows.substr(third, twoThirds - third) + c.inserted + rows.substr(twoThirds);
     const inpc::ImportedValues one = inpc::ImportValues(program->description, text, inpc::ImportFormat::kCsv, 1);
     ASSERT_EQ(one.problems.empty(), !c.problems);
-    ASSERT_GE(one.values.screens.size(), 3u);
+    ASSERT_GE(one.values.screens.size(), 2u);
     for (const unsigned threads : {2u, 5u}) {
       const inpc::ImportedValues many = inpc::ImportValues(program->description, text, inpc::ImportFormat::kCsv, threads);
       EXPECT_EQ(many.problems, one.problems) << threads << " threads";

@@ -554,10 +554,11 @@ struct ReadAheadRow {
   std::string_view name, value;
 };
 
-// The rows of text[from, to), which holds whole records and no quote, into
-// `rows`.
-void ReadAhead(std::string_view text, size_t from, size_t to, const CsvColumns& columns, std::vector<ReadAheadRow>& rows) {
+// The rows of text[from, to), which holds whole records, into `rows`;
+// false, and no rows, when it holds a quote.
+bool ReadAhead(std::string_view text, size_t from, size_t to, const CsvColumns& columns, std::vector<ReadAheadRow>& rows) {
   rows.clear();
+  if (text.substr(from, to - from).find('"') != std::string_view::npos) return false;
   // Room for rows of 16 bytes: grown by doubling, the rows were copied and
   // fresh memory touched for every run.
   rows.reserve((to - from) / 16 + 1);
@@ -595,18 +596,23 @@ void ReadAhead(std::string_view text, size_t from, size_t to, const CsvColumns& 
     if (field == kNotGiven) row.name = cell(columns.name);
     row.value = columns.value < fields.size() ? fields[columns.value] : std::string_view();
   }
+  return true;
 }
 
 // The rows past the header at `at`, read ahead in runs of whole lines on
 // `threads` threads and placed here one by one in the input's order, as one
-// walk places them. Only for a text without quotes: a quoted field may hold
-// a line end, so that a line end there may not end a record.
-void ReadCsvRows(std::string_view text, size_t at, int line, const CsvColumns& columns, unsigned threads, Assembler& out) {
+// walk places them. A quoted field may hold a line end, which then ends no
+// record: at the first run that holds a quote, false, with `at` and `line`
+// where one walk goes on (the rows before held no quote, so that the run
+// starts a record); true when every row was placed.
+bool ReadCsvRows(std::string_view text, size_t& at, int& line, const CsvColumns& columns, unsigned threads,
+                 Assembler& out) {
   // Placing the rows takes longer than reading them: more readers only wait.
   threads = std::min(threads, 4u);
   // Runs small enough that the reading keeps a few ahead of the placing and
   // holds no more than those.
   const size_t runs = std::clamp<size_t>((text.size() - at) / 4096, 1, size_t{threads} * 16);
+  const size_t first = at;
   std::vector<size_t> ends;
   for (size_t r = 1; r < runs; ++r) {
     const size_t aim = std::max(ends.empty() ? at : ends.back(), at + (text.size() - at) * r / runs);
@@ -620,6 +626,7 @@ void ReadCsvRows(std::string_view text, size_t at, int line, const CsvColumns& c
   // reading a run's rows.
   std::condition_variable readable, placeable;
   std::vector<std::optional<std::vector<ReadAheadRow>>> read(runs);
+  std::vector<char> quoted(runs, 0);
   std::vector<std::vector<ReadAheadRow>> spare;  // placed runs' rows, their room kept for reading again
   size_t next = 0, placed = 0;
   bool placing = false;  // the placing waits for run `placed`
@@ -638,8 +645,9 @@ void ReadCsvRows(std::string_view text, size_t at, int line, const CsvColumns& c
           spare.pop_back();
         }
       }
-      ReadAhead(text, run == 0 ? at : ends[run - 1], ends[run], columns, rows);
+      const bool unquoted = ReadAhead(text, run == 0 ? first : ends[run - 1], ends[run], columns, rows);
       std::lock_guard lock(mutex);
+      quoted[run] = unquoted ? 0 : 1;
       read[run] = std::move(rows);
       rows = {};
       if (placing && run == placed) placeable.notify_one();
@@ -647,8 +655,8 @@ void ReadCsvRows(std::string_view text, size_t at, int line, const CsvColumns& c
   };
   std::vector<std::jthread> readers;
   for (unsigned t = 0; t < threads; ++t) readers.emplace_back(reader);
-  // Placing may throw (out of memory): the readers then stop taking runs,
-  // so that they can be joined.
+  // Placing may throw (out of memory), or stop at a quote: the readers then
+  // stop taking runs, so that they can be joined.
   struct Stop {
     std::mutex& mutex;
     std::condition_variable& readable;
@@ -675,6 +683,10 @@ void ReadCsvRows(std::string_view text, size_t at, int line, const CsvColumns& c
       placing = false;
       rows = std::move(*read[run]);
       read[run].reset();
+      if (quoted[run] != 0) {
+        at = run == 0 ? first : ends[run - 1];
+        return false;
+      }
     }
     for (const ReadAheadRow& row : rows) {
       const int rowLine = ++line;
@@ -694,6 +706,7 @@ void ReadCsvRows(std::string_view text, size_t at, int line, const CsvColumns& c
       if (out.ScreenOk(row.screen, rowLine)) out.Value(row.screen, value, row.value);
     }
   }
+  return true;
 }
 
 // CSV: a header row naming the columns, then a row a value.
@@ -726,10 +739,7 @@ void ReadCsv(std::string_view text, Assembler& out, unsigned threads) {
                        std::string(kCsvHeader));
     return;
   }
-  if (threads > 1 && text.find('"') == std::string_view::npos) {
-    ReadCsvRows(text, at, line, columns, threads, out);
-    return;
-  }
+  if (threads > 1 && ReadCsvRows(text, at, line, columns, threads, out)) return;
   RawValue value;
   for (;;) {
     const int rowLine = line + 1;
