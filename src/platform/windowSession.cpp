@@ -51,9 +51,11 @@ Result<std::unique_ptr<WindowSession>, Problem> WindowSession::Open(const Window
   std::unique_ptr<WindowSession> session(new WindowSession());
   if (!session->video_.Ready()) return Problem{std::string("The window cannot open: ") + SDL_GetError()};
   // Under X the window's dots go straight to the server (shared memory
-  // where it has it), not through a GL texture that would be drawn again
-  // whole for each frame; other drivers keep SDL's own choice.
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "x11")
+  // where it has it), and SDL's offscreen window keeps them in memory, not
+  // through a GL texture that would be drawn again whole for each frame;
+  // other drivers (Wayland has no surface of its own) keep SDL's choice.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "offscreen"))
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = FirstScale(options);
   // Where the window of the start before was left, or centred at the scale.
