@@ -175,8 +175,10 @@ double Steps(long steps, double x) {
 
 // The plain threaded program of the check row: reads the description and
 // computes for as long as inpc check's own part of a run (its start and the
-// description), then on `jobs` threads (the calling one among them) reads
-// each file whole and computes for as long as inpc check takes a file.
+// description) takes beyond this program's start and read, then on `jobs`
+// threads (the calling one among them) reads each file whole and computes
+// for as long as inpc check takes a file beyond that read. Its time on one
+// thread is then inpc check's.
 int RunPlainCheck(unsigned jobs, long fixedSteps, long eachSteps, const std::vector<std::string>& files) {
   std::atomic<size_t> bytes{ReadAll(files.at(0)).size()};
   std::atomic<size_t> next{1};
@@ -379,7 +381,7 @@ int main(int argc, char** argv) {
   // processor, against the plain program on the same files.
   const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
   const int copies = small ? 8 : 1000;
-  std::vector<double> checkSpeedUps, plainSpeedUps;
+  std::vector<double> checkSpeedUps, plainSpeedUps, checkOne, plainOneJob;
   if (!check.empty()) {
     std::vector<std::string> files = {check[1]};
     for (int i = 1; i <= copies; ++i) {
@@ -395,30 +397,39 @@ int main(int argc, char** argv) {
       checkFaults += o.exitCode != 0;
       return o.seconds;
     };
-    // The steps a second of the computation, and inpc check's time: a part
-    // for the run, a part for each file.
-    const auto calibrating = std::chrono::steady_clock::now();
-    volatile double sink = Steps(20000000, 1.0);
-    const double rate = 20000000 / std::chrono::duration<double>(std::chrono::steady_clock::now() - calibrating).count();
-    std::vector<double> alone, whole;
-    for (int i = 0; i < 3; ++i) alone.push_back(inpcCheck(1, 1)), whole.push_back(inpcCheck(1, copies));
-    const double each = std::max(0.0, (Median(whole) - Median(alone)) / (copies - 1));
-    const double fixed = std::max(0.0, Median(alone) - each);
+    // inpc check's time: a part for the run, a part for each file, less
+    // what the plain program takes for its own start and reads, which it
+    // does besides. The plain program's computation is timed where it runs,
+    // between its reads (timed alone it ran twice as fast), so that on one
+    // thread it takes as long as inpc check.
     const std::string self = fs::canonical("/proc/self/exe").string();
-    const auto plain = [&](unsigned jobs) {
-      std::vector<std::string> c = {self, "--plain-check", std::to_string(jobs),
-                                    std::to_string(static_cast<long>(fixed * rate)),
-                                    std::to_string(static_cast<long>(each * rate))};
-      c.insert(c.end(), files.begin(), files.end());
+    const auto plain = [&](unsigned jobs, long fixedSteps, long eachSteps, size_t count) {
+      std::vector<std::string> c = {self, "--plain-check", std::to_string(jobs), std::to_string(fixedSteps),
+                                    std::to_string(eachSteps)};
+      c.insert(c.end(), files.begin(), files.begin() + static_cast<std::ptrdiff_t>(count + 1));
       return Run(c, {}, dir).seconds;
     };
+    constexpr long kTimedSteps = 4000;
+    std::vector<double> alone, whole, plainAlone, plainWhole, plainTimed, plainFixed;
+    for (int i = 0; i < 3; ++i) {
+      alone.push_back(inpcCheck(1, 1)), whole.push_back(inpcCheck(1, copies));
+      plainAlone.push_back(plain(1, 0, 0, 1)), plainWhole.push_back(plain(1, 0, 0, copies));
+      plainTimed.push_back(plain(1, 0, kTimedSteps, copies)), plainFixed.push_back(plain(1, kTimedSteps * copies, 0, 1));
+    }
+    const double reads = (Median(plainWhole) - Median(plainAlone)) / (copies - 1);
+    const double each = std::max(0.0, (Median(whole) - Median(alone)) / (copies - 1) - reads);
+    const double fixed = std::max(0.0, Median(alone) - Median(plainAlone) - each);
+    const double eachRate = kTimedSteps * copies / std::max(1e-6, Median(plainTimed) - Median(plainWhole));
+    const double fixedRate = kTimedSteps * copies / std::max(1e-6, Median(plainFixed) - Median(plainAlone));
+    const long fixedSteps = static_cast<long>(fixed * fixedRate), eachSteps = static_cast<long>(each * eachRate);
     for (int round = 0; round < std::max(3, rounds / 4); ++round) {
       const double one = inpcCheck(1, copies), all = inpcCheck(processors, copies);
-      const double plainOne = plain(1), plainAll = plain(processors);
+      const double plainOne = plain(1, fixedSteps, eachSteps, copies);
+      const double plainAll = plain(processors, fixedSteps, eachSteps, copies);
       checkSpeedUps.push_back(one / all);
       plainSpeedUps.push_back(plainOne / plainAll);
+      checkOne.push_back(one), plainOneJob.push_back(plainOne);
     }
-    (void)sink;
     failures += checkFaults;
     if (checkFaults > 0) std::fprintf(stderr, "inpc check did not pass every copy\n");
   }
@@ -459,6 +470,7 @@ int main(int argc, char** argv) {
   if (!checkSpeedUps.empty()) {
     std::printf("inpc check of %d files, -j %u (speed-ups, not ms):\n", copies, processors);
     print("  speed-up against the plain threaded program's", checkSpeedUps, plainSpeedUps, 0.9, false, 1);
+    std::printf("  -j 1 (ms): inpc check %.3f, the plain program %.3f\n", Median(checkOne) * 1e3, Median(plainOneJob) * 1e3);
   }
   const double fileMegabytes = static_cast<double>(written->dataBytes) / (1024.0 * 1024.0);
   const double peak = rows[1].peakMegabytes;

@@ -17,6 +17,7 @@
 #include "data/pagesAndAlternatives.h"
 #include "fileDialogues/saveDataFile.h"
 #include "data/sections.h"
+#include "data/writeDataFile.h"
 #include "description/descriptionFile.h"
 #include "description/screenDefinitions.h"
 #include "inpc/inpcCommands.h"
@@ -92,6 +93,13 @@ struct Session {
     data::MarkSectionInUse(data, 1);
     fileDialogues::LoadDataFile(tk, machine.files, data, root);
     if (root.Get(root::RootBlock::dataFileName).Empty()) return {};  // too large for the heap
+    // Pages that keep their card lines save as they would from their values.
+    const bool metric = root.Get(root::RootBlock::metricUnits) != 0;
+    const std::string fromLines = data::DataFileBytes(data, metric);
+    for (auto& screen : data.screens)
+      for (auto& alternative : screen.alternatives)
+        for (auto& page : alternative.pages) page.SetText(std::string(page.Text()));
+    Check(data::DataFileBytes(data, metric) == fromLines);
     if (!fileDialogues::SaveDataFile(tk, machine.files, data)) {
       std::string row;
       for (int column = 1; column <= 80; ++column) row += static_cast<char>(machine.video.CharAt(column, 23));

@@ -36,11 +36,17 @@ class SectionWriter {
       : data_(data), sink_(sink), header_(std::move(header)) {}
 
   void Page(int screenNumber, const data::Page& page) {
-    if (!header_.empty() && PageWritesCards(data_, screenNumber, page.Text())) {
+    if (!header_.empty() && PageWritesCards(data_, screenNumber, page)) {
       sink_.Line(header_);
       header_.clear();
     }
-    WritePageCards(data_, screenNumber, page.Text(), sink_);
+    // Card lines kept as read are what their text writes.
+    if (page.KeepsLines()) {
+      sink_.block.append(ScreenOf(data_, screenNumber).cardIds[0].View()).append("/").append(page.Lines());
+      sink_.EndLine();
+    } else {
+      WritePageCards(data_, screenNumber, page.Text(), sink_);
+    }
   }
 
   void ScreenByScreen(int screenNumber, const Alternative& alternative) {
@@ -124,9 +130,9 @@ std::string SectionHeaderLine(std::string_view name, int alternative) {
   return std::string(name) + " - " + std::to_string(alternative);
 }
 
-bool PageWritesCards(const InputData& data, int screenNumber, std::string_view text) {
+bool PageWritesCards(const InputData& data, int screenNumber, const Page& page) {
   // A page with text always writes its first card.
-  return CardCount(ScreenOf(data, screenNumber)) > 0 && (!text.empty() || data.description.writeEmptyCards != 0);
+  return CardCount(ScreenOf(data, screenNumber)) > 0 && (page.TextLength() > 0 || data.description.writeEmptyCards != 0);
 }
 
 void WritePageCards(const InputData& data, int screenNumber, std::string_view text, CardLineSink& sink) {

@@ -57,7 +57,7 @@ bool WrittenPageByPage(const InputData& data, const description::Section& sectio
 
 // The card lines of one page of `screenNumber` with the packed `text`.
 void WritePageCards(const InputData& data, int screenNumber, std::string_view text, CardLineSink& sink);
-// Whether that page writes any line.
-bool PageWritesCards(const InputData& data, int screenNumber, std::string_view text);
+// Whether a page of the screen writes any line.
+bool PageWritesCards(const InputData& data, int screenNumber, const Page& page);
 
 }  // namespace data

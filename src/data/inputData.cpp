@@ -24,11 +24,42 @@ void Page::SetText(std::string_view text) {
   text_ = own_.get();
 }
 
-void Page::PlaceText(std::string_view inBlock) {
+void Page::PlaceLines(const char* at, size_t textLength) {
   ClearText();
-  if (inBlock.empty()) return;
-  record_.Grow(inBlock.size());
-  text_ = inBlock.data();
+  if (textLength == 0) return;
+  record_.Grow(textLength);
+  text_ = at;
+}
+
+std::string_view Page::Lines() const noexcept {
+  if (!KeepsLines()) return {text_, TextLength()};
+  // Each line break and identifier read as one "/".
+  const char* at = text_;
+  for (size_t left = TextLength();;) {
+    const void* lineEnd = std::memchr(at, '\r', left);
+    if (lineEnd == nullptr) return {text_, static_cast<size_t>(at + left - text_)};
+    const char* const end = static_cast<const char*>(lineEnd);
+    left -= static_cast<size_t>(end - at) + 1;
+    at = static_cast<const char*>(std::memchr(end, '/', description::kCardIdCapacity + 3)) + 1;
+  }
+}
+
+std::string_view Page::Text() const {
+  const std::string_view lines = Lines();
+  if (lines.size() == TextLength()) return lines;
+  auto own = std::make_unique_for_overwrite<char[]>(TextLength());
+  char* to = own.get();
+  for (std::string_view rest = lines;;) {
+    const size_t lineEnd = rest.find('\r');
+    const std::string_view line = rest.substr(0, lineEnd);
+    to = std::copy(line.begin(), line.end(), to);
+    if (lineEnd == std::string_view::npos) break;
+    *to++ = '/';
+    rest.remove_prefix(rest.find('/', lineEnd) + 1);
+  }
+  own_ = std::move(own);
+  text_ = own_.get();
+  return {text_, TextLength()};
 }
 
 void Page::ClearText() noexcept {

@@ -40,26 +40,36 @@ inline constexpr size_t kAlternativeRecordBytes = 17;
 // One set of values for a screen's fields, packed: the values joined by "/"
 // with trailing empty ones dropped. A page of empty values has no text. The
 // page and its text are counted on the heap of its PageTexts, which must
-// outlive it, as must the block a placed text lies in.
+// outlive it, as must the block a page read from the data file keeps its
+// card lines in.
 class Page {
  public:
   explicit Page(PageTexts& texts) : record_(texts.Heap(), kPageRecordBytes) {}
 
-  std::string_view Text() const noexcept { return {text_, TextLength()}; }
+  // A page that keeps its card lines gets a text of its own here, once.
+  std::string_view Text() const;
   size_t TextLength() const noexcept {
     return record_.Bytes() > kPageRecordBytes ? record_.Bytes() - kPageRecordBytes : 0;
   }
   // A text of its own. Its bytes are counted on the heap; running out is
   // run-time error 203.
   void SetText(std::string_view text);
-  // The text where it lies, in the data file's block; counted as SetText does.
-  void PlaceText(std::string_view inBlock);
+  // The page's card lines as the data file holds them, in its block, the
+  // very lines a save writes for the text they read as (`textLength`
+  // long): from the first card's values to the last card's, each later card
+  // after a CR LF, its identifier (without "/") and "/". Counted as SetText
+  // counts that text.
+  void PlaceLines(const char* at, size_t textLength);
   void ClearText() noexcept;
 
+  // Whether the page keeps its card lines, and those lines.
+  bool KeepsLines() const noexcept { return own_ == nullptr && TextLength() > 0; }
+  std::string_view Lines() const noexcept;
+
  private:
-  platform::HeapBlock record_;   // the record and its text
-  const char* text_ = nullptr;   // in the data file's block or in own_
-  std::unique_ptr<char[]> own_;
+  platform::HeapBlock record_;          // the record and its text
+  mutable const char* text_ = nullptr;  // in the data file's block or in own_
+  mutable std::unique_ptr<char[]> own_;
 };
 
 // One alternative of one screen: its pages, page 1 first (the last one is

@@ -1,7 +1,7 @@
 // Where the texts of the pages live: a page read from the data file keeps
-// its text in the file's block as read, squeezed into the place its card
-// lines took; a page given a text of its own (edited, or one that did not
-// fit there) keeps it in storage of its own.
+// its card lines in the file's block as read, where they are the lines a
+// save writes for it; a page given a text of its own (edited, or one whose
+// lines differ from the save's) keeps it in storage of its own.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 #include "data/readDataFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -45,11 +46,16 @@ bool StartsWithCard(std::string_view line, std::string_view id) {
 // the text, and the page texts are put together from them.
 class CardReader {
  public:
-  CardReader(InputData& data, char* block, std::string_view text, uint16_t positionLine)
-      : data_(data), rest_(text), positionLine_(positionLine), block_(block) {}
+  CardReader(InputData& data, std::string_view text, uint16_t positionLine)
+      : data_(data), rest_(text), positionLine_(positionLine), text_(text) {}
 
   int lineCount = 0;        // lines read so far, comment lines included
-  std::string_view pageText;  // the values of the page just read, joined by "/"
+  // The values of the page just read, joined by "/": put together unless
+  // the page keeps its lines; its length either way, and whether it holds
+  // a blank.
+  std::string pageText;
+  size_t pageTextLength = 0;
+  bool pageBlank = false;
   int pageLineNumber = 0;   // the number of the page's first line
   int fieldOffset = 0;      // fields of the page before the card on positionLine
   // When the request records them: the cards of the page just read.
@@ -158,11 +164,7 @@ class CardReader {
 
   // One page: its first card and the later cards of the same screen that
   // follow it. The screen number, 0 when the line fits no screen of the
-  // current section (it stays held) or the file has ended. The page's text
-  // is put together where its card lines were, which are read and done
-  // with: it never takes more room there than the lines it comes from
-  // unless the separators that place a card's values outgrow them, and then
-  // it goes on in storage of its own.
+  // current section (it stays held) or the file has ended.
   int ReadPage() {
     ReadCardLine();
     CheckSectionHeader();
@@ -180,78 +182,99 @@ class CardReader {
     pageMatched_ = true;
     held_ = false;
     if (s == 1) pageLine_.assign(heldLine_);
-    start_ = block_ + (heldLine_.data() - block_);
-    end_ = start_;
-    spilled_ = false;
+    pieces_[0] = {heldLine_.substr(rest), 0};
+    pieceCount_ = 1;
     const auto& screen = ScreenOf(data_, s);
     const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
-    // The "/" in the page's text so far, counted as it grows while a card
-    // follows whose fields they place; counted before the values move.
-    int64_t slashes = hasCard(1) ? CountSeparators(heldLine_.substr(rest)) : 0;
-    Put(heldLine_.substr(rest));
+    lines_ = heldLine_.substr(rest);
+    size_t lastCard = 0;
+    int64_t lineSeparators = CountSeparators(lines_);
+    bool asWritten = LineAsWritten(heldLine_, rest);
+    // The "/" in the page's text so far.
+    int64_t slashes = lineSeparators;
     int f = 1;  // the first field of card c
     for (size_t c = 1; hasCard(c); ++c) {
       f += screen.cardFieldCounts[c - 1];
       ReadCardLine();
       if (!held_ || MatchCard(heldLine_, c, s, s, rest) == 0) continue;
       if (positionLine_ == lineCount) fieldOffset = f - 1;
-      const std::string_view values = heldLine_.substr(rest);
-      if (slashes < f - 1) {
-        Pad(static_cast<size_t>(f - 1 - slashes), values.data());
-        slashes = f - 1;
-      }
+      // Written by the save only when the line before held its card's
+      // values, no more and no fewer, and nothing stood between them.
+      asWritten = asWritten && lastCard + 1 == c && lineSeparators + 1 == screen.cardFieldCounts[c - 1] &&
+                  heldLine_.data() == lines_.data() + lines_.size() + 2 &&
+                  screen.cardIds[c].View().find('/') == std::string_view::npos && LineAsWritten(heldLine_, rest);
+      const size_t pad = slashes < f - 1 ? static_cast<size_t>(f - 1 - slashes) : 0;
+      slashes += static_cast<int64_t>(pad);
       if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
-      const int64_t separators = hasCard(c + 1) ? CountSeparators(values) : 0;
-      Put(values);
-      slashes += separators;
+      const std::string_view values = heldLine_.substr(rest);
+      pieces_[pieceCount_++] = {values, pad};
+      lineSeparators = CountSeparators(values);
+      slashes += lineSeparators;
+      lines_ = {lines_.data(), static_cast<size_t>(values.data() + values.size() - lines_.data())};
+      lastCard = c;
       held_ = false;
     }
-    pageText = spilled_ ? std::string_view(own_) : std::string_view(start_, static_cast<size_t>(end_ - start_));
+    // The last line holds no more values than its card takes, and the page
+    // no more than the save writes of it. A blank in a card's identifier
+    // keeps the lines out too, as a blank in a value does.
+    const bool lastTakesAll = !hasCard(lastCard + 1);
+    keepsLines_ = asWritten && (lastTakesAll || lineSeparators < screen.cardFieldCounts[lastCard]) &&
+                  slashes < std::min<int64_t>(screen.fieldCount, kValueEntries - 1) &&
+                  std::memchr(lines_.data(), ' ', lines_.size()) == nullptr;
+    // The text is put together only where it is wanted: kept lines read as
+    // their values with one "/" for each line end and identifier.
+    pageTextLength = lines_.size();
+    pageText.clear();
+    pageBlank = false;
+    if (keepsLines_ && s != 1) {
+      for (size_t i = 1; i < pieceCount_; ++i)
+        pageTextLength -= static_cast<size_t>(pieces_[i].values.data() - pieces_[i - 1].values.data()) -
+                          pieces_[i - 1].values.size() - 1;
+      return s;
+    }
+    for (size_t i = 0; i < pieceCount_; ++i) pageText.append(pieces_[i].pad, '/').append(pieces_[i].values);
+    pageTextLength = pageText.size();
+    pageBlank = pageText.find(' ') != std::string::npos;
     return s;
   }
 
-  // Whether the page's text lies in the file's block; else it is in storage
-  // of the reader's own until the next page.
-  bool TextInBlock() const noexcept { return !spilled_; }
+  // Whether the card lines of the page just read are those the save writes
+  // for its text (as the save of an unedited page keeps them), and where
+  // they are: from the first card's values to the last card's.
+  bool KeepsLines() const noexcept { return keepsLines_; }
+  std::string_view Lines() const noexcept { return lines_; }
 
  private:
-  // The values of a line moved left to the end of the text, or the text
-  // goes on in storage of its own.
-  void Put(std::string_view values) {
-    if (!spilled_ && end_ <= values.data()) {
-      std::memmove(end_, values.data(), values.size());
-      end_ += values.size();
-    } else {
-      Spill();
-      own_.append(values);
+  // A card line as the save writes it: ended by CR LF (not cut, not the end
+  // of the file), no empty value at its end, none longer than a value.
+  bool LineAsWritten(std::string_view line, size_t rest) const noexcept {
+    const std::string_view values = line.substr(rest);
+    const char* const end = line.data() + line.size();
+    if (values.empty() || values.back() == '/' || end + 2 > text_.data() + text_.size() || end[0] != '\r' ||
+        end[1] != '\n')
+      return false;
+    for (size_t at = 0; values.size() > kValueCapacity && at < values.size();) {
+      const size_t next = std::min(values.find('/', at), values.size());
+      if (next - at > kValueCapacity) return false;
+      at = next + 1;
     }
-  }
-  // Separators before the values at `before`, where they fit.
-  void Pad(size_t count, const char* before) {
-    if (!spilled_ && end_ + count <= before) {
-      std::memset(end_, '/', count);
-      end_ += count;
-    } else {
-      Spill();
-      own_.append(count, '/');
-    }
-  }
-  void Spill() {
-    if (spilled_) return;
-    own_.assign(start_, end_);
-    spilled_ = true;
+    return true;
   }
 
- public:
  private:
   InputData& data_;
   std::string_view rest_;  // the text after the lines read
   uint16_t positionLine_;
-  char* block_;             // the file's, where the page texts are put together
-  char* start_ = nullptr;   // the page's text in it, unless spilled_
-  char* end_ = nullptr;
-  bool spilled_ = false;
-  std::string own_;         // the page's text when it outgrew its place
+  std::string_view text_;   // the whole text, which the lines are views of
+  // The values of each card line of the page, and the "/" put before them.
+  struct Piece {
+    std::string_view values;
+    size_t pad = 0;
+  };
+  std::array<Piece, 10> pieces_{};
+  size_t pieceCount_ = 0;
+  std::string_view lines_;
+  bool keepsLines_ = false;
   std::string_view heldLine_;  // a line read but not yet consumed, when held_: in the file's buffer
   bool held_ = false;
   std::string pageLine_;
@@ -302,7 +325,7 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
   // No page points into the block of the file read before any more.
   char* const block = data.texts.TakeFile(std::move(file.bytes));
 
-  CardReader reader(data, block, platform::TextOf({block, file.size}), wanted ? static_cast<uint16_t>(wanted->line) : 0);
+  CardReader reader(data, platform::TextOf({block, file.size}), wanted ? static_cast<uint16_t>(wanted->line) : 0);
   std::vector<CardSource> cards;
   if (request.recordCards) reader.cards = &cards;
 
@@ -360,8 +383,8 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
       continue;
     }
     Page& page = PageToFill(data, s);
-    if (reader.TextInBlock()) {
-      page.PlaceText(reader.pageText);
+    if (reader.KeepsLines()) {
+      page.PlaceLines(reader.Lines().data(), reader.pageTextLength);
     } else {
       page.SetText(reader.pageText);
     }
@@ -369,7 +392,7 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
     // value, no empty value at the end), so that a save writes what the
     // next load reads back the same.
     const std::string_view pageText = reader.pageText;
-    if (pageText.find(' ') != std::string_view::npos || (!pageText.empty() && pageText.back() == '/')) {
+    if (reader.pageBlank || (!pageText.empty() && pageText.back() == '/')) {
       UnpackPage(page, values);
       PackPage(data, ScreenOf(data, s).fieldCount, page, values);
     }

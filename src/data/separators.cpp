@@ -30,6 +30,10 @@ int64_t CountSeparators(std::string_view text) noexcept {
   int64_t count = 0;
   size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) count += BitCount(SlashBits(text.data() + i));
+  // The last bytes as the end of a word that overlaps the one before, the
+  // bytes counted already shifted out.
+  if (i < text.size() && text.size() >= 8)
+    return count + BitCount(SlashBits(text.data() + text.size() - 8) >> (8 * (8 - (text.size() - i))));
   for (; i < text.size(); ++i) count += text[i] == '/';
   return count;
 }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <span>
 
-#include "dosTextFile.h"
 #include "byteSearch.h"
+#include "dosTextFile.h"
 
 namespace platform {
 

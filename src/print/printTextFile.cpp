@@ -27,7 +27,7 @@ struct Printout {
   uint16_t pageLines = 0;
   bool cancel = false;
 
-  void Line(std::string_view text) { out.Line(text); }
+  void Line(std::string_view text, std::string_view prefix = {}) { out.Line(text, prefix); }
 
   void PageCheck() {
     // Every line polls for Esc; the screen, which does not change while the
@@ -86,7 +86,9 @@ std::optional<std::string> PrintTextFile(ui::Toolkit& tk, platform::DosFileSyste
       }
       p.Line(*line);
     } else {
-      p.Line(std::string(text::FormatNumberPadded(text::Real6::Of(p.lineCounter), 4, 0).View()).append("   ").append(*line));
+      auto number = text::FormatNumberPadded(text::Real6::Of(p.lineCounter), 4, 0);
+      number.Append("   ");
+      p.Line(*line, number.View());
     }
   }
   out.EndPage();

@@ -9,12 +9,13 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 }
 
-void AppendPrinterLine(std::string& out, std::string_view text, bool postScript) {
+void AppendPrinterLine(std::string& out, std::string_view prefix, std::string_view text, bool postScript) {
   if (!postScript) {
+    if (!prefix.empty()) out.append(prefix);
     out.append(text).append(kLineEnd);
     return;
   }
-  out.append("(").append(PostScriptEscaped(text)).append(") show").append(kLineEnd);
+  out.append("(").append(prefix).append(PostScriptEscaped(text)).append(") show").append(kLineEnd);
   out.append("CR").append(kLineEnd);
   out.append("0 -12.00 rmoveto").append(kLineEnd);
 }
@@ -26,7 +27,7 @@ void PrintLine(platform::PrinterDevice& printer, std::string_view text, bool pos
     return;
   }
   std::string lines;
-  AppendPrinterLine(lines, text, postScript);
+  AppendPrinterLine(lines, {}, text, postScript);
   printer.Write(lines);
 }
 

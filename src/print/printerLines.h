@@ -21,8 +21,9 @@ void PrintLine(platform::PrinterDevice& printer, std::string_view text, bool pos
 void EndPage(platform::PrinterDevice& printer, bool postScript);
 // The set-up written once before the first line of a PostScript printout.
 void WritePostScriptPrologue(platform::PrinterDevice& printer);
-// The bytes of one line as PrintLine sends them, added to `out`.
-void AppendPrinterLine(std::string& out, std::string_view text, bool postScript);
+// The bytes of one line, `prefix` then `text`, as PrintLine sends them,
+// added to `out`. The prefix needs no PostScript escapes.
+void AppendPrinterLine(std::string& out, std::string_view prefix, std::string_view text, bool postScript);
 
 // A printout's lines gathered into large pieces before they go to the
 // printer, so that a long file goes out in a write a block rather than two
@@ -34,12 +35,13 @@ class GatheredPrintout {
   GatheredPrintout(const GatheredPrintout&) = delete;
   GatheredPrintout& operator=(const GatheredPrintout&) = delete;
 
-  void Line(std::string_view text) {
-    AppendPrinterLine(bytes_, text, postScript_);
+  // A line, `prefix` (which needs no PostScript escapes) then `text`.
+  void Line(std::string_view text, std::string_view prefix = {}) {
+    AppendPrinterLine(bytes_, prefix, text, postScript_);
     if (bytes_.size() >= kPieceBytes) Flush();
   }
   void EndPage() {
-    AppendPrinterLine(bytes_, postScript_ ? std::string_view("FF") : std::string_view(&kFormFeed, 1), false);
+    AppendPrinterLine(bytes_, {}, postScript_ ? std::string_view("FF") : std::string_view(&kFormFeed, 1), false);
     if (bytes_.size() >= kPieceBytes) Flush();
   }
   void Flush();

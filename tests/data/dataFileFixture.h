@@ -166,4 +166,12 @@ inline std::string FileOf(const std::vector<std::string>& lines) {
   return bytes + '\x1a';
 }
 
+// Every page given a text of its own, so that a save writes each one from
+// its values, not from the card lines it keeps.
+inline void GiveEveryPageItsText(data::InputData& d) {
+  for (auto& screen : d.screens)
+    for (auto& alternative : screen.alternatives)
+      for (auto& page : alternative.pages) page.SetText(std::string(page.Text()));
+}
+
 }  // namespace datafile_test

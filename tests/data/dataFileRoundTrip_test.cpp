@@ -5,6 +5,7 @@
 #include <random>
 
 #include "data/cardLines.h"
+#include "data/writeDataFile.h"
 #include "fileDialogues/loadDataFile.h"
 #include "fileDialogues/saveDataFile.h"
 #include "dataFileFixture.h"
@@ -111,6 +112,9 @@ TEST_F(RoundTripTest, SavedDataLoadsBackTheSame) {
     fileDialogues::LoadDataFile(tk, test.machine.files, *loaded, root);
     ASSERT_EQ(Text(tk, 1), "") << "a load error: " << HostFile("DATA/HOUSE.DAT");
     EXPECT_EQ(root.Get(RootBlock::metricUnits), metric);
+    // The pages that keep their card lines save as they would from their values.
+    const std::string fromLines = data::DataFileBytes(*loaded, metric != 0);
+    EXPECT_EQ(fromLines, HostFile("DATA/HOUSE.DAT"));
     ASSERT_EQ(loaded->alternativeCount, saved->alternativeCount) << HostFile("DATA/HOUSE.DAT");
     for (int s = 1; s <= static_cast<int>(description.screens.size()); ++s) {
       const auto& before = data::ScreenDataOf(*saved, s).alternatives;
@@ -128,6 +132,8 @@ TEST_F(RoundTripTest, SavedDataLoadsBackTheSame) {
               << "screen " << s << " alternative " << a + 1 << " page " << p + 1;
       }
     }
+    GiveEveryPageItsText(*loaded);
+    EXPECT_EQ(data::DataFileBytes(*loaded, metric != 0), fromLines);
   }
 }
 

@@ -93,10 +93,10 @@ TEST_F(LoadTest, BlanksAroundValuesAreDropped) {
   EXPECT_EQ(PageText(2, 1, 1), "a/b/c");
 }
 
-// A card whose values start far after those of the card before needs more
-// separators than its line's start leaves room for: the page's text goes on
-// in a place of its own, and the lines after it are read as written.
-TEST_F(LoadTest, SeparatorsThatOutgrowTheirLinesLeaveTheLinesAfterIntact) {
+// A card whose values start far after those of the card before is placed
+// by more separators than its lines hold: the page takes a text of its own
+// with them, and the lines after it are read as written.
+TEST_F(LoadTest, SeparatorsBeyondThoseOfTheLinesLeaveTheLinesAfterIntact) {
   description = Description({{"PROJECT", 3, {{"P", 3}}, 1, 1}, {"ROOMS", 30, {{"C1", 20}, {"C2", 10}}, 3, 1}});
   data = NewData();
   Load({"PROJECT - 1", "P/T", "ROOMS - 1", "C1/a", "C2/b", "C1/c/d", "C2/e", "C1/f/g/h"});
@@ -104,6 +104,53 @@ TEST_F(LoadTest, SeparatorsThatOutgrowTheirLinesLeaveTheLinesAfterIntact) {
   EXPECT_EQ(PageText(2, 1, 2), "c/d" + std::string(19, '/') + "e");
   EXPECT_EQ(PageText(2, 1, 3), "f/g/h");
   EXPECT_EQ(Text(tk, 1), "");
+}
+
+// A page keeps its card lines only where they are the very lines a save
+// writes for its values: each file saves the same whether its pages write
+// from their lines or from their values, and the pages that keep theirs are
+// those written so.
+TEST_F(LoadTest, PagesKeepTheirCardLinesOnlyWhereTheSaveWritesThemSo) {
+  struct Case {
+    std::string lines;  // after screen 1's
+    int keeping;        // pages that keep their lines
+  };
+  const std::string tooLong(81, 'x');
+  const Case cases[] = {
+      {"ROOMS - 1\r\nC1/a/b\r\nC2/c/d\r\nC3/e/f\r\nC1/g\r\n", 2},
+      {"ROOMS - 1\r\nC1//b\r\nC2/c/d\r\nW/w1\r\nZONES - 1\r\nK1/1/2/3/4/5\r\nK2/6/7/8\r\n", 3},
+      {"ROOMS - 1\r\nC1/a/b\r\nCC/between\r\nC2/c\r\n", 0},  // a comment between
+      {"ROOMS - 1\nC1/a/b\nC2/c\n", 0},                          // line feeds alone
+      {"ROOMS - 1\r\nC1/a/b\rC2/c\r\n", 0},                      // a carriage return alone
+      {"ROOMS - 1\r\nC1/a/b\r\nC2/c", 0},                        // no line end at the end
+      {"ROOMS - 1\r\nC1/a/\r\nC2/c\r\n", 0},                    // an empty value at a line's end
+      {"ROOMS - 1\r\nC1/\r\nC2/c\r\n", 0},
+      {"ROOMS - 1\r\nC1/a/b\r\nC2/\r\nC3/e\r\n", 0},
+      {"ROOMS - 1\r\nC1/a/b\r\nC3/e\r\n", 0},                   // a card left out
+      {"ROOMS - 1\r\nC1/a\r\nC2/c\r\n", 0},                     // a card short of its values
+      {"ROOMS - 1\r\nC1/a/b/x\r\nC2/c\r\n", 0},                 // one over
+      {"ROOMS - 1\r\nC1/a/b/x\r\n", 0},                          // one over on the last line
+      {"ROOMS - 1\r\nC1/a/b\r\nC2/c/d\r\nC3/e/f/g\r\n", 0},    // more than the screen's fields
+      {"ZONES - 1\r\nK1/1/2/3/4/5\r\nK2/6/7/8/9\r\n", 0},
+      {"ZONES - 1\r\nK1/1/2/3/4/5\r\nK2/6/7\r\n", 1},
+      {"ROOMS - 1\r\nW/" + tooLong + "\r\nW/w\r\n", 1},           // a value cut
+      {"ROOMS - 1\r\nC1/a b/c\r\nC1/ a\r\n", 0},                // blanks
+      {"ROOMS - 1\r\nC1/a/b\r\nC2/c/d\r\nC3/e/f\x1a\r\n", 0},   // the end of the text
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    data::ReadRequest request;
+    request.fileName = "HOUSE";
+    data::ReadDataFile(*data, "PROJECT - 1\r\nP/T\r\nP/1\r\n" + c.lines, request);
+    int keeping = 0;
+    for (const auto& screen : data->screens)
+      for (const auto& alternative : screen.alternatives)
+        for (const auto& page : alternative.pages) keeping += page.KeepsLines() ? 1 : 0;
+    const std::string fromLines = data::DataFileBytes(*data, false);
+    GiveEveryPageItsText(*data);
+    EXPECT_EQ(data::DataFileBytes(*data, false), fromLines);
+    EXPECT_EQ(keeping, c.keeping);
+  }
 }
 
 TEST_F(LoadTest, SectionsMetAgainStartAlternatives) {

@@ -35,7 +35,7 @@ TEST(PageTexts, PagesKeepTheirTextsWhateverHappensAround) {
       if (what < 2) {
         const size_t at = random() % kFileBytes;
         const std::string_view placed(file + at, random() % (kFileBytes - at));
-        pages[i].PlaceText(placed);
+        pages[i].PlaceLines(placed.data(), placed.size());
         want[i] = placed;
       } else if (what < 7) {
         // Now and then a long one.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace data_test {
@@ -20,6 +21,8 @@ TEST(Separators, CountAndNthAgreeWithAPlainSearch) {
     for (const char c : text) all += c == '/';
     EXPECT_EQ(data::CountSeparators(text), all) << text;
     for (size_t from = 0; from <= text.size(); ++from) {
+      const std::string_view rest = std::string_view(text).substr(from);
+      EXPECT_EQ(data::CountSeparators(rest), std::count(rest.begin(), rest.end(), '/')) << rest;
       size_t seen = 0;
       for (size_t n = 1; n <= text.size() + 2; ++n) {
         size_t want = std::string::npos;

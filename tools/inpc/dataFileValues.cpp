@@ -74,7 +74,7 @@ void ForEachWrittenPage(const data::InputData& data,
       if (alternative.inUse == 0) continue;
       for (int p = 1; p <= alternative.PageCount(); ++p) {
         const data::Page& page = alternative.pages[static_cast<size_t>(p - 1)];
-        if (data::PageWritesCards(data, s, page.Text())) visit(s, j, p, &page);
+        if (data::PageWritesCards(data, s, page)) visit(s, j, p, &page);
       }
     }
   }
