@@ -1,7 +1,8 @@
 // Shared by the JSON and CSV import fuzz targets: arbitrary bytes read as
 // the values of a data file of the LOADS sample. Reading never faults; what
-// is taken contains nothing that cannot stand in a card; and the data file
-// it saves to settles: loading and saving it again writes the same bytes.
+// is taken contains nothing that cannot stand in a card; a CSV read on
+// threads gives what one walk gives; and the data file it saves to settles:
+// loading and saving it again writes the same bytes.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,11 @@ inline int Run(const uint8_t* data, size_t size, inpc::ImportFormat format) {
   const inpc::CheckedProgram& program = Program();
   const std::string text(reinterpret_cast<const char*>(data), size);
   const inpc::ImportedValues imported = inpc::ImportValues(program.description, text, format);
+  if (format == inpc::ImportFormat::kCsv) {
+    // Read on threads, the same as one walk.
+    const inpc::ImportedValues threaded = inpc::ImportValues(program.description, text, format, 3);
+    Check(threaded.problems == imported.problems && threaded.values == imported.values);
+  }
   if (!imported.problems.empty()) return 0;
   for (const auto& screen : imported.values.screens)
     for (const auto& alternative : screen.alternatives)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include "checkCommand.h"
 #include "checkReport.h"
@@ -231,7 +232,10 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     err << "inpc: " << problem << "\n";
     return kCheckUnreadable;
   }
-  const ImportedValues imported = ImportValues(program->description, text);
+  // Threads pay for their start only on a large file.
+  constexpr size_t kThreadedBytes = size_t{1} << 20;
+  const unsigned threads = text.size() < kThreadedBytes ? 1 : std::max(1u, std::thread::hardware_concurrency());
+  const ImportedValues imported = ImportValues(program->description, text, ImportFormat::kByContent, threads);
   if (!imported.problems.empty()) {
     for (const ImportProblem& p : imported.problems)
       err << input << (p.line > 0 ? ":" + std::to_string(p.line) : std::string()) << ": " << p.message << "\n";

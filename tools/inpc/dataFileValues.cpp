@@ -13,7 +13,6 @@
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/readDataFile.h"
-#include "data/writeDataFile.h"
 #include "options/programOptions.h"
 #include "platform/heapBudget.h"
 #include "platform/rootMemory.h"
@@ -135,6 +134,50 @@ void ValuesOf(const data::InputData& data, std::vector<data::PageSource>& source
   take(std::move(screen));
 }
 
+// The lines gathered into one string as the save's writer gathers them,
+// but in room made beforehand: grown by doubling, a large file's bytes were
+// copied and the memory touched twice over.
+class ReservedCardBytes final : public data::CardLineSink {
+ public:
+  explicit ReservedCardBytes(size_t room) : CardLineSink(64 * 1024) { bytes_.reserve(room); }
+
+  std::string Finish() {
+    block += static_cast<char>(0x1A);
+    BlockFull();
+    return std::move(bytes_);
+  }
+
+ protected:
+  void BlockFull() override {
+    bytes_ += block;
+    block.clear();
+  }
+
+ private:
+  std::string bytes_;
+};
+
+// At least the bytes the save writes of `data`: every page's text with
+// every card's id, separator and line end, and a header line for every
+// section of every alternative.
+size_t SavedBytesBound(const data::InputData& data) {
+  size_t bound = 1;  // the end-of-file byte
+  for (size_t s = 0; s < data.screens.size(); ++s) {
+    const auto& def = data::ScreenOf(data, static_cast<int>(s + 1));
+    size_t cards = 0, idBytes = 0;
+    for (const auto& id : def.cardIds) {
+      if (id.Empty()) continue;
+      ++cards;
+      idBytes = std::max(idBytes, id.View().size());
+    }
+    // Screen 1 writes a card a field.
+    if (s == 0) cards = std::max<size_t>(cards, static_cast<size_t>(def.fieldCount));
+    for (const auto& alternative : data.screens[s].alternatives)
+      for (const auto& page : alternative.pages) bound += page.Text().size() + cards * (idBytes + 3);
+  }
+  return bound + static_cast<size_t>(data.alternativeCount) * description::kMaxSections * 48;
+}
+
 // The data as `values` has it; false when memory ran out on the way.
 bool Build(data::InputData& data, const DataValues& values) {
   data::ResetAllData(data, false);
@@ -220,7 +263,10 @@ SavedValues SaveDataValues(const CheckedProgram& program, const DataValues& valu
     saved.ranLow = true;
     return saved;
   }
-  saved.bytes = data::DataFileBytes(session.data, values.metric);
+  // As data::DataFileBytes writes them.
+  ReservedCardBytes sink(SavedBytesBound(session.data));
+  data::WriteCardLines(session.data, values.metric ? 1 : 0, sink);
+  saved.bytes = sink.Finish();
   return saved;
 }
 

@@ -1,8 +1,13 @@
 #include "importValues.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -83,6 +88,16 @@ std::string_view CardBreaker(char c) {
   }
 }
 
+// A byte that is not ASCII or cannot stand in a card: a table, as the
+// tests of each byte cost more than the rest of placing a value.
+constexpr std::array<bool, 256> kNotPlain = [] {
+  std::array<bool, 256> notPlain{};
+  for (size_t c = 0x80; c < 256; ++c) notPlain[c] = true;
+  for (const char c : {'/', '\r', '\n', '\x1A'}) notPlain[static_cast<unsigned char>(c)] = true;
+  return notPlain;
+}();
+bool NotPlain(char c) { return kNotPlain[static_cast<unsigned char>(c)]; }
+
 // The code page 437 bytes of a UTF-8 value into `bytes`; false, and the
 // problem told, for a character the code page lacks. Most values are ASCII,
 // which stands as it is.
@@ -147,6 +162,12 @@ class Assembler {
     }
     page->givenOn[i] = raw.line;
     std::string& bytes = page->values.values[i];
+    // Most values are ASCII that can stand in a card: one look at each byte.
+    if (text.size() <= data::kValueCapacity && std::none_of(text.begin(), text.end(), NotPlain)) {
+      bytes = text;
+      page->values.cards.push_back({field, raw.line});
+      return;
+    }
     if (!ToCp437(text, bytes, problem)) return;
     for (const char c : bytes) {
       if (const std::string_view breaker = CardBreaker(c); !breaker.empty()) {
@@ -481,8 +502,215 @@ class JsonImport {
   JsonScalar scalar_;
 };
 
+// Where the columns the import reads stand in a CSV row; npos for those
+// the header row does not name.
+struct CsvColumns {
+  size_t screen = std::string::npos, alternative = std::string::npos, page = std::string::npos,
+         field = std::string::npos, name = std::string::npos, value = std::string::npos;
+};
+
+// One row past the header, its problems told at `rowLine`.
+void CsvRow(const std::vector<std::string_view>& fields, int rowLine, const CsvColumns& columns, RawValue& value,
+            Assembler& out) {
+  if (fields.size() == 1 && Trimmed(fields[0]).empty()) return;
+  auto cell = [&](size_t i) { return i < fields.size() ? Trimmed(fields[i]) : std::string_view(); };
+  auto number = [&](size_t i, const char* what, bool optional) {
+    const std::string_view text = cell(i);
+    if (optional && text.empty()) return 1;
+    const int n = WholeNumber(text);
+    if (n == kInvalid) out.Problem(rowLine, std::string("the ") + what + " \"" + std::string(text) + "\" is not a whole number");
+    return n;
+  };
+  const int screen = number(columns.screen, "screen", false);
+  if (screen == 0) {
+    if (Lower(cell(columns.name)) == kUnitSystemRowName) {
+      out.Units(rowLine, std::string(cell(columns.value)));
+    } else {
+      out.Problem(rowLine, "screen 0 holds only the unit system, named \"" + std::string(kUnitSystemRowName) + "\"");
+    }
+    return;
+  }
+  value.line = rowLine;
+  value.alternative = number(columns.alternative, "alternative", true);
+  value.page = number(columns.page, "page", true);
+  value.field = kNotGiven;
+  if (!cell(columns.field).empty()) {
+    value.field = number(columns.field, "field", false);
+    if (value.field == kNotGiven) value.field = kInvalid;
+  }
+  // The name only matters where no number is given.
+  value.named = value.field == kNotGiven && !cell(columns.name).empty();
+  value.name = value.named ? cell(columns.name) : std::string_view();
+  const std::string_view text = columns.value < fields.size() ? fields[columns.value] : std::string_view();
+  if (screen != kInvalid && out.ScreenOk(screen, rowLine)) out.Value(screen, value, text);
+}
+
+// A row read ahead on a thread, as CsvRow reads it where that tells no
+// problem of its own; screen 0 for any other row (a blank one, the unit
+// system's, a number that is none), which CsvRow reads again from `start`.
+struct ReadAheadRow {
+  size_t start = 0;  // of the record in the text
+  int screen = 0, alternative = 1, page = 1, field = kNotGiven;
+  std::string_view name, value;
+};
+
+// The rows of text[from, to), which holds whole records, into `rows`;
+// false, and no rows, when it holds a quote.
+bool ReadAhead(std::string_view text, size_t from, size_t to, const CsvColumns& columns, std::vector<ReadAheadRow>& rows) {
+  rows.clear();
+  if (text.substr(from, to - from).find('"') != std::string_view::npos) return false;
+  // Room for rows of 16 bytes: grown by doubling, the rows were copied and
+  // fresh memory touched for every run.
+  rows.reserve((to - from) / 16 + 1);
+  const std::string_view run = text.substr(0, to);
+  CsvRecord record;
+  const auto& fields = record.fields;
+  std::string error;  // none: without quotes every record stands
+  int line = 0;
+  for (size_t at = from;;) {
+    ReadAheadRow& row = rows.emplace_back();
+    row.start = at;
+    if (!NextCsvRecord(run, at, line, record, error)) {
+      rows.pop_back();
+      break;
+    }
+    if (fields.size() == 1 && Trimmed(fields[0]).empty()) continue;
+    auto cell = [&](size_t i) { return i < fields.size() ? Trimmed(fields[i]) : std::string_view(); };
+    auto number = [&](size_t i, bool optional) {
+      const std::string_view text = cell(i);
+      return optional && text.empty() ? 1 : WholeNumber(text);
+    };
+    const int screen = number(columns.screen, false), alternative = number(columns.alternative, true),
+              page = number(columns.page, true);
+    int field = kNotGiven;
+    if (!cell(columns.field).empty()) {
+      field = number(columns.field, false);
+      if (field == kInvalid) continue;
+      if (field == kNotGiven) field = kInvalid;
+    }
+    if (screen < 1 || alternative == kInvalid || page == kInvalid) continue;
+    row.screen = screen;
+    row.alternative = alternative;
+    row.page = page;
+    row.field = field;
+    if (field == kNotGiven) row.name = cell(columns.name);
+    row.value = columns.value < fields.size() ? fields[columns.value] : std::string_view();
+  }
+  return true;
+}
+
+// The rows past the header at `at`, read ahead in runs of whole lines on
+// `threads` threads and placed here one by one in the input's order, as one
+// walk places them. A quoted field may hold a line end, which then ends no
+// record: at the first run that holds a quote, false, with `at` and `line`
+// where one walk goes on (the rows before held no quote, so that the run
+// starts a record); true when every row was placed.
+bool ReadCsvRows(std::string_view text, size_t& at, int& line, const CsvColumns& columns, unsigned threads,
+                 Assembler& out) {
+  // Placing the rows takes longer than reading them: more readers only wait.
+  threads = std::min(threads, 4u);
+  // Runs small enough that the reading keeps a few ahead of the placing and
+  // holds no more than those.
+  const size_t runs = std::clamp<size_t>((text.size() - at) / 4096, 1, size_t{threads} * 16);
+  const size_t first = at;
+  std::vector<size_t> ends;
+  for (size_t r = 1; r < runs; ++r) {
+    const size_t aim = std::max(ends.empty() ? at : ends.back(), at + (text.size() - at) * r / runs);
+    const size_t lineEnd = text.find('\n', aim);
+    ends.push_back(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
+  }
+  ends.push_back(text.size());
+  threads = static_cast<unsigned>(std::min<size_t>(threads, runs));
+  std::mutex mutex;
+  // Each waits only for what the other does: a wake-up costs more than
+  // reading a run's rows.
+  std::condition_variable readable, placeable;
+  std::vector<std::optional<std::vector<ReadAheadRow>>> read(runs);
+  std::vector<char> quoted(runs, 0);
+  std::vector<std::vector<ReadAheadRow>> spare;  // placed runs' rows, their room kept for reading again
+  size_t next = 0, placed = 0;
+  bool placing = false;  // the placing waits for run `placed`
+  const size_t ahead = size_t{threads} * 2;
+  auto reader = [&] {
+    std::vector<ReadAheadRow> rows;
+    for (;;) {
+      size_t run = 0;
+      {
+        std::unique_lock lock(mutex);
+        readable.wait(lock, [&] { return next == runs || next < placed + ahead; });
+        if (next == runs) return;
+        run = next++;
+        if (!spare.empty()) {
+          rows = std::move(spare.back());
+          spare.pop_back();
+        }
+      }
+      const bool unquoted = ReadAhead(text, run == 0 ? first : ends[run - 1], ends[run], columns, rows);
+      std::lock_guard lock(mutex);
+      quoted[run] = unquoted ? 0 : 1;
+      read[run] = std::move(rows);
+      rows = {};
+      if (placing && run == placed) placeable.notify_one();
+    }
+  };
+  std::vector<std::jthread> readers;
+  for (unsigned t = 0; t < threads; ++t) readers.emplace_back(reader);
+  // Placing may throw (out of memory), or stop at a quote: the readers then
+  // stop taking runs, so that they can be joined.
+  struct Stop {
+    std::mutex& mutex;
+    std::condition_variable& readable;
+    size_t& next;
+    size_t runs;
+    ~Stop() {
+      std::lock_guard lock(mutex);
+      next = runs;
+      readable.notify_all();
+    }
+  } stop{mutex, readable, next, runs};
+  CsvRecord record;
+  std::string error;
+  RawValue value;
+  std::vector<ReadAheadRow> rows;
+  for (size_t run = 0; run < runs; ++run) {
+    {
+      std::unique_lock lock(mutex);
+      if (run > 0) spare.push_back(std::move(rows));
+      placed = run;
+      readable.notify_one();
+      placing = true;
+      placeable.wait(lock, [&] { return read[run].has_value(); });
+      placing = false;
+      rows = std::move(*read[run]);
+      read[run].reset();
+      if (quoted[run] != 0) {
+        at = run == 0 ? first : ends[run - 1];
+        return false;
+      }
+    }
+    for (const ReadAheadRow& row : rows) {
+      const int rowLine = ++line;
+      if (row.screen == 0) {
+        size_t start = row.start;
+        int before = rowLine - 1;
+        NextCsvRecord(text, start, before, record, error);
+        CsvRow(record.fields, rowLine, columns, value, out);
+        continue;
+      }
+      value.line = rowLine;
+      value.alternative = row.alternative;
+      value.page = row.page;
+      value.field = row.field;
+      value.named = !row.name.empty();
+      value.name = row.name;
+      if (out.ScreenOk(row.screen, rowLine)) out.Value(row.screen, value, row.value);
+    }
+  }
+  return true;
+}
+
 // CSV: a header row naming the columns, then a row a value.
-void ReadCsv(std::string_view text, Assembler& out) {
+void ReadCsv(std::string_view text, Assembler& out, unsigned threads) {
   size_t at = 0;
   int line = 0;
   CsvRecord record;
@@ -492,55 +720,31 @@ void ReadCsv(std::string_view text, Assembler& out) {
     out.Problem(1, error.empty() ? "no header row" : error);
     return;
   }
-  std::map<std::string, size_t> columns;
-  for (size_t i = 0; i < fields.size(); ++i) columns.emplace(Lower(Trim(fields[i])), i);
+  std::map<std::string, size_t> named;
+  for (size_t i = 0; i < fields.size(); ++i) named.emplace(Lower(Trim(fields[i])), i);
   auto column = [&](const char* name) {
-    const auto found = columns.find(name);
-    return found == columns.end() ? std::string::npos : found->second;
+    const auto found = named.find(name);
+    return found == named.end() ? std::string::npos : found->second;
   };
-  const size_t screenColumn = column("screen"), alternativeColumn = column("alternative"), pageColumn = column("page"),
-               fieldColumn = column("field"), nameColumn = column("name"), valueColumn = column("value");
-  if (screenColumn == std::string::npos || valueColumn == std::string::npos ||
-      (fieldColumn == std::string::npos && nameColumn == std::string::npos)) {
+  CsvColumns columns;
+  columns.screen = column("screen");
+  columns.alternative = column("alternative");
+  columns.page = column("page");
+  columns.field = column("field");
+  columns.name = column("name");
+  columns.value = column("value");
+  if (columns.screen == std::string::npos || columns.value == std::string::npos ||
+      (columns.field == std::string::npos && columns.name == std::string::npos)) {
     out.Problem(1, "the header row names no \"screen\", \"field\" or \"name\", and \"value\" columns: " +
                        std::string(kCsvHeader));
     return;
   }
+  if (threads > 1 && ReadCsvRows(text, at, line, columns, threads, out)) return;
   RawValue value;
   for (;;) {
     const int rowLine = line + 1;
     if (!NextCsvRecord(text, at, line, record, error)) break;
-    if (fields.size() == 1 && Trimmed(fields[0]).empty()) continue;
-    auto cell = [&](size_t i) { return i < fields.size() ? Trimmed(fields[i]) : std::string_view(); };
-    auto number = [&](size_t i, const char* what, bool optional) {
-      const std::string_view text = cell(i);
-      if (optional && text.empty()) return 1;
-      const int n = WholeNumber(text);
-      if (n == kInvalid) out.Problem(rowLine, std::string("the ") + what + " \"" + std::string(text) + "\" is not a whole number");
-      return n;
-    };
-    const int screen = number(screenColumn, "screen", false);
-    if (screen == 0) {
-      if (Lower(cell(nameColumn)) == kUnitSystemRowName) {
-        out.Units(rowLine, std::string(cell(valueColumn)));
-      } else {
-        out.Problem(rowLine, "screen 0 holds only the unit system, named \"" + std::string(kUnitSystemRowName) + "\"");
-      }
-      continue;
-    }
-    value.line = rowLine;
-    value.alternative = number(alternativeColumn, "alternative", true);
-    value.page = number(pageColumn, "page", true);
-    value.field = kNotGiven;
-    if (!cell(fieldColumn).empty()) {
-      value.field = number(fieldColumn, "field", false);
-      if (value.field == kNotGiven) value.field = kInvalid;
-    }
-    // The name only matters where no number is given.
-    value.named = value.field == kNotGiven && !cell(nameColumn).empty();
-    value.name = value.named ? cell(nameColumn) : std::string_view();
-    const std::string_view text = valueColumn < fields.size() ? fields[valueColumn] : std::string_view();
-    if (screen != kInvalid && out.ScreenOk(screen, rowLine)) out.Value(screen, value, text);
+    CsvRow(fields, rowLine, columns, value, out);
   }
   if (!error.empty()) out.Problem(line, error);
 }
@@ -548,7 +752,7 @@ void ReadCsv(std::string_view text, Assembler& out) {
 }  // namespace
 
 ImportedValues ImportValues(const description::ProgramDescription& description, std::string_view text,
-                            ImportFormat format) {
+                            ImportFormat format, unsigned threads) {
   Assembler out(description);
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const size_t first = text.find_first_not_of(" \t\r\n");
@@ -557,7 +761,7 @@ ImportedValues ImportValues(const description::ProgramDescription& description, 
   if (format == ImportFormat::kJson) {
     JsonImport(text, out).Read();
   } else {
-    ReadCsv(text, out);
+    ReadCsv(text, out, threads);
   }
   return out.Finish();
 }

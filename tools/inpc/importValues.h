@@ -30,8 +30,9 @@ struct ImportedValues {
 enum class ImportFormat { kByContent, kJson, kCsv };
 
 // kByContent: JSON when the first character past blanks (and a byte order
-// mark) is "{", else CSV.
+// mark) is "{", else CSV. A CSV is read on up to `threads` threads up to
+// its first quote, with the same result.
 ImportedValues ImportValues(const description::ProgramDescription& description, std::string_view text,
-                            ImportFormat format = ImportFormat::kByContent);
+                            ImportFormat format = ImportFormat::kByContent, unsigned threads = 1);
 
 }  // namespace inpc
