@@ -1,14 +1,14 @@
 // What a frame of the window costs: drawing the text-mode picture of a whole
-// screen that changed, that and showing it at twice the size (the texture
-// uploaded, scaled and presented), and a key from SDL's event queue to the
+// screen that changed, that and showing it at twice the size (scaled into
+// the window's surface and sent to the screen), and a key from SDL's event queue to the
 // frame that shows its echo on the screen; beside them, as the baseline, a
 // plain copy of as many bytes as the scaled frame holds. The same two again
 // through the window the root program keeps: the frame sent by the input
 // system over the link, taken in and shown by the root, and the key sent
 // the other way to an input system on a thread of its own, which echoes it
 // and presents. Without a desktop
-// (no DISPLAY) the window is SDL's offscreen one, drawn by its software
-// renderer; SDL_VIDEODRIVER chooses another.
+// (no DISPLAY) the window is SDL's offscreen one; SDL_VIDEODRIVER chooses
+// another.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -67,7 +67,9 @@ bool AddPage(InputData& data, int screenNumber, Alternative& alternative, int& p
 void FillDefaults(InputData& data, int screenNumber, Page& page) {
   const auto& screen = ScreenOf(data, screenNumber);
   const size_t fields = std::min(screen.fields.size(), kValueEntries - 1);
-  for (size_t i = 1; i <= fields; ++i) data.values[i] = Value(screen.fields.DefaultValue(i - 1));
+  // Assigned in place: a whole value built aside and copied over is read back
+  // before its bytes are stored, a stall on each of the start's defaults.
+  for (size_t i = 1; i <= fields; ++i) data.values[i].Assign(screen.fields.DefaultValue(i - 1));
   if (screenNumber == 1) {
     const auto name = data.root.Get(root::RootBlock::dataFileName);
     data.values[1] = name.Empty() ? Value(DataFileName::InDirectory(data.values[1].View(),

@@ -2,18 +2,6 @@
 
 namespace description {
 
-std::optional<size_t> CardBreakingAt(std::string_view text) noexcept {
-  // Compared one by one: find_first_of searches the set for every character,
-  // and the load looks at every default and choice code.
-  for (size_t i = 0; i < text.size(); ++i) {
-    switch (text[i]) {
-      case '/': case '\r': case '\n': case '\x1A': return i;
-      default: break;
-    }
-  }
-  return std::nullopt;
-}
-
 std::string CardBreakingName(char c) {
   switch (c) {
     case '/': return "\"/\"";

@@ -10,8 +10,19 @@
 
 namespace description {
 
-// Where the first such character is, if any.
-std::optional<size_t> CardBreakingAt(std::string_view text) noexcept;
+// Where the first such character is, if any. Inline: the load looks at
+// every default and choice code, and an optional returned from a call is
+// put together in memory and read back whole, which stalls on each one.
+inline std::optional<size_t> CardBreakingAt(std::string_view text) noexcept {
+  // Compared one by one: find_first_of searches the set for every character.
+  for (size_t i = 0; i < text.size(); ++i) {
+    switch (text[i]) {
+      case '/': case '\r': case '\n': case '\x1A': return i;
+      default: break;
+    }
+  }
+  return std::nullopt;
+}
 inline bool BreaksCard(std::string_view text) noexcept { return CardBreakingAt(text).has_value(); }
 
 // The character in words, for messages: "\"/\"", "a carriage return", ...

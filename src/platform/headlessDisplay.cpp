@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+
+#include "fileSwap.h"
 
 namespace platform {
 
@@ -22,20 +22,14 @@ void HeadlessDisplay::Present(const VideoMemory& video, const MouseDriver& /*mou
   if (!dumpPath_.empty()) WriteDumpFile();
 }
 
-// Written beside the target and renamed over it, so a reader never sees half a dump.
+// Written beside the target and put in its place, so a reader never sees half a dump.
 void HeadlessDisplay::WriteDumpFile() const {
   const std::string text = FormatScreenDump(lastFrame_);
   const std::string temporary = dumpPath_ + ".new";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return;
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  // std::filesystem's rename replaces the target on every host (C's
-  // rename does not on Windows).
-  std::error_code error;
-  if (std::fclose(file) == 0 && written)
-    std::filesystem::rename(temporary, dumpPath_, error);
-  else
-    std::remove(temporary.c_str());
+  if (std::fclose(file) != 0 || !written || !PutInPlace(temporary, dumpPath_)) std::remove(temporary.c_str());
 }
 
 }  // namespace platform

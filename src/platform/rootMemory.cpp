@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rootFolders.h"
+
 namespace platform {
 
 RootMemory::RootMemory() : private_(std::make_unique<std::array<uint8_t, kSize>>()) {}
@@ -16,6 +18,16 @@ RootMemory RootMemory::Mapped(uint8_t* block, std::string path, std::unique_ptr<
   memory.path_ = std::move(path);
   memory.owned_ = std::move(owned);
   return memory;
+}
+
+void RootMemory::RemoveDeadRootFolders() const noexcept {
+  if (owned_ == nullptr) return;
+  try {
+    const std::string& folder = owned_->directory;
+    RemoveFoldersOfDeadRoots(folder.substr(0, folder.find_last_of("/\\")));
+  } catch (...) {
+    // Out of memory while tidying up: the folders stay for a later start.
+  }
 }
 
 RootMemory RootMemory::Attach(std::string_view path) {

@@ -29,7 +29,13 @@ class RootMemory {
   RootMemory();
   // For the root: a new file of zeros, mode 0600, in a fresh private
   // directory, mapped shared. The file and its directory go with the object.
-  static std::optional<RootMemory> Create(std::error_code& error);
+  // The folders that dead roots left beside it are removed first, or left to
+  // RemoveDeadRootFolders: the root calls that while the input system
+  // starts, so that listing the temporary folder is off the start's path.
+  enum class DeadRoots { kRemoveFirst, kLeaveForLater };
+  static std::optional<RootMemory> Create(std::error_code& error, DeadRoots deadRoots = DeadRoots::kRemoveFirst);
+  // For a created block: the dead roots' folders beside its own removed.
+  void RemoveDeadRootFolders() const noexcept;
   // For the children: the file at `path` mapped shared, when it is a regular
   // file of ours of the block's size; otherwise a private block of zeros.
   static RootMemory Attach(std::string_view path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "videoMemory.h"
 
@@ -16,6 +17,22 @@ PictureRect FitPicture(int windowWidth, int windowHeight, int pictureWidth, int 
   rect.x = (windowWidth - rect.width) / 2;
   rect.y = (windowHeight - rect.height) / 2;
   return rect;
+}
+
+void ScaleDots(const uint32_t* from, int width, int rows, int scale, uint32_t* to, size_t toPitch) noexcept {
+  const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(scale) * sizeof(uint32_t);
+  for (int row = 0; row < rows; ++row, from += width) {
+    uint32_t* line = to;
+    if (scale == 1) {
+      std::memcpy(line, from, rowBytes);
+    } else if (scale == 2) {
+      for (int x = 0; x < width; ++x) line[2 * x] = line[2 * x + 1] = from[x];
+    } else {
+      for (int x = 0; x < width; ++x) std::fill_n(line + static_cast<size_t>(x) * static_cast<size_t>(scale), scale, from[x]);
+    }
+    to += toPitch;
+    for (int again = 1; again < scale; ++again, to += toPitch) std::memcpy(to, line, rowBytes);
+  }
 }
 
 CellPosition CellAt(const PictureRect& rect, int rows, int cellHeight, int x, int y) noexcept {

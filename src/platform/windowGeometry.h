@@ -3,6 +3,8 @@
 // point of the window.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,11 @@ struct PictureRect {
 };
 
 PictureRect FitPicture(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) noexcept;
+
+// `rows` rows of `width` 32-bit dots enlarged `scale` times each way into
+// `to`, whose rows are `toPitch` dots apart: each dot repeated along its row,
+// each row repeated below it.
+void ScaleDots(const uint32_t* from, int width, int rows, int scale, uint32_t* to, size_t toPitch) noexcept;
 
 struct CellPosition {
   int column = 1;

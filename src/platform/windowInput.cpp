@@ -75,7 +75,6 @@ bool WindowInput::Take(const SDL_Event& event, KeyboardBuffer& keyboard, MouseDr
     }
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      session_.MarkTextureStale();
       session_.MarkDamaged();
       return false;
     case SDL_WINDOWEVENT:

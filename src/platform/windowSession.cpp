@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -47,9 +48,15 @@ Result<std::unique_ptr<WindowSession>, Problem> WindowSession::Open(const Window
   // into a request to close), and a desktop compositor stays on.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   std::unique_ptr<WindowSession> session(new WindowSession());
   if (!session->video_.Ready()) return Problem{std::string("The window cannot open: ") + SDL_GetError()};
+  // Under X the window's dots go straight to the server (shared memory
+  // where it has it), and SDL's offscreen window keeps them in memory, not
+  // through a GL texture that would be drawn again whole for each frame;
+  // other drivers (Wayland has no surface of its own) keep SDL's choice.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "offscreen"))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = FirstScale(options);
   // Where the window of the start before was left, or centred at the scale.
   const auto place = ReadPlace(options.placeFile);
@@ -62,41 +69,68 @@ Result<std::unique_ptr<WindowSession>, Problem> WindowSession::Open(const Window
   session->placeFile_ = options.placeFile;
   session->windowed_ = rect;
   SDL_SetWindowMinimumSize(session->window_.get(), WindowPicture::kWidth, kPictureHeight);
-  session->renderer_.reset(SDL_CreateRenderer(session->window_.get(), -1, 0));
-  if (!session->renderer_) return Problem{std::string("The window cannot draw: ") + SDL_GetError()};
-  session->texture_.reset(SDL_CreateTexture(session->renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STREAMING, WindowPicture::kWidth, kPictureHeight));
-  if (!session->texture_) return Problem{std::string("The window cannot draw: ") + SDL_GetError()};
+  if (!SDL_GetWindowSurface(session->window_.get()))
+    return Problem{std::string("The window cannot draw: ") + SDL_GetError()};
   return session;
 }
 
 void WindowSession::Show(const WindowPicture& picture) noexcept {
-  if (picture.Height() != pictureHeight_) textureStale_ = true;
+  // The window's own surface, in its own pixel format; a new one after a
+  // resize, which also marks the window damaged.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) return;
+  const PictureRect place = FitPicture(surface->w, surface->h, picture.Width(), picture.Height());
+  // Everything again (the black border too) when the window or the picture
+  // changed its size or the window lost its dots; else the changed rows.
+  const bool whole = damaged_ || place != shownPlace_ || surface->w != shownWidth_ || surface->h != shownHeight_;
+  const int from = whole ? 0 : picture.ChangedFrom();
+  const int to = whole ? picture.Height() : picture.ChangedTo();
   pictureHeight_ = picture.Height();
   rows_ = picture.Rows();
   cellHeight_ = picture.CellHeightDots();
-  const SDL_Rect source{0, 0, picture.Width(), pictureHeight_};
-  const int from = textureStale_ ? 0 : picture.ChangedFrom();
-  const int to = textureStale_ ? pictureHeight_ : picture.ChangedTo();
-  if (to > from) {
-    const SDL_Rect band{0, from, picture.Width(), to - from};
-    SDL_UpdateTexture(texture_.get(), &band, picture.Pixels() + static_cast<size_t>(from) * picture.Width(),
-                      picture.Width() * 4);
+  if (to <= from && !whole) return;
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  const SDL_PixelFormat& format = *surface->format;
+  const bool native = format.BytesPerPixel == 4 && format.Rmask == 0x00FF0000 && format.Gmask == 0x0000FF00 &&
+                      format.Bmask == 0x000000FF;
+  const bool fits = place.x >= 0 && place.y >= 0 && place.x + place.width <= surface->w &&
+                    place.y + place.height <= surface->h;
+  const SDL_Rect band{place.x, place.y + from * place.scale, place.width, (to - from) * place.scale};
+  const uint32_t* dots = picture.Pixels() + static_cast<size_t>(from) * static_cast<size_t>(picture.Width());
+  if (native && fits) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    auto* target = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(band.y) * surface->pitch +
+                   static_cast<ptrdiff_t>(band.x) * 4;
+    ScaleDots(dots, picture.Width(), to - from, place.scale, reinterpret_cast<uint32_t*>(target),
+              static_cast<size_t>(surface->pitch) / 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  } else {
+    // Another pixel format, or a window smaller than the picture: scaled
+    // first, then converted and cut to the window by SDL.
+    scaled_.resize(static_cast<size_t>(band.w) * static_cast<size_t>(band.h));
+    ScaleDots(dots, picture.Width(), to - from, place.scale, scaled_.data(), static_cast<size_t>(band.w));
+    const std::unique_ptr<SDL_Surface, SdlDeleter> rows(
+        SDL_CreateRGBSurfaceWithFormatFrom(scaled_.data(), band.w, band.h, 32, band.w * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!rows) return;
+    SDL_SetSurfaceBlendMode(rows.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect at = band;
+    SDL_BlitSurface(rows.get(), nullptr, surface, &at);
   }
-  textureStale_ = false;
-  const PictureRect place = Placement();
-  const SDL_Rect target{place.x, place.y, place.width, place.height};
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), &source, &target);
-  SDL_RenderPresent(renderer_.get());
+  const SDL_Rect all{0, 0, surface->w, surface->h};
+  SDL_Rect sent{};
+  if (whole)
+    SDL_UpdateWindowSurface(window_.get());
+  else if (SDL_IntersectRect(&band, &all, &sent))
+    SDL_UpdateWindowSurfaceRects(window_.get(), &sent, 1);
+  shownPlace_ = place;
+  shownWidth_ = surface->w;
+  shownHeight_ = surface->h;
   damaged_ = false;
 }
 
 PictureRect WindowSession::Placement() const noexcept {
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0)
-    SDL_GetWindowSize(window_.get(), &width, &height);
+  SDL_GetWindowSize(window_.get(), &width, &height);
   return FitPicture(width, height, WindowPicture::kWidth, pictureHeight_);
 }
 

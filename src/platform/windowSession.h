@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "result.h"
 #include "windowGeometry.h"
@@ -18,8 +19,7 @@ namespace platform {
 
 struct SdlDeleter {
   void operator()(SDL_Window* window) const noexcept { SDL_DestroyWindow(window); }
-  void operator()(SDL_Renderer* renderer) const noexcept { SDL_DestroyRenderer(renderer); }
-  void operator()(SDL_Texture* texture) const noexcept { SDL_DestroyTexture(texture); }
+  void operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
 };
 
 // An SDL subsystem for as long as the object lives (SDL counts them).
@@ -55,12 +55,13 @@ class WindowSession {
   WindowSession(const WindowSession&) = delete;
   WindowSession& operator=(const WindowSession&) = delete;
 
-  // Shows the picture, scaled and centred, and presents it. Only the rows
-  // the picture's last update changed are sent to the texture, unless the
-  // texture is stale (new, another height, or lost with the renderer's device).
+  // Shows the picture, scaled and centred, drawn into the window's surface
+  // by whole-number scaling of our own and sent to the screen. Only the rows
+  // the picture's last update changed are drawn and sent, unless the window
+  // is damaged or it or the picture changed size: then all of it, the black
+  // border too.
   void Show(const WindowPicture& picture) noexcept;
-  void MarkTextureStale() noexcept { textureStale_ = true; }
-  // The next present shows the picture again even when it did not change.
+  // The next present shows the whole picture again even when it did not change.
   void MarkDamaged() noexcept { damaged_ = true; }
   bool Damaged() const noexcept { return damaged_; }
 
@@ -75,17 +76,13 @@ class WindowSession {
 
   uint32_t WindowId() const noexcept { return SDL_GetWindowID(window_.get()); }
   SDL_Window* Window() const noexcept { return window_.get(); }
-  SDL_Renderer* Renderer() const noexcept { return renderer_.get(); }
 
  private:
   WindowSession() = default;
 
   SdlSubsystem video_{SDL_INIT_VIDEO};
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
-  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
-  std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
   bool damaged_ = true;
-  bool textureStale_ = true;
   std::string placeFile_;
   // The window's place and size when it last was not full screen.
   SDL_Rect windowed_{};
@@ -93,6 +90,13 @@ class WindowSession {
   int pictureHeight_ = 400;
   int rows_ = 25;
   int cellHeight_ = 16;
+  // Where the last frame put the picture, in a window surface of what size.
+  PictureRect shownPlace_{};
+  int shownWidth_ = 0;
+  int shownHeight_ = 0;
+  // The scaled rows before SDL converts them, for a window whose pixel
+  // format is not the picture's.
+  std::vector<uint32_t> scaled_;
 };
 
 }  // namespace platform

@@ -105,5 +105,27 @@ TEST_F(RootFoldersTest, ARootKilledOutrightLosesItsFolderAtTheNextStartALiveOneK
   if (saved) ::setenv("TMPDIR", savedTemporary.c_str(), 1); else ::unsetenv("TMPDIR");
 }
 
+// The root's own start leaves the tidying up for while its first child
+// starts: the dead root's folder is there until then, and only it goes.
+TEST_F(RootFoldersTest, ADeadRootsFolderLeftForLaterGoesWhenTheLiveRootTidiesUp) {
+  Folder("qel-root-dead");
+  const char* saved = std::getenv("TMPDIR");
+  const std::string savedTemporary = saved ? saved : "";
+  ::setenv("TMPDIR", base.Path().c_str(), 1);
+  {
+    std::error_code error;
+    auto live = RootMemory::Create(error, RootMemory::DeadRoots::kLeaveForLater);
+    ASSERT_TRUE(live) << error.message();
+    const std::string liveFolder = fs::path(live->Path()).parent_path().filename();
+    EXPECT_EQ(Names(), (std::set<std::string>{"qel-root-dead", liveFolder}));
+    live->RemoveDeadRootFolders();
+    EXPECT_EQ(Names(), std::set<std::string>{liveFolder});
+    RootMemory().RemoveDeadRootFolders();  // a child's private block has no folders to tidy
+    EXPECT_EQ(Names(), std::set<std::string>{liveFolder});
+  }
+  EXPECT_TRUE(Names().empty());
+  if (saved) ::setenv("TMPDIR", savedTemporary.c_str(), 1); else ::unsetenv("TMPDIR");
+}
+
 }  // namespace
 }  // namespace platform

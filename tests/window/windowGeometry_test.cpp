@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using platform::CellAt;
@@ -26,6 +28,20 @@ TEST(WindowGeometryTest, TheLargestWholeScaleCentred) {
   for (const Case& c : cases)
     EXPECT_EQ(FitPicture(c.windowWidth, c.windowHeight, 640, c.pictureHeight), c.rect)
         << c.windowWidth << " x " << c.windowHeight << ", picture " << c.pictureHeight;
+}
+
+TEST(WindowGeometryTest, DotsScaledIntoRowsWiderThanThePicture) {
+  const std::vector<uint32_t> dots = {1, 2, 3, 4, 5, 6};  // two rows of three
+  for (int scale : {1, 2, 3}) {
+    const size_t pitch = 3 * static_cast<size_t>(scale) + 2;  // two dots past each row stay as they were
+    std::vector<uint32_t> to(pitch * 2 * static_cast<size_t>(scale), 0);
+    platform::ScaleDots(dots.data(), 3, 2, scale, to.data(), pitch);
+    for (size_t y = 0; y < 2 * static_cast<size_t>(scale); ++y)
+      for (size_t x = 0; x < pitch; ++x) {
+        const uint32_t want = x < 3 * static_cast<size_t>(scale) ? dots[y / scale * 3 + x / scale] : 0;
+        EXPECT_EQ(to[y * pitch + x], want) << "scale " << scale << " at " << x << "," << y;
+      }
+  }
 }
 
 TEST(WindowGeometryTest, PointsToCells) {

@@ -74,6 +74,23 @@ TEST_F(WindowSessionTest, ThePictureScaledByWholeNumbersAndCentred) {
   }
 }
 
+// Without a window manager nothing holds the window to its least size: the
+// picture is cut to the window, never drawn past it.
+TEST_F(WindowSessionTest, AWindowSmallerThanThePictureShowsItsMiddle) {
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= VideoMemory::kColumns; ++column)
+      video_.Put(column, row, static_cast<uint8_t>(row * 80 + column), static_cast<uint8_t>((row + column) & 0x7F));
+  Resize(1280, 800);
+  ASSERT_EQ(Shell(Xdotool("windowsize --sync " + std::to_string(XWindow()) + " 500 300")), 0);
+  ASSERT_TRUE(PollUntil([&] { return Frame().w == 500 && Frame().h == 300 && !session_->Damaged(); }));
+  video_.Put(40, 13, 'X', 0x4F);  // and a changed band after the whole
+  PollFor(100);
+  const auto place = session_->Placement();
+  EXPECT_EQ(place.x, -70);
+  EXPECT_EQ(place.y, -50);
+  ExpectOnScreen(video_, Frame(), place, "500 x 300");
+}
+
 TEST_F(WindowSessionTest, TheTextCursorBlinksAsAnUnderlineOnItsCell) {
   struct Case {
     int mode, rows;

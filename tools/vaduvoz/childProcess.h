@@ -8,6 +8,7 @@
 // ignores stays ignored.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct ChildStart {
   // A descriptor the child keeps (every other one of the root's is closed
   // on exec); -1: none. Only the POSIX root passes one on.
   int keptDescriptor = -1;
+  // Work of the root's own done while the child starts up: once its program
+  // has been started (or found not to start), before the wait for its end.
+  std::function<void()> afterStart = {};
 };
 
 // How a start ended: the exit code (128 + the signal for a child killed by

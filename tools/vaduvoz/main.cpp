@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "root/handBackArea.h"
@@ -55,8 +56,10 @@ int RunInputSystem(RootMemory& memory, const std::string& inputSystem, const std
   }
   std::vector<std::string> arguments = {inputSystem};
   arguments.insert(arguments.end(), parameters.begin(), parameters.end());
+  bool tidied = false;
   while (vaduvoz::EndSignal() == 0) {
     vaduvoz::ChildStart start{inputSystem, arguments, inputEnvironment, {}, true};
+    if (!std::exchange(tidied, true)) start.afterStart = [&memory] { memory.RemoveDeadRootFolders(); };
     platform::WindowLink link;
     if (window) {
       auto attached = window->Attach();
@@ -170,7 +173,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     std::error_code error;
-    auto memory = RootMemory::Create(error);
+    auto memory = RootMemory::Create(error, RootMemory::DeadRoots::kLeaveForLater);
     if (!memory) {
       std::fprintf(stderr, "vaduvoz: cannot create the root memory: %s\n", error.message().c_str());
       return 1;

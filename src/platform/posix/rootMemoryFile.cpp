@@ -40,13 +40,13 @@ RootMemory::OwnedFile::~OwnedFile() {
 }
 
 
-std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
+std::optional<RootMemory> RootMemory::Create(std::error_code& error, DeadRoots deadRoots) {
   const auto fail = [&error]() -> std::optional<RootMemory> {
     error = std::error_code(errno, std::generic_category());
     return std::nullopt;
   };
   const std::string base = TemporaryDirectoryBase();
-  RemoveFoldersOfDeadRoots(base);
+  if (deadRoots == DeadRoots::kRemoveFirst) RemoveFoldersOfDeadRoots(base);
   std::string directory = base + "/" + kRootFolderPrefix + "XXXXXX";
   if (::mkdtemp(directory.data()) == nullptr) return fail();  // mkdtemp makes it 0700
   auto owned = std::make_unique<OwnedFile>(directory + "/" + kRootMemoryFileName, directory);

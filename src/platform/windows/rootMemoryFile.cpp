@@ -88,7 +88,7 @@ RootMemory::OwnedFile::~OwnedFile() {
   ::RemoveDirectoryW(Wide(directory).c_str());
 }
 
-std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
+std::optional<RootMemory> RootMemory::Create(std::error_code& error, DeadRoots deadRoots) {
   const auto fail = [&error]() -> std::optional<RootMemory> {
     error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
     return std::nullopt;
@@ -96,7 +96,7 @@ std::optional<RootMemory> RootMemory::Create(std::error_code& error) {
   UserOnly userOnly;
   const std::wstring base = LocalApplicationData() + L"\\zerudaro";
   if (!::CreateDirectoryW(base.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) return fail();
-  RemoveFoldersOfDeadRoots(Utf8(base));
+  if (deadRoots == DeadRoots::kRemoveFirst) RemoveFoldersOfDeadRoots(Utf8(base));
   std::wstring directory;
   for (unsigned attempt = 0;; ++attempt) {
     directory = base + L"\\" + Wide(kRootFolderPrefix) + std::to_wstring(::GetCurrentProcessId()) + L"-" +

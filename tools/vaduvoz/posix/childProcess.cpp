@@ -137,6 +137,7 @@ ChildResult RunChild(const ChildStart& start) {
   while (got < 0 && errno == EINTR);
   ::close(errorPipe[0]);
   if (got != static_cast<ssize_t>(sizeof startError)) startError = 0;
+  if (start.afterStart) start.afterStart();
 
   // Wait without reaping, stop forwarding, then reap: the id is never
   // signalled after it could belong to another process.

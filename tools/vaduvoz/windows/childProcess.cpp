@@ -73,6 +73,7 @@ ChildResult RunChild(const ChildStart& start) {
                      : error == ERROR_ACCESS_DENIED ? EACCES
                      : error == ERROR_NOT_ENOUGH_MEMORY ? ENOMEM
                                                         : ENOEXEC;
+    if (start.afterStart) start.afterStart();
     return {std::nullopt, code};
   }
   platform::UniqueHandle processHandle(process.hProcess);
@@ -81,6 +82,7 @@ ChildResult RunChild(const ChildStart& start) {
     ::AssignProcessToJobObject(job.Get(), processHandle.Get());
     ::ResumeThread(thread.Get());
   }
+  if (start.afterStart) start.afterStart();
   ::WaitForSingleObject(processHandle.Get(), INFINITE);
   childRunning = false;
   DWORD code = 1;
