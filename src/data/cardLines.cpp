@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/pagePacking.h"
-#include "data/separators.h"
+#include "platform/byteSearch.h"
 
 namespace data {
 namespace {
@@ -169,10 +169,10 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
     size_t to = position;
     size_t got = 0;
     if (more && take > 0) {
-      const SeparatorFound end = NthSeparator(text, position, take);
-      more = end.at != std::string_view::npos;
-      to = more ? end.at : text.size();
-      got = more ? take : end.fewer + 1;
+      const auto end = platform::FindNthByte(text.data() + position, text.size() - position, kValueSeparator, take);
+      to = position + end.at;
+      more = to < text.size();
+      got = more ? take : end.count + 1;
       taken += got;
       position = to + 1;
     }

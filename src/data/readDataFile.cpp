@@ -12,7 +12,7 @@
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
-#include "data/separators.h"
+#include "platform/byteSearch.h"
 #include "platform/textLineIndex.h"
 
 namespace data {
@@ -29,6 +29,10 @@ std::optional<int> HeaderNumber(std::string_view rest) {
     number = number * 10 + (c - '0');
   }
   return number;
+}
+
+int64_t Separators(std::string_view values) noexcept {
+  return static_cast<int64_t>(platform::CountByte(values.data(), values.size(), kValueSeparator));
 }
 
 // Whether the line starts with card `id` and its "/". Identifiers are short
@@ -188,7 +192,7 @@ class CardReader {
     const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
     lines_ = heldLine_.substr(rest);
     size_t lastCard = 0;
-    int64_t lineSeparators = CountSeparators(lines_);
+    int64_t lineSeparators = Separators(lines_);
     bool asWritten = LineAsWritten(heldLine_, rest);
     // The "/" in the page's text so far.
     int64_t slashes = lineSeparators;
@@ -208,7 +212,7 @@ class CardReader {
       if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
       const std::string_view values = heldLine_.substr(rest);
       pieces_[pieceCount_++] = {values, pad};
-      lineSeparators = CountSeparators(values);
+      lineSeparators = Separators(values);
       slashes += lineSeparators;
       lines_ = {lines_.data(), static_cast<size_t>(values.data() + values.size() - lines_.data())};
       lastCard = c;
