@@ -2,8 +2,6 @@
 #include "data/cardLines.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <vector>
 
 #include "data/pagePacking.h"
@@ -106,21 +104,14 @@ bool WrittenPageByPage(const InputData& data, const description::Section& sectio
 
 namespace {
 
-// What would end a card's line, or the file for its reader, inside a value.
-constexpr std::string_view kLineBreaking{"\r\n\x1A", 3};
-
-// Whether the text holds any of them: a search for each over the whole text,
-// where find_first_of looks for all three at every character.
-bool HasLineBreaking(std::string_view text) noexcept {
-  for (const char c : kLineBreaking)
-    if (std::memchr(text.data(), c, text.size()) != nullptr) return true;
-  return false;
-}
+// Where the value holds a line end or 0x1A, which would end its card's line,
+// or the file for its reader: its size when it holds none.
+size_t LineBreakIn(std::string_view value) noexcept { return platform::FindLineStop(value.data(), value.size()); }
 
 // The value as far as a line end or 0x1A, whatever put one in it.
 void AppendCardValue(std::string_view value, CardLineSink& sink) {
-  const size_t end = value.find_first_of(kLineBreaking);
-  if (end != std::string_view::npos) ++sink.valuesCut;
+  const size_t end = LineBreakIn(value);
+  if (end < value.size()) ++sink.valuesCut;
   sink.block.append(value.substr(0, end));
 }
 
@@ -151,8 +142,6 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
   // end of a line are dropped with their "/", so the values after the last
   // one that is not empty write nothing.
   const size_t fields = std::min<size_t>(screen.fieldCount, kValueEntries - 1);
-  // Looked for once a page: most pages hold no such byte at all.
-  const bool pageBreaking = HasLineBreaking(text);
   size_t position = 0;
   size_t taken = 0;
   bool more = true;
@@ -164,7 +153,7 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
                                  fields - taken);
     // The card's values stand together in the text, up to the separator
     // after the last one it takes; written in one piece unless one of them
-    // is longer than a value can be.
+    // is longer than a value can be or holds a line end.
     const size_t from = position;
     size_t to = position;
     size_t got = 0;
@@ -176,22 +165,14 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
       taken += got;
       position = to + 1;
     }
-    bool tooLong = false;
-    for (size_t at = from; to - from > kValueCapacity && at < to && !tooLong;) {
-      const size_t end = std::min(text.find(kValueSeparator, at), to);
-      tooLong = end - at > kValueCapacity;
-      at = end + 1;
-    }
-    const std::string_view cardValues = got > 0 ? text.substr(from, to - from) : std::string_view();
-    const bool breaking = pageBreaking && cardValues.find_first_of(kLineBreaking) != std::string_view::npos;
+    const std::string_view values = got > 0 ? text.substr(from, to - from) : std::string_view();
     const auto& id = screen.cardIds[static_cast<size_t>(c)].View();
     // The line is built where it is written, and taken back when it stays empty.
     const size_t start = block.size();
     block.append(id);
     if (got > 0) {
       block += '/';
-      const std::string_view values = cardValues;
-      if (!tooLong && !breaking) {
+      if (!HasValueTooLong(values) && LineBreakIn(values) == values.size()) {
         block.append(values);
       } else {
         for (size_t at = 0;;) {

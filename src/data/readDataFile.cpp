@@ -257,12 +257,7 @@ class CardReader {
     if (values.empty() || values.back() == '/' || end + 2 > text_.data() + text_.size() || end[0] != '\r' ||
         end[1] != '\n')
       return false;
-    for (size_t at = 0; values.size() > kValueCapacity && at < values.size();) {
-      const size_t next = std::min(values.find('/', at), values.size());
-      if (next - at > kValueCapacity) return false;
-      at = next + 1;
-    }
-    return true;
+    return !HasValueTooLong(values);
   }
 
  private:
