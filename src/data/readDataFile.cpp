@@ -109,7 +109,8 @@ class CardReader {
       while (number && *number > data_.alternativeCount && data_.alternativeCount < MostAlternatives() &&
              AddAlternative(data_, false, false)) {
       }
-      MarkCurrentInUse();
+      // The section's data of the last alternative belongs to the input.
+      MarkSectionInUse(data_, data_.alternativeCount);
       held_ = false;
       ReadCardLine();
     }
@@ -131,18 +132,6 @@ class CardReader {
         return true;
     }
     return false;
-  }
-
-  // The section's data of the last alternative belongs to the input: on the
-  // screens that hold that alternative. A screen that holds fewer keeps its
-  // own last alternative as it is, since that belongs to an earlier one.
-  void MarkCurrentInUse() {
-    const auto& section = CurrentSection(data_);
-    const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data_.screens.size()));
-    for (int t = section.firstScreen; t <= last; ++t) {
-      auto& alternatives = ScreenDataOf(data_, t).alternatives;
-      if (static_cast<int>(alternatives.size()) == data_.alternativeCount) alternatives.back().inUse = 1;
-    }
   }
 
   // The most alternatives any screen holds.
@@ -188,6 +177,7 @@ class CardReader {
     if (s == 1) pageLine_.assign(heldLine_);
     pieces_[0] = {heldLine_.substr(rest), 0};
     pieceCount_ = 1;
+    pageTextLength = pieces_[0].values.size();
     const auto& screen = ScreenOf(data_, s);
     const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
     lines_ = heldLine_.substr(rest);
@@ -212,6 +202,7 @@ class CardReader {
       if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
       const std::string_view values = heldLine_.substr(rest);
       pieces_[pieceCount_++] = {values, pad};
+      pageTextLength += pad + values.size();
       lineSeparators = Separators(values);
       slashes += lineSeparators;
       lines_ = {lines_.data(), static_cast<size_t>(values.data() + values.size() - lines_.data())};
@@ -227,17 +218,10 @@ class CardReader {
                   std::memchr(lines_.data(), ' ', lines_.size()) == nullptr;
     // The text is put together only where it is wanted: kept lines read as
     // their values with one "/" for each line end and identifier.
-    pageTextLength = lines_.size();
     pageText.clear();
     pageBlank = false;
-    if (keepsLines_ && s != 1) {
-      for (size_t i = 1; i < pieceCount_; ++i)
-        pageTextLength -= static_cast<size_t>(pieces_[i].values.data() - pieces_[i - 1].values.data()) -
-                          pieces_[i - 1].values.size() - 1;
-      return s;
-    }
+    if (keepsLines_ && s != 1) return s;
     for (size_t i = 0; i < pieceCount_; ++i) pageText.append(pieces_[i].pad, '/').append(pieces_[i].values);
-    pageTextLength = pageText.size();
     pageBlank = pageText.find(' ') != std::string::npos;
     return s;
   }
@@ -336,7 +320,7 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
   };
 
   int s = reader.ReadPage();
-  reader.MarkCurrentInUse();
+  MarkSectionInUse(data, data.alternativeCount);
 
   // Screen 1: one value to a line, after the file name.
   ValueBuffer& values = data.values;
