@@ -26,84 +26,6 @@ const Alternative* WrittenAlternative(const InputData& data, int screenNumber, i
   return alternative != nullptr && alternative->inUse != 0 ? alternative : nullptr;
 }
 
-// Writes one section of one alternative; the header goes out just before
-// the section's first line, so a section that writes nothing has none.
-class SectionWriter {
- public:
-  SectionWriter(InputData& data, CardLineSink& sink, std::string header)
-      : data_(data), sink_(sink), header_(std::move(header)) {}
-
-  void Page(int screenNumber, const data::Page& page) {
-    if (!header_.empty() && PageWritesCards(data_, screenNumber, page)) {
-      sink_.Line(header_);
-      header_.clear();
-    }
-    // Card lines kept as read are what their text writes.
-    if (page.KeepsLines()) {
-      sink_.block.append(ScreenOf(data_, screenNumber).cardIds[0].View()).append("/").append(page.Lines());
-      sink_.EndLine();
-    } else {
-      WritePageCards(data_, screenNumber, page.Text(), sink_);
-    }
-  }
-
-  void ScreenByScreen(int screenNumber, const Alternative& alternative) {
-    for (const auto& page : alternative.pages) Page(screenNumber, page);
-  }
-
-  // Page 1 of every screen, then page 2 of every screen that has one, and so
-  // on until a pass finds no page.
-  void PageByPage(const std::vector<std::pair<int, const Alternative*>>& screens) {
-    for (int p = 1;; ++p) {
-      bool any = false;
-      for (const auto& [s, alternative] : screens) {
-        if (alternative->PageCount() < p) continue;
-        any = true;
-        Page(s, *PageAt(*alternative, p));
-      }
-      if (!any) return;
-    }
-  }
-
- private:
-  InputData& data_;
-  CardLineSink& sink_;
-  std::string header_;
-};
-
-void WriteSection(InputData& data, int k, int j, CardLineSink& sink) {
-  const auto& section = data.description.sections[static_cast<size_t>(k - 1)];
-  const int first = section.firstScreen;
-  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
-  if (first < 1 || first > last) return;
-  const auto& firstScreen = ScreenOf(data, first);
-  const bool headerIsLineOne = first == 1 && j == 1;
-  std::string header;
-  if (!firstScreen.sectionName.Empty() && !headerIsLineOne) header = SectionHeaderLine(firstScreen.sectionName.View(), j);
-  SectionWriter writer(data, sink, std::move(header));
-
-  std::vector<std::pair<int, const Alternative*>> interleaved;
-  std::vector<std::pair<int, const Alternative*>> single;
-  for (int s = std::max(first, 2); s <= last; ++s) {
-    const Alternative* alternative = WrittenAlternative(data, s, j);
-    if (alternative == nullptr) continue;
-    (WrittenPageByPage(data, section, s) ? interleaved : single).emplace_back(s, alternative);
-  }
-  writer.PageByPage(interleaved);
-  for (const auto& [s, alternative] : single) writer.ScreenByScreen(s, *alternative);
-}
-
-}  // namespace
-
-bool WrittenPageByPage(const InputData& data, const description::Section& section, int screenNumber) {
-  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
-  if (section.firstScreen < 1 || section.firstScreen > last) return false;
-  if (ScreenOf(data, section.firstScreen).interleavePages == 0) return false;
-  return ScreenOf(data, last).interleavePages != 0 || screenNumber != last;
-}
-
-namespace {
-
 // Where the value holds a line end or 0x1A, which would end its card's line,
 // or the file for its reader: its size when it holds none.
 size_t LineBreakIn(std::string_view value) noexcept { return platform::FindLineStop(value.data(), value.size()); }
@@ -115,17 +37,7 @@ void AppendCardValue(std::string_view value, CardLineSink& sink) {
   sink.block.append(value.substr(0, end));
 }
 
-}  // namespace
-
-std::string SectionHeaderLine(std::string_view name, int alternative) {
-  return std::string(name) + " - " + std::to_string(alternative);
-}
-
-bool PageWritesCards(const InputData& data, int screenNumber, const Page& page) {
-  // A page with text always writes its first card.
-  return CardCount(ScreenOf(data, screenNumber)) > 0 && (page.TextLength() > 0 || data.description.writeEmptyCards != 0);
-}
-
+// The card lines of one page of `screenNumber` with the packed `text`.
 void WritePageCards(const InputData& data, int screenNumber, std::string_view text, CardLineSink& sink) {
   const auto& screen = ScreenOf(data, screenNumber);
   const int cards = CardCount(screen);
@@ -198,6 +110,75 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
     }
   }
 }
+
+}  // namespace
+
+bool WrittenPageByPage(const InputData& data, const description::Section& section, int screenNumber) {
+  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
+  if (section.firstScreen < 1 || section.firstScreen > last) return false;
+  if (ScreenOf(data, section.firstScreen).interleavePages == 0) return false;
+  return ScreenOf(data, last).interleavePages != 0 || screenNumber != last;
+}
+
+std::string SectionHeaderLine(std::string_view name, int alternative) {
+  return std::string(name) + " - " + std::to_string(alternative);
+}
+
+bool PageWritesCards(const InputData& data, int screenNumber, const Page& page) {
+  // A page with text always writes its first card.
+  return CardCount(ScreenOf(data, screenNumber)) > 0 && (page.TextLength() > 0 || data.description.writeEmptyCards != 0);
+}
+
+namespace {
+
+void WriteSection(InputData& data, int k, int j, CardLineSink& sink) {
+  const auto& section = data.description.sections[static_cast<size_t>(k - 1)];
+  const int first = section.firstScreen;
+  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
+  if (first < 1 || first > last) return;
+  const auto& firstScreen = ScreenOf(data, first);
+  const bool headerIsLineOne = first == 1 && j == 1;
+  std::string header;
+  if (!firstScreen.sectionName.Empty() && !headerIsLineOne) header = SectionHeaderLine(firstScreen.sectionName.View(), j);
+  // The header goes out just before the section's first line, so a section
+  // that writes nothing has none.
+  const auto write = [&](int s, const Page& page) {
+    if (!header.empty() && PageWritesCards(data, s, page)) {
+      sink.Line(header);
+      header.clear();
+    }
+    // Card lines kept as read are what their text writes.
+    if (page.KeepsLines()) {
+      sink.block.append(ScreenOf(data, s).cardIds[0].View()).append("/").append(page.Lines());
+      sink.EndLine();
+    } else {
+      WritePageCards(data, s, page.Text(), sink);
+    }
+  };
+
+  std::vector<std::pair<int, const Alternative*>> interleaved;
+  std::vector<std::pair<int, const Alternative*>> single;
+  for (int s = std::max(first, 2); s <= last; ++s) {
+    const Alternative* alternative = WrittenAlternative(data, s, j);
+    if (alternative == nullptr) continue;
+    (WrittenPageByPage(data, section, s) ? interleaved : single).emplace_back(s, alternative);
+  }
+  // Page 1 of every interleaved screen, then page 2 of every one that has
+  // one, and so on until a pass finds no page.
+  for (int p = 1;; ++p) {
+    bool any = false;
+    for (const auto& [s, alternative] : interleaved)
+      if (const Page* page = PageAt(*alternative, p)) {
+        any = true;
+        write(s, *page);
+      }
+    if (!any) break;
+  }
+  for (const auto& [s, alternative] : single)
+    for (const auto& page : alternative->pages) write(s, page);
+}
+
+}  // namespace
 
 void WriteCardLines(InputData& data, uint8_t metricUnits, CardLineSink& sink) {
   if (data.screens.empty()) return;
