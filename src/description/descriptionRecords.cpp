@@ -51,16 +51,18 @@ ScreenImage ReadScreenHead(DescriptionReader& reader, const RecordLayout& layout
   s.maxPages = reader.ReadInteger();
   s.maxAlternatives = reader.ReadInteger();
   fieldCount = reader.ReadByte();
-  s.sectionName = reader.ReadStoredText();
+  // Each text assigned in place: a 256-byte text made aside, cleared and
+  // copied over stalls on reading back what was just stored, at every screen.
+  s.sectionName.Assign(reader.ReadStoredView());
   s.interleavePages = reader.ReadByte();
   for (auto& card : s.cards) {
-    card.id = reader.ReadStoredText();
+    card.id.Assign(reader.ReadStoredView());
     card.fieldCount = reader.ReadByte();
   }
-  s.alternativeLabel = reader.ReadStoredText();
-  s.pageLabel = reader.ReadStoredText();
+  s.alternativeLabel.Assign(reader.ReadStoredView());
+  s.pageLabel.Assign(reader.ReadStoredView());
   for (auto& slot : s.texts) {
-    slot.text = reader.ReadStoredText();
+    slot.text.Assign(reader.ReadStoredView());
     slot.column = reader.ReadByte();
     slot.row = reader.ReadByte();
   }

@@ -215,12 +215,15 @@ FileCheck CheckDataBytes(const CheckedProgram& program, std::string_view bytes, 
   if (loaded.RanLow()) return result;
   const bool metricUnits = units == CheckUnits::kAsFile ? loaded.metricUnits : units == CheckUnits::kMetric;
 
-  const CardSources sources = SourcesOf(loaded.pages);
-
   // As before a run: the schedules in order, then every page checked.
   schedule::NormaliseSchedulePages(data);
-  for (const check::InputFault& found : EveryPageFault(data, metricUnits, threads))
-    result.faults.push_back(FaultOf(data, sources, found));
+  const std::vector<check::InputFault> found = EveryPageFault(data, metricUnits, threads);
+  // The pages' lines only for the faults: sorting them cost a third of the
+  // main thread's check of a large file that has none.
+  if (!found.empty()) {
+    const CardSources sources = SourcesOf(loaded.pages);
+    for (const check::InputFault& fault : found) result.faults.push_back(FaultOf(data, sources, fault));
+  }
 
   // In the order of the file, as a compiler reports; what no line holds last.
   PutInReportOrder(result.faults);
