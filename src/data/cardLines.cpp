@@ -2,12 +2,10 @@
 #include "data/cardLines.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <vector>
 
 #include "data/pagePacking.h"
-#include "data/separators.h"
+#include "platform/byteSearch.h"
 
 namespace data {
 namespace {
@@ -28,113 +26,18 @@ const Alternative* WrittenAlternative(const InputData& data, int screenNumber, i
   return alternative != nullptr && alternative->inUse != 0 ? alternative : nullptr;
 }
 
-// Writes one section of one alternative; the header goes out just before
-// the section's first line, so a section that writes nothing has none.
-class SectionWriter {
- public:
-  SectionWriter(InputData& data, CardLineSink& sink, std::string header)
-      : data_(data), sink_(sink), header_(std::move(header)) {}
-
-  void Page(int screenNumber, const data::Page& page) {
-    if (!header_.empty() && PageWritesCards(data_, screenNumber, page)) {
-      sink_.Line(header_);
-      header_.clear();
-    }
-    // Card lines kept as read are what their text writes.
-    if (page.KeepsLines()) {
-      sink_.block.append(ScreenOf(data_, screenNumber).cardIds[0].View()).append("/").append(page.Lines());
-      sink_.EndLine();
-    } else {
-      WritePageCards(data_, screenNumber, page.Text(), sink_);
-    }
-  }
-
-  void ScreenByScreen(int screenNumber, const Alternative& alternative) {
-    for (const auto& page : alternative.pages) Page(screenNumber, page);
-  }
-
-  // Page 1 of every screen, then page 2 of every screen that has one, and so
-  // on until a pass finds no page.
-  void PageByPage(const std::vector<std::pair<int, const Alternative*>>& screens) {
-    for (int p = 1;; ++p) {
-      bool any = false;
-      for (const auto& [s, alternative] : screens) {
-        if (alternative->PageCount() < p) continue;
-        any = true;
-        Page(s, *PageAt(*alternative, p));
-      }
-      if (!any) return;
-    }
-  }
-
- private:
-  InputData& data_;
-  CardLineSink& sink_;
-  std::string header_;
-};
-
-void WriteSection(InputData& data, int k, int j, CardLineSink& sink) {
-  const auto& section = data.description.sections[static_cast<size_t>(k - 1)];
-  const int first = section.firstScreen;
-  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
-  if (first < 1 || first > last) return;
-  const auto& firstScreen = ScreenOf(data, first);
-  const bool headerIsLineOne = first == 1 && j == 1;
-  std::string header;
-  if (!firstScreen.sectionName.Empty() && !headerIsLineOne) header = SectionHeaderLine(firstScreen.sectionName.View(), j);
-  SectionWriter writer(data, sink, std::move(header));
-
-  std::vector<std::pair<int, const Alternative*>> interleaved;
-  std::vector<std::pair<int, const Alternative*>> single;
-  for (int s = std::max(first, 2); s <= last; ++s) {
-    const Alternative* alternative = WrittenAlternative(data, s, j);
-    if (alternative == nullptr) continue;
-    (WrittenPageByPage(data, section, s) ? interleaved : single).emplace_back(s, alternative);
-  }
-  writer.PageByPage(interleaved);
-  for (const auto& [s, alternative] : single) writer.ScreenByScreen(s, *alternative);
-}
-
-}  // namespace
-
-bool WrittenPageByPage(const InputData& data, const description::Section& section, int screenNumber) {
-  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
-  if (section.firstScreen < 1 || section.firstScreen > last) return false;
-  if (ScreenOf(data, section.firstScreen).interleavePages == 0) return false;
-  return ScreenOf(data, last).interleavePages != 0 || screenNumber != last;
-}
-
-namespace {
-
-// What would end a card's line, or the file for its reader, inside a value.
-constexpr std::string_view kLineBreaking{"\r\n\x1A", 3};
-
-// Whether the text holds any of them: a search for each over the whole text,
-// where find_first_of looks for all three at every character.
-bool HasLineBreaking(std::string_view text) noexcept {
-  for (const char c : kLineBreaking)
-    if (std::memchr(text.data(), c, text.size()) != nullptr) return true;
-  return false;
-}
+// Where the value holds a line end or 0x1A, which would end its card's line,
+// or the file for its reader: its size when it holds none.
+size_t LineBreakIn(std::string_view value) noexcept { return platform::FindLineStop(value.data(), value.size()); }
 
 // The value as far as a line end or 0x1A, whatever put one in it.
 void AppendCardValue(std::string_view value, CardLineSink& sink) {
-  const size_t end = value.find_first_of(kLineBreaking);
-  if (end != std::string_view::npos) ++sink.valuesCut;
+  const size_t end = LineBreakIn(value);
+  if (end < value.size()) ++sink.valuesCut;
   sink.block.append(value.substr(0, end));
 }
 
-}  // namespace
-
-std::string SectionHeaderLine(std::string_view name, int alternative) {
-  return std::string(name) + " - " + std::to_string(alternative);
-}
-
-bool PageWritesCards(const InputData& data, int screenNumber, const Page& page) {
-  // A page with text always writes its first card.
-  return CardCount(ScreenOf(data, screenNumber)) > 0 && (page.TextLength() > 0 || data.description.writeEmptyCards != 0);
-}
-
+// The card lines of one page of `screenNumber` with the packed `text`.
 void WritePageCards(const InputData& data, int screenNumber, std::string_view text, CardLineSink& sink) {
   const auto& screen = ScreenOf(data, screenNumber);
   const int cards = CardCount(screen);
@@ -151,8 +54,6 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
   // end of a line are dropped with their "/", so the values after the last
   // one that is not empty write nothing.
   const size_t fields = std::min<size_t>(screen.fieldCount, kValueEntries - 1);
-  // Looked for once a page: most pages hold no such byte at all.
-  const bool pageBreaking = HasLineBreaking(text);
   size_t position = 0;
   size_t taken = 0;
   bool more = true;
@@ -164,34 +65,26 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
                                  fields - taken);
     // The card's values stand together in the text, up to the separator
     // after the last one it takes; written in one piece unless one of them
-    // is longer than a value can be.
+    // is longer than a value can be or holds a line end.
     const size_t from = position;
     size_t to = position;
     size_t got = 0;
     if (more && take > 0) {
-      const SeparatorFound end = NthSeparator(text, position, take);
-      more = end.at != std::string_view::npos;
-      to = more ? end.at : text.size();
-      got = more ? take : end.fewer + 1;
+      const auto end = platform::FindNthByte(text.data() + position, text.size() - position, kValueSeparator, take);
+      to = position + end.at;
+      more = to < text.size();
+      got = more ? take : end.count + 1;
       taken += got;
       position = to + 1;
     }
-    bool tooLong = false;
-    for (size_t at = from; to - from > kValueCapacity && at < to && !tooLong;) {
-      const size_t end = std::min(text.find(kValueSeparator, at), to);
-      tooLong = end - at > kValueCapacity;
-      at = end + 1;
-    }
-    const std::string_view cardValues = got > 0 ? text.substr(from, to - from) : std::string_view();
-    const bool breaking = pageBreaking && cardValues.find_first_of(kLineBreaking) != std::string_view::npos;
+    const std::string_view values = got > 0 ? text.substr(from, to - from) : std::string_view();
     const auto& id = screen.cardIds[static_cast<size_t>(c)].View();
     // The line is built where it is written, and taken back when it stays empty.
     const size_t start = block.size();
     block.append(id);
     if (got > 0) {
       block += '/';
-      const std::string_view values = cardValues;
-      if (!tooLong && !breaking) {
+      if (!HasValueTooLong(values) && LineBreakIn(values) == values.size()) {
         block.append(values);
       } else {
         for (size_t at = 0;;) {
@@ -217,6 +110,75 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
     }
   }
 }
+
+}  // namespace
+
+bool WrittenPageByPage(const InputData& data, const description::Section& section, int screenNumber) {
+  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
+  if (section.firstScreen < 1 || section.firstScreen > last) return false;
+  if (ScreenOf(data, section.firstScreen).interleavePages == 0) return false;
+  return ScreenOf(data, last).interleavePages != 0 || screenNumber != last;
+}
+
+std::string SectionHeaderLine(std::string_view name, int alternative) {
+  return std::string(name) + " - " + std::to_string(alternative);
+}
+
+bool PageWritesCards(const InputData& data, int screenNumber, const Page& page) {
+  // A page with text always writes its first card.
+  return CardCount(ScreenOf(data, screenNumber)) > 0 && (page.TextLength() > 0 || data.description.writeEmptyCards != 0);
+}
+
+namespace {
+
+void WriteSection(InputData& data, int k, int j, CardLineSink& sink) {
+  const auto& section = data.description.sections[static_cast<size_t>(k - 1)];
+  const int first = section.firstScreen;
+  const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data.screens.size()));
+  if (first < 1 || first > last) return;
+  const auto& firstScreen = ScreenOf(data, first);
+  const bool headerIsLineOne = first == 1 && j == 1;
+  std::string header;
+  if (!firstScreen.sectionName.Empty() && !headerIsLineOne) header = SectionHeaderLine(firstScreen.sectionName.View(), j);
+  // The header goes out just before the section's first line, so a section
+  // that writes nothing has none.
+  const auto write = [&](int s, const Page& page) {
+    if (!header.empty() && PageWritesCards(data, s, page)) {
+      sink.Line(header);
+      header.clear();
+    }
+    // Card lines kept as read are what their text writes.
+    if (page.KeepsLines()) {
+      sink.block.append(ScreenOf(data, s).cardIds[0].View()).append("/").append(page.Lines());
+      sink.EndLine();
+    } else {
+      WritePageCards(data, s, page.Text(), sink);
+    }
+  };
+
+  std::vector<std::pair<int, const Alternative*>> interleaved;
+  std::vector<std::pair<int, const Alternative*>> single;
+  for (int s = std::max(first, 2); s <= last; ++s) {
+    const Alternative* alternative = WrittenAlternative(data, s, j);
+    if (alternative == nullptr) continue;
+    (WrittenPageByPage(data, section, s) ? interleaved : single).emplace_back(s, alternative);
+  }
+  // Page 1 of every interleaved screen, then page 2 of every one that has
+  // one, and so on until a pass finds no page.
+  for (int p = 1;; ++p) {
+    bool any = false;
+    for (const auto& [s, alternative] : interleaved)
+      if (const Page* page = PageAt(*alternative, p)) {
+        any = true;
+        write(s, *page);
+      }
+    if (!any) break;
+  }
+  for (const auto& [s, alternative] : single)
+    for (const auto& page : alternative->pages) write(s, page);
+}
+
+}  // namespace
 
 void WriteCardLines(InputData& data, uint8_t metricUnits, CardLineSink& sink) {
   if (data.screens.empty()) return;

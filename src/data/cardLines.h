@@ -55,8 +55,6 @@ void WriteCardLines(InputData& data, uint8_t metricUnits, CardLineSink& sink);
 // set, every screen but a last one without it.
 bool WrittenPageByPage(const InputData& data, const description::Section& section, int screenNumber);
 
-// The card lines of one page of `screenNumber` with the packed `text`.
-void WritePageCards(const InputData& data, int screenNumber, std::string_view text, CardLineSink& sink);
 // Whether a page of the screen writes any line.
 bool PageWritesCards(const InputData& data, int screenNumber, const Page& page);
 

@@ -69,36 +69,6 @@ void Page::ClearText() noexcept {
   text_ = nullptr;
 }
 
-Alternative* AlternativeAt(InputData& data, int screenNumber, int n) {
-  return const_cast<Alternative*>(AlternativeAt(static_cast<const InputData&>(data), screenNumber, n));
-}
-
-const Alternative* AlternativeAt(const InputData& data, int screenNumber, int n) {
-  if (screenNumber < 1 || static_cast<size_t>(screenNumber) > data.screens.size()) return nullptr;
-  const auto& alternatives = ScreenDataOf(data, screenNumber).alternatives;
-  if (n < 1 || static_cast<size_t>(n) > alternatives.size()) return nullptr;
-  return &alternatives[static_cast<size_t>(n - 1)];
-}
-
-Page* PageAt(Alternative& alternative, int n) {
-  return const_cast<Page*>(PageAt(static_cast<const Alternative&>(alternative), n));
-}
-
-const Page* PageAt(const Alternative& alternative, int n) {
-  if (n < 1 || n > alternative.PageCount()) return nullptr;
-  return &alternative.pages[static_cast<size_t>(n - 1)];
-}
-
-Alternative* ShownAlternative(InputData& data, int screenNumber) {
-  return const_cast<Alternative*>(ShownAlternative(static_cast<const InputData&>(data), screenNumber));
-}
-
-const Alternative* ShownAlternative(const InputData& data, int screenNumber) {
-  if (screenNumber < 1 || static_cast<size_t>(screenNumber) > data.screens.size()) return nullptr;
-  const int count = ScreenDataOf(data, screenNumber).AlternativeCount();
-  return AlternativeAt(data, screenNumber, std::max(1, std::min(data.currentAlternative, count)));
-}
-
 Page* ShownPage(Alternative& alternative) { return PageAt(alternative, alternative.currentPage); }
 
 bool CheckMemory(InputData& data) {

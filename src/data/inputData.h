@@ -8,11 +8,14 @@
 // screen are added or removed, so positions are kept as numbers.
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <memory>
+#include <concepts>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -135,30 +138,42 @@ struct InputData {
   bool lowMemory = false;    // see CheckMemory
 };
 
+// T or const T: the lookups below give what they are given.
+template <typename T, typename Of>
+concept ConstOrNot = std::same_as<std::remove_const_t<T>, Of>;
+
 // The screen's definition and data by screen number (from 1); the number
 // must name a screen of the description. Inline: the load and the save ask
 // for them once or more per card.
 inline const description::ScreenDef& ScreenOf(const InputData& data, int screenNumber) {
   return data.description.screens.at(static_cast<size_t>(screenNumber - 1));
 }
-inline ScreenData& ScreenDataOf(InputData& data, int screenNumber) {
-  return data.screens.at(static_cast<size_t>(screenNumber - 1));
-}
-inline const ScreenData& ScreenDataOf(const InputData& data, int screenNumber) {
+template <ConstOrNot<InputData> Data>
+auto& ScreenDataOf(Data& data, int screenNumber) {
   return data.screens.at(static_cast<size_t>(screenNumber - 1));
 }
 
 // The n-th alternative of a screen and the n-th page of an alternative (from
 // 1); nothing outside the range.
-Alternative* AlternativeAt(InputData& data, int screenNumber, int n);
-const Alternative* AlternativeAt(const InputData& data, int screenNumber, int n);
-Page* PageAt(Alternative& alternative, int n);
-const Page* PageAt(const Alternative& alternative, int n);
+template <ConstOrNot<InputData> Data>
+auto* AlternativeAt(Data& data, int screenNumber, int n) {
+  const bool held = screenNumber >= 1 && static_cast<size_t>(screenNumber) <= data.screens.size() && n >= 1 &&
+                    n <= ScreenDataOf(data, screenNumber).AlternativeCount();
+  return held ? &ScreenDataOf(data, screenNumber).alternatives[static_cast<size_t>(n - 1)] : nullptr;
+}
+template <ConstOrNot<Alternative> A>
+auto* PageAt(A& alternative, int n) {
+  return n >= 1 && n <= alternative.PageCount() ? &alternative.pages[static_cast<size_t>(n - 1)] : nullptr;
+}
 
 // The alternative a screen is shown with: currentAlternative, or the
 // screen's last one when it holds fewer; its page being shown.
-Alternative* ShownAlternative(InputData& data, int screenNumber);
-const Alternative* ShownAlternative(const InputData& data, int screenNumber);
+template <ConstOrNot<InputData> Data>
+auto* ShownAlternative(Data& data, int screenNumber) {
+  const bool held = screenNumber >= 1 && static_cast<size_t>(screenNumber) <= data.screens.size();
+  const int count = held ? ScreenDataOf(data, screenNumber).AlternativeCount() : 0;
+  return AlternativeAt(data, screenNumber, std::max(1, std::min(data.currentAlternative, count)));
+}
 Page* ShownPage(Alternative& alternative);
 
 // Below 13000 bytes of free heap the data counts as low on memory until

@@ -2,11 +2,25 @@
 // unpacking a page into it.
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+
 #include "data/inputData.h"
 
 namespace data {
 
 inline constexpr char kValueSeparator = '/';
+
+// Whether one of the values joined by "/" is longer than a value can be.
+// Inline: the load and the save ask it for every card line.
+inline bool HasValueTooLong(std::string_view values) noexcept {
+  for (size_t at = 0; values.size() > kValueCapacity && at < values.size();) {
+    const size_t end = std::min(values.find(kValueSeparator, at), values.size());
+    if (end - at > kValueCapacity) return true;
+    at = end + 1;
+  }
+  return false;
+}
 
 // Clears all entries, then puts the k-th part of the text between "/" into
 // entry k. Parts past the last entry are not kept.

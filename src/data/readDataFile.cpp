@@ -12,7 +12,7 @@
 #include "data/pagePacking.h"
 #include "data/pagesAndAlternatives.h"
 #include "data/sections.h"
-#include "data/separators.h"
+#include "platform/byteSearch.h"
 #include "platform/textLineIndex.h"
 
 namespace data {
@@ -29,6 +29,10 @@ std::optional<int> HeaderNumber(std::string_view rest) {
     number = number * 10 + (c - '0');
   }
   return number;
+}
+
+int64_t Separators(std::string_view values) noexcept {
+  return static_cast<int64_t>(platform::CountByte(values.data(), values.size(), kValueSeparator));
 }
 
 // Whether the line starts with card `id` and its "/". Identifiers are short
@@ -105,7 +109,8 @@ class CardReader {
       while (number && *number > data_.alternativeCount && data_.alternativeCount < MostAlternatives() &&
              AddAlternative(data_, false, false)) {
       }
-      MarkCurrentInUse();
+      // The section's data of the last alternative belongs to the input.
+      MarkSectionInUse(data_, data_.alternativeCount);
       held_ = false;
       ReadCardLine();
     }
@@ -127,18 +132,6 @@ class CardReader {
         return true;
     }
     return false;
-  }
-
-  // The section's data of the last alternative belongs to the input: on the
-  // screens that hold that alternative. A screen that holds fewer keeps its
-  // own last alternative as it is, since that belongs to an earlier one.
-  void MarkCurrentInUse() {
-    const auto& section = CurrentSection(data_);
-    const int last = std::min(static_cast<int>(section.lastScreen), static_cast<int>(data_.screens.size()));
-    for (int t = section.firstScreen; t <= last; ++t) {
-      auto& alternatives = ScreenDataOf(data_, t).alternatives;
-      if (static_cast<int>(alternatives.size()) == data_.alternativeCount) alternatives.back().inUse = 1;
-    }
   }
 
   // The most alternatives any screen holds.
@@ -184,11 +177,12 @@ class CardReader {
     if (s == 1) pageLine_.assign(heldLine_);
     pieces_[0] = {heldLine_.substr(rest), 0};
     pieceCount_ = 1;
+    pageTextLength = pieces_[0].values.size();
     const auto& screen = ScreenOf(data_, s);
     const auto hasCard = [&screen](size_t c) { return c < screen.cardIds.size() && !screen.cardIds[c].Empty(); };
     lines_ = heldLine_.substr(rest);
     size_t lastCard = 0;
-    int64_t lineSeparators = CountSeparators(lines_);
+    int64_t lineSeparators = Separators(lines_);
     bool asWritten = LineAsWritten(heldLine_, rest);
     // The "/" in the page's text so far.
     int64_t slashes = lineSeparators;
@@ -208,7 +202,8 @@ class CardReader {
       if (cards) cards->push_back({static_cast<int>(slashes) + 1, lineCount});
       const std::string_view values = heldLine_.substr(rest);
       pieces_[pieceCount_++] = {values, pad};
-      lineSeparators = CountSeparators(values);
+      pageTextLength += pad + values.size();
+      lineSeparators = Separators(values);
       slashes += lineSeparators;
       lines_ = {lines_.data(), static_cast<size_t>(values.data() + values.size() - lines_.data())};
       lastCard = c;
@@ -223,17 +218,10 @@ class CardReader {
                   std::memchr(lines_.data(), ' ', lines_.size()) == nullptr;
     // The text is put together only where it is wanted: kept lines read as
     // their values with one "/" for each line end and identifier.
-    pageTextLength = lines_.size();
     pageText.clear();
     pageBlank = false;
-    if (keepsLines_ && s != 1) {
-      for (size_t i = 1; i < pieceCount_; ++i)
-        pageTextLength -= static_cast<size_t>(pieces_[i].values.data() - pieces_[i - 1].values.data()) -
-                          pieces_[i - 1].values.size() - 1;
-      return s;
-    }
+    if (keepsLines_ && s != 1) return s;
     for (size_t i = 0; i < pieceCount_; ++i) pageText.append(pieces_[i].pad, '/').append(pieces_[i].values);
-    pageTextLength = pageText.size();
     pageBlank = pageText.find(' ') != std::string::npos;
     return s;
   }
@@ -253,12 +241,7 @@ class CardReader {
     if (values.empty() || values.back() == '/' || end + 2 > text_.data() + text_.size() || end[0] != '\r' ||
         end[1] != '\n')
       return false;
-    for (size_t at = 0; values.size() > kValueCapacity && at < values.size();) {
-      const size_t next = std::min(values.find('/', at), values.size());
-      if (next - at > kValueCapacity) return false;
-      at = next + 1;
-    }
-    return true;
+    return !HasValueTooLong(values);
   }
 
  private:
@@ -337,7 +320,7 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
   };
 
   int s = reader.ReadPage();
-  reader.MarkCurrentInUse();
+  MarkSectionInUse(data, data.alternativeCount);
 
   // Screen 1: one value to a line, after the file name.
   ValueBuffer& values = data.values;

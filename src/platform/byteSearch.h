@@ -1,7 +1,8 @@
 // Searches for the first of a few bytes, sixteen bytes at a time: the stops
 // of a DOS text line (LF, CR, and Ctrl-Z, which ends the text), and any two
-// bytes. The text readers and the printer look at every byte of large files,
-// and a search per kind of byte costs more than the bytes.
+// bytes; and counts of bytes, such as the separators between values. The
+// text readers, the data files and the printer look at every byte of large
+// files, and a search per kind of byte costs more than the bytes.
 #pragma once
 
 #include <cstddef>
@@ -50,5 +51,16 @@ size_t CountLineEndBytes(const char* bytes, size_t size) noexcept;
 
 // The offset of the first byte that is `a` or `b` among the `size` bytes, or size.
 size_t FindEitherByte(const char* bytes, size_t size, char a, char b) noexcept;
+
+// How many of the `size` bytes are `c`.
+size_t CountByte(const char* bytes, size_t size, char c) noexcept;
+
+// The offset of the n-th `c` (n from 1) among the `size` bytes, or size;
+// `count` is n, or how many there are when fewer.
+struct NthByteFound {
+  size_t at = 0;
+  size_t count = 0;
+};
+NthByteFound FindNthByte(const char* bytes, size_t size, char c, size_t n) noexcept;
 
 }  // namespace platform

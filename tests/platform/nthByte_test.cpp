@@ -1,28 +1,31 @@
-// The eight-bytes-at-a-time search for "/" against a plain one, on texts
-// whose separators stand on either side of word boundaries.
-#include "data/separators.h"
-
+// The sixteen-bytes-at-a-time count and search for a byte against a plain
+// one, on texts whose "/" stand on either side of word boundaries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-namespace data_test {
+#include "platform/byteSearch.h"
+
+namespace platform_test {
 namespace {
 
-TEST(Separators, CountAndNthAgreeWithAPlainSearch) {
+TEST(NthByte, CountAndNthAgreeWithAPlainSearch) {
   const std::string texts[] = {
       "", "/", "abc", "a/b", "////////", "////////////////////", "1234567/89/1234567/",
       "0123456/01234567/0123456789012345678/x", "/x//y///z////w/////v", std::string(40, 'q') + "/",
       "\xaf\x2f\xff/\x80//\x7f\xaf/\x2e\x30/",  // bytes next to "/" and with the top bit set
+      std::string(70, '/') + "a/b" + std::string(33, 'c') + "/",  // past the 64 bytes counted at a time
   };
   for (const std::string& text : texts) {
     int64_t all = 0;
     for (const char c : text) all += c == '/';
-    EXPECT_EQ(data::CountSeparators(text), all) << text;
+    EXPECT_EQ(platform::CountByte(text.data(), text.size(), '/'), static_cast<size_t>(all)) << text;
     for (size_t from = 0; from <= text.size(); ++from) {
       const std::string_view rest = std::string_view(text).substr(from);
-      EXPECT_EQ(data::CountSeparators(rest), std::count(rest.begin(), rest.end(), '/')) << rest;
+      EXPECT_EQ(platform::CountByte(rest.data(), rest.size(), '/'),
+                static_cast<size_t>(std::count(rest.begin(), rest.end(), '/')))
+          << rest;
       size_t seen = 0;
       for (size_t n = 1; n <= text.size() + 2; ++n) {
         size_t want = std::string::npos;
@@ -31,12 +34,14 @@ TEST(Separators, CountAndNthAgreeWithAPlainSearch) {
             want = i;
             break;
           }
-        const data::SeparatorFound got = data::NthSeparator(text, from, n);
-        EXPECT_EQ(got.at, want) << text << " from " << from << " n " << n;
+        const platform::NthByteFound got = platform::FindNthByte(rest.data(), rest.size(), '/', n);
+        EXPECT_EQ(got.at == rest.size() ? std::string::npos : from + got.at, want)
+            << text << " from " << from << " n " << n;
         if (want != std::string::npos) {
           seen = n;
+          EXPECT_EQ(got.count, n);
         } else {
-          EXPECT_EQ(got.fewer, seen) << text << " from " << from << " n " << n;
+          EXPECT_EQ(got.count, seen) << text << " from " << from << " n " << n;
         }
       }
     }
@@ -44,4 +49,4 @@ TEST(Separators, CountAndNthAgreeWithAPlainSearch) {
 }
 
 }  // namespace
-}  // namespace data_test
+}  // namespace platform_test
