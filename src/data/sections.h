@@ -6,6 +6,8 @@
 
 namespace data {
 
+// How many sections the description has, kept within the table.
+int SectionCount(const InputData& data);
 // The description's section numbered currentSection (kept within the table).
 const description::Section& CurrentSection(const InputData& data);
 // currentSection := the first section whose screens hold screenNumber, or
