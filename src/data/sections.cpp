@@ -5,10 +5,6 @@
 
 namespace data {
 
-int SectionCount(const InputData& data) {
-  return std::clamp(static_cast<int>(data.description.sectionCount), 1, description::kMaxSections);
-}
-
 const description::Section& CurrentSection(const InputData& data) {
   const int n = std::clamp(data.currentSection, 1, SectionCount(data));
   return data.description.sections[static_cast<size_t>(n - 1)];
