@@ -93,5 +93,43 @@ TEST(ImportValuesTest, CsvOnThreadsIsOneWalk) {
   }
 }
 
+// Pages whose rows stand in runs far apart, blank lines between them: what
+// the threads place of one page in different runs is joined as one walk
+// joins it, and what one walk would refuse is still refused.
+TEST(ImportValuesTest, CsvPagesAcrossRunsAreOneWalks) {
+  const auto program = LoadsProgram();
+  const std::string blanks(12000, '\n');
+  struct Case {
+    const char* name;
+    std::vector<std::string> parts;  // the rows, blank lines between
+    bool problems;
+  };
+  const std::vector<Case> cases = {
+      {"a page in three runs", {"4,1,1,1,,a", "4,1,1,3,,c", "4,1,1,2,,b"}, false},
+      {"the unit system last", {"4,1,1,1,,a", "4,2,1,1,,b", "0,,,,unit system,si metric"}, false},
+      {"a page that comes back", {"4,1,1,1,,a", "4,1,2,1,,b", "4,1,1,2,,c"}, false},
+      {"a field given twice", {"4,1,1,1,,a", "4,1,1,2,,b", "4,1,1,1,,c"}, true},
+      // And within one run.
+      {"a page that comes back at once", {"4,1,1,1,,a\n4,1,2,1,,b\n4,1,1,2,,c"}, false},
+      {"a field given twice at once", {"4,1,1,1,,a\n4,1,1,1,,b"}, true},
+      {"an unknown unit system", {"4,1,1,1,,a", "0,,,,unit system,Imperial"}, true},
+      {"a value too long", {"4,1,1,1,,a", "4,1,1,2,," + std::string(81, 'x')}, true},
+      {"a case beyond", {"4,1,1,1,,a", "4,6,1,1,,b"}, true},
+      {"a field beyond", {"4,1,1,1,,a", "4,1,1,9,,b"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = "screen,alternative,page,field,name,value\n";
+    for (const std::string& part : c.parts) text += part + "\n" + blanks;
+    const inpc::ImportedValues one = inpc::ImportValues(program->description, text, inpc::ImportFormat::kCsv, 1);
+    ASSERT_EQ(one.problems.empty(), !c.problems);
+    for (const unsigned threads : {2u, 5u}) {
+      const inpc::ImportedValues many = inpc::ImportValues(program->description, text, inpc::ImportFormat::kCsv, threads);
+      EXPECT_EQ(many.problems, one.problems) << threads << " threads";
+      EXPECT_TRUE(many.values == one.values) << threads << " threads";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace inpc_test

@@ -117,6 +117,31 @@ bool ToCp437(std::string_view value, std::string& bytes, Problem problem) {
   return true;
 }
 
+using PageKey = std::tuple<int, int, int>;
+
+struct AssembledPage {
+  PageValues values;
+  std::vector<int> givenOn;  // per field: the line it was given on, 0 when not yet
+};
+
+// A page of `fields` fields named on `line`, which holds its first card.
+AssembledPage NewPage(size_t fields, int page, int line) {
+  AssembledPage made;
+  made.values.page = page;
+  made.values.values.resize(fields);
+  made.values.cards.reserve(fields + 1);  // the page's line and a line a value, mostly
+  made.values.cards.push_back({1, line});
+  made.givenOn.assign(fields, 0);
+  return made;
+}
+
+// Whether the screen holds the alternative and the page.
+bool PageInLimits(const description::ScreenDef& def, int screen, int alternative, int page) {
+  const int maxAlternatives = screen == 1 ? 1 : std::max<int>(1, def.maxAlternatives);
+  const int maxPages = screen == 1 ? 1 : std::max<int>(1, def.maxPages);
+  return alternative >= 1 && alternative <= maxAlternatives && page >= 1 && page <= maxPages;
+}
+
 // The values gathered into pages, each checked against the description.
 class Assembler {
  public:
@@ -194,11 +219,20 @@ class Assembler {
     return false;
   }
 
+  // Pages placed elsewhere, in the order of their keys, with no problem
+  // found on the way; `metric` from the last unit system row, if any.
+  void Placed(std::vector<std::pair<PageKey, AssembledPage>>&& pages, std::optional<bool> metric) {
+    placed_ = std::move(pages);
+    if (metric) metric_ = *metric;
+    if (placed_.empty() || placed_.front().first != PageKey{1, 1, 1})
+      placed_.emplace(placed_.begin(), PageKey{1, 1, 1}, NewPage(std::min<size_t>(Def(1).fieldCount, data::kValueEntries - 1), 1, 0));
+  }
+
   ImportedValues Finish() {
     ImportedValues imported;
     imported.values.metric = metric_;
-    if (!pages_.contains({1, 1, 1})) PageOf(1, 1, 1, 0);
-    for (auto& [key, page] : pages_) {
+    if (placed_.empty() && !pages_.contains({1, 1, 1})) PageOf(1, 1, 1, 0);
+    auto append = [&imported](const PageKey& key, AssembledPage& page) {
       const auto [s, a, p] = key;
       auto& screens = imported.values.screens;
       if (screens.empty() || screens.back().screen != s) screens.push_back({s, {}});
@@ -209,7 +243,9 @@ class Assembler {
       auto& cards = page.values.cards;
       if (!std::is_sorted(cards.begin(), cards.end(), byField)) std::stable_sort(cards.begin(), cards.end(), byField);
       alternatives.back().pages.push_back(std::move(page.values));
-    }
+    };
+    for (auto& [key, page] : pages_) append(key, page);
+    for (auto& [key, page] : placed_) append(key, page);
     imported.problems = std::move(problems_);
     std::stable_sort(imported.problems.begin(), imported.problems.end(),
                      [](const ImportProblem& x, const ImportProblem& y) { return x.line < y.line; });
@@ -217,10 +253,7 @@ class Assembler {
   }
 
  private:
-  struct Page {
-    PageValues values;
-    std::vector<int> givenOn;  // per field: the line it was given on, 0 when not yet
-  };
+  using Page = AssembledPage;
 
   const description::ScreenDef& Def(int screen) const { return description_.screens[static_cast<size_t>(screen - 1)]; }
 
@@ -266,12 +299,7 @@ class Assembler {
       return nullptr;
     }
     const size_t fields = std::min<size_t>(def.fieldCount, data::kValueEntries - 1);
-    Page made;
-    made.values.page = page;
-    made.values.values.resize(fields);
-    made.values.cards.reserve(fields + 1);  // the page's line and a line a value, mostly
-    made.values.cards.push_back({1, line});
-    made.givenOn.assign(fields, 0);
+    Page made = NewPage(fields, page, line);
     lastKey_ = key;
     const auto placed = after ? pages_.emplace_hint(pages_.end(), key, std::move(made)) : pages_.emplace(key, std::move(made)).first;
     return last_ = &placed->second;
@@ -314,6 +342,7 @@ class Assembler {
   std::vector<ScreenNames> names_;
   bool metric_ = false;
   std::map<std::tuple<int, int, int>, Page> pages_;
+  std::vector<std::pair<PageKey, AssembledPage>> placed_;  // placed elsewhere; then pages_ is empty
   std::tuple<int, int, int> lastKey_{};
   Page* last_ = nullptr;
   std::map<int, std::unordered_map<std::string, std::vector<int>>> fieldsByName_;
@@ -599,6 +628,95 @@ bool ReadAhead(std::string_view text, size_t from, size_t to, const CsvColumns& 
   return true;
 }
 
+// Where the runs of whole lines past `at` end, a few for each thread.
+std::vector<size_t> RunEnds(std::string_view text, size_t at, unsigned threads) {
+  // Runs small enough that the work keeps a few ahead of the taking and
+  // holds no more than those.
+  const size_t runs = std::clamp<size_t>((text.size() - at) / 4096, 1, size_t{threads} * 16);
+  std::vector<size_t> ends;
+  for (size_t r = 1; r < runs; ++r) {
+    const size_t aim = std::max(ends.empty() ? at : ends.back(), at + (text.size() - at) * r / runs);
+    const size_t lineEnd = text.find('\n', aim);
+    ends.push_back(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
+  }
+  ends.push_back(text.size());
+  return ends;
+}
+
+// Runs 0 to runs - 1 worked on up to `threads` threads, no more than a few
+// ahead of the one taken, and each taken here in their order; `take`
+// returning false stops the work. A result taken goes back to the workers
+// with its room, for another run.
+template <typename Result, typename Work, typename Take>
+void InOrder(size_t runs, unsigned threads, Work work, Take take) {
+  threads = static_cast<unsigned>(std::min<size_t>(threads, runs));
+  std::mutex mutex;
+  // Each waits only for what the other does: a wake-up costs more than
+  // reading a run's rows.
+  std::condition_variable workable, takeable;
+  std::vector<std::optional<Result>> done(runs);
+  std::vector<Result> spare;
+  size_t next = 0, taken = 0;
+  bool taking = false;  // the taking waits for run `taken`
+  const size_t ahead = size_t{threads} * 2;
+  auto worker = [&] {
+    Result result;
+    for (;;) {
+      size_t run = 0;
+      {
+        std::unique_lock lock(mutex);
+        workable.wait(lock, [&] { return next == runs || next < taken + ahead; });
+        if (next == runs) return;
+        run = next++;
+        if (!spare.empty()) {
+          result = std::move(spare.back());
+          spare.pop_back();
+        }
+      }
+      work(run, result);
+      std::lock_guard lock(mutex);
+      done[run] = std::move(result);
+      result = Result{};
+      if (taking && run == taken) takeable.notify_one();
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker);
+  // Taking may throw (out of memory), or stop: the workers then stop taking
+  // runs, so that they can be joined.
+  struct Stop {
+    std::mutex& mutex;
+    std::condition_variable& workable;
+    size_t& next;
+    size_t runs;
+    ~Stop() {
+      std::lock_guard lock(mutex);
+      next = runs;
+      workable.notify_all();
+    }
+  } stop{mutex, workable, next, runs};
+  Result result;
+  for (size_t run = 0; run < runs; ++run) {
+    {
+      std::unique_lock lock(mutex);
+      if (run > 0) spare.push_back(std::move(result));
+      taken = run;
+      workable.notify_one();
+      taking = true;
+      takeable.wait(lock, [&] { return done[run].has_value(); });
+      taking = false;
+      result = std::move(*done[run]);
+      done[run].reset();
+    }
+    if (!take(run, result)) return;
+  }
+}
+
+struct ReadAheadRun {
+  std::vector<ReadAheadRow> rows;
+  bool quoted = false;  // the run holds a quote: no rows
+};
+
 // The rows past the header at `at`, read ahead in runs of whole lines on
 // `threads` threads and placed here one by one in the input's order, as one
 // walk places them. A quoted field may hold a line end, which then ends no
@@ -609,108 +727,173 @@ bool ReadCsvRows(std::string_view text, size_t& at, int& line, const CsvColumns&
                  Assembler& out) {
   // Placing the rows takes longer than reading them: more readers only wait.
   threads = std::min(threads, 4u);
-  // Runs small enough that the reading keeps a few ahead of the placing and
-  // holds no more than those.
-  const size_t runs = std::clamp<size_t>((text.size() - at) / 4096, 1, size_t{threads} * 16);
   const size_t first = at;
-  std::vector<size_t> ends;
-  for (size_t r = 1; r < runs; ++r) {
-    const size_t aim = std::max(ends.empty() ? at : ends.back(), at + (text.size() - at) * r / runs);
-    const size_t lineEnd = text.find('\n', aim);
-    ends.push_back(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
-  }
-  ends.push_back(text.size());
-  threads = static_cast<unsigned>(std::min<size_t>(threads, runs));
-  std::mutex mutex;
-  // Each waits only for what the other does: a wake-up costs more than
-  // reading a run's rows.
-  std::condition_variable readable, placeable;
-  std::vector<std::optional<std::vector<ReadAheadRow>>> read(runs);
-  std::vector<char> quoted(runs, 0);
-  std::vector<std::vector<ReadAheadRow>> spare;  // placed runs' rows, their room kept for reading again
-  size_t next = 0, placed = 0;
-  bool placing = false;  // the placing waits for run `placed`
-  const size_t ahead = size_t{threads} * 2;
-  auto reader = [&] {
-    std::vector<ReadAheadRow> rows;
-    for (;;) {
-      size_t run = 0;
-      {
-        std::unique_lock lock(mutex);
-        readable.wait(lock, [&] { return next == runs || next < placed + ahead; });
-        if (next == runs) return;
-        run = next++;
-        if (!spare.empty()) {
-          rows = std::move(spare.back());
-          spare.pop_back();
-        }
-      }
-      const bool unquoted = ReadAhead(text, run == 0 ? first : ends[run - 1], ends[run], columns, rows);
-      std::lock_guard lock(mutex);
-      quoted[run] = unquoted ? 0 : 1;
-      read[run] = std::move(rows);
-      rows = {};
-      if (placing && run == placed) placeable.notify_one();
-    }
-  };
-  std::vector<std::jthread> readers;
-  for (unsigned t = 0; t < threads; ++t) readers.emplace_back(reader);
-  // Placing may throw (out of memory), or stop at a quote: the readers then
-  // stop taking runs, so that they can be joined.
-  struct Stop {
-    std::mutex& mutex;
-    std::condition_variable& readable;
-    size_t& next;
-    size_t runs;
-    ~Stop() {
-      std::lock_guard lock(mutex);
-      next = runs;
-      readable.notify_all();
-    }
-  } stop{mutex, readable, next, runs};
+  const std::vector<size_t> ends = RunEnds(text, at, threads);
+  bool quoted = false;
   CsvRecord record;
   std::string error;
   RawValue value;
-  std::vector<ReadAheadRow> rows;
-  for (size_t run = 0; run < runs; ++run) {
-    {
-      std::unique_lock lock(mutex);
-      if (run > 0) spare.push_back(std::move(rows));
-      placed = run;
-      readable.notify_one();
-      placing = true;
-      placeable.wait(lock, [&] { return read[run].has_value(); });
-      placing = false;
-      rows = std::move(*read[run]);
-      read[run].reset();
-      if (quoted[run] != 0) {
-        at = run == 0 ? first : ends[run - 1];
-        return false;
+  InOrder<ReadAheadRun>(
+      ends.size(), threads,
+      [&](size_t run, ReadAheadRun& read) {
+        read.quoted = !ReadAhead(text, run == 0 ? first : ends[run - 1], ends[run], columns, read.rows);
+      },
+      [&](size_t run, ReadAheadRun& read) {
+        if (read.quoted) {
+          at = run == 0 ? first : ends[run - 1];
+          quoted = true;
+          return false;
+        }
+        for (const ReadAheadRow& row : read.rows) {
+          const int rowLine = ++line;
+          if (row.screen == 0) {
+            size_t start = row.start;
+            int before = rowLine - 1;
+            NextCsvRecord(text, start, before, record, error);
+            CsvRow(record.fields, rowLine, columns, value, out);
+            continue;
+          }
+          value.line = rowLine;
+          value.alternative = row.alternative;
+          value.page = row.page;
+          value.field = row.field;
+          value.named = !row.name.empty();
+          value.name = row.name;
+          if (out.ScreenOk(row.screen, rowLine)) out.Value(row.screen, value, row.value);
+        }
+        return true;
+      });
+  return !quoted;
+}
+
+// A run's pages placed on its worker's thread, as one walk places them,
+// for a run whose rows all place a value plainly: none tells a problem,
+// names its field, needs converting or comes back to a page left.
+struct PlacedRun {
+  bool placed = true;
+  std::vector<std::pair<PageKey, AssembledPage>> pages;  // keys rising; lines counted from the run's first
+  std::optional<bool> metric;                            // the run's last unit system row's
+  size_t lines = 0;
+  std::vector<ReadAheadRow> rows;  // room for reading
+};
+
+void PlaceRun(const description::ProgramDescription& description, std::string_view text, const CsvColumns& columns,
+              PlacedRun& run) {
+  run.placed = true;
+  run.pages.clear();
+  run.metric.reset();
+  run.lines = run.rows.size();
+  CsvRecord record;
+  std::string error;
+  const int screens = static_cast<int>(description.screens.size());
+  for (size_t i = 0; i < run.rows.size(); ++i) {
+    const ReadAheadRow& row = run.rows[i];
+    const int line = static_cast<int>(i + 1);
+    if (row.screen == 0) {
+      size_t start = row.start;
+      int before = 0;
+      NextCsvRecord(text, start, before, record, error);
+      const auto& fields = record.fields;
+      if (fields.size() == 1 && Trimmed(fields[0]).empty()) continue;
+      auto cell = [&](size_t c) { return c < fields.size() ? Trimmed(fields[c]) : std::string_view(); };
+      if (WholeNumber(cell(columns.screen)) != 0 || Lower(cell(columns.name)) != kUnitSystemRowName) {
+        run.placed = false;
+        return;
       }
-    }
-    for (const ReadAheadRow& row : rows) {
-      const int rowLine = ++line;
-      if (row.screen == 0) {
-        size_t start = row.start;
-        int before = rowLine - 1;
-        NextCsvRecord(text, start, before, record, error);
-        CsvRow(record.fields, rowLine, columns, value, out);
-        continue;
+      const std::string wanted = Lower(cell(columns.value));
+      if (Lower(UnitSystemName(description, false)) == wanted) {
+        run.metric = false;
+      } else if (Lower(UnitSystemName(description, true)) == wanted) {
+        run.metric = true;
+      } else {
+        run.placed = false;
+        return;
       }
-      value.line = rowLine;
-      value.alternative = row.alternative;
-      value.page = row.page;
-      value.field = row.field;
-      value.named = !row.name.empty();
-      value.name = row.name;
-      if (out.ScreenOk(row.screen, rowLine)) out.Value(row.screen, value, row.value);
+      continue;
     }
+    if (row.screen > screens) {
+      run.placed = false;
+      return;
+    }
+    const auto& def = description.screens[static_cast<size_t>(row.screen - 1)];
+    const int fields = static_cast<int>(std::min<size_t>(def.fieldCount, data::kValueEntries - 1));
+    if (row.field < 1 || row.field > fields || !PageInLimits(def, row.screen, row.alternative, row.page) ||
+        row.value.size() > data::kValueCapacity || std::any_of(row.value.begin(), row.value.end(), NotPlain)) {
+      run.placed = false;
+      return;
+    }
+    const PageKey key{row.screen, row.alternative, row.page};
+    if (run.pages.empty() || run.pages.back().first != key) {
+      if (!run.pages.empty() && key < run.pages.back().first) {
+        run.placed = false;
+        return;
+      }
+      run.pages.emplace_back(key, NewPage(static_cast<size_t>(fields), row.page, line));
+    }
+    AssembledPage& page = run.pages.back().second;
+    const size_t f = static_cast<size_t>(row.field - 1);
+    if (page.givenOn[f] != 0) {
+      run.placed = false;
+      return;
+    }
+    page.givenOn[f] = line;
+    page.values.values[f] = row.value;
+    page.values.cards.push_back({row.field, line});
   }
-  return true;
+}
+
+// The rows past the header at `at` placed on pages on `threads` threads, a
+// run on each, and the runs' pages joined here in order; false, with
+// nothing placed, where one of them has a row that needs one walk.
+bool PlaceCsvRows(const description::ProgramDescription& description, std::string_view text, size_t at, int line,
+                  const CsvColumns& columns, unsigned threads, Assembler& out) {
+  threads = std::min(threads, 8u);
+  const std::vector<size_t> ends = RunEnds(text, at, threads);
+  std::vector<std::pair<PageKey, AssembledPage>> pages;
+  std::optional<bool> metric;
+  bool placed = true;
+  InOrder<PlacedRun>(
+      ends.size(), threads,
+      [&](size_t run, PlacedRun& result) {
+        if (!ReadAhead(text, run == 0 ? at : ends[run - 1], ends[run], columns, result.rows)) {
+          result.placed = false;
+          return;
+        }
+        PlaceRun(description, text, columns, result);
+      },
+      [&](size_t, PlacedRun& result) {
+        placed = result.placed;
+        if (!placed) return false;
+        if (result.metric) metric = result.metric;
+        for (auto& [key, page] : result.pages) {
+          for (CardLine& card : page.values.cards) card.line += line;
+          for (int& given : page.givenOn)
+            if (given != 0) given += line;
+          if (pages.empty() || pages.back().first < key) {
+            pages.emplace_back(key, std::move(page));
+            continue;
+          }
+          // The page the run before ended with, its values given on.
+          AssembledPage& last = pages.back().second;
+          if (key < pages.back().first) return placed = false;
+          for (size_t f = 0; f < page.givenOn.size(); ++f) {
+            if (page.givenOn[f] == 0) continue;
+            if (last.givenOn[f] != 0) return placed = false;
+            last.givenOn[f] = page.givenOn[f];
+            last.values.values[f] = std::move(page.values.values[f]);
+          }
+          last.values.cards.insert(last.values.cards.end(), page.values.cards.begin() + 1, page.values.cards.end());
+        }
+        line += static_cast<int>(result.lines);
+        return true;
+      });
+  if (placed) out.Placed(std::move(pages), metric);
+  return placed;
 }
 
 // CSV: a header row naming the columns, then a row a value.
-void ReadCsv(std::string_view text, Assembler& out, unsigned threads) {
+void ReadCsv(const description::ProgramDescription& description, std::string_view text, Assembler& out,
+             unsigned threads) {
   size_t at = 0;
   int line = 0;
   CsvRecord record;
@@ -739,6 +922,7 @@ void ReadCsv(std::string_view text, Assembler& out, unsigned threads) {
                        std::string(kCsvHeader));
     return;
   }
+  if (threads > 1 && PlaceCsvRows(description, text, at, line, columns, threads, out)) return;
   if (threads > 1 && ReadCsvRows(text, at, line, columns, threads, out)) return;
   RawValue value;
   for (;;) {
@@ -761,7 +945,7 @@ ImportedValues ImportValues(const description::ProgramDescription& description, 
   if (format == ImportFormat::kJson) {
     JsonImport(text, out).Read();
   } else {
-    ReadCsv(text, out, threads);
+    ReadCsv(description, text, out, threads);
   }
   return out.Finish();
 }
