@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/pagePacking.h"
+#include "data/sections.h"
 #include "platform/byteSearch.h"
 
 namespace data {
@@ -198,9 +199,8 @@ void WriteCardLines(InputData& data, uint8_t metricUnits, CardLineSink& sink) {
     AppendCardValue(data.values[static_cast<size_t>(i)].View(), sink);
     sink.EndLine();
   }
-  const int sections = std::clamp(static_cast<int>(data.description.sectionCount), 1, description::kMaxSections);
   for (int j = 1; j <= data.alternativeCount; ++j)
-    for (int k = 1; k <= sections; ++k) WriteSection(data, k, j, sink);
+    for (int k = 1; k <= SectionCount(data); ++k) WriteSection(data, k, j, sink);
 }
 
 }  // namespace data

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace data {
 
 void UnpackPage(const Page& page, ValueBuffer& buffer) {
@@ -34,30 +33,23 @@ void PackPage(InputData& data, int count, Page& page, const ValueBuffer& buffer)
   page.ClearText();
   const size_t last = static_cast<size_t>(std::clamp(count, 0, static_cast<int>(buffer.size()) - 1));
   // Blanks are trimmed before the trailing empty values are dropped, so that
-  // a page of blank values has no text at all.
-  std::array<std::string_view, kValueEntries> trimmed;
-  size_t n = 0;
+  // a page of blank values has no text at all. The text is not cut at 255
+  // characters: a screen whose values together are longer keeps every one.
+  std::string text;
+  size_t kept = 0;  // up to the last value that is not empty
   for (size_t i = 1; i <= last; ++i) {
     std::string_view value = buffer[i].View();
     const size_t first = value.find_first_not_of(' ');
     value = first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(' ') - first + 1);
-    trimmed[i] = value;
-    if (!value.empty()) n = i;
-  }
-  if (n == 0) return;
-  // The text is not cut at 255 characters: a screen whose values together are
-  // longer keeps every one of them.
-  std::string text;
-  for (size_t i = 1; i <= n; ++i) {
     if (i > 1) text += kValueSeparator;
-    text += trimmed[i];
+    text += value;
+    if (!value.empty()) kept = text.size();
   }
+  text.resize(kept);
   page.SetText(text);
 }
 
-void CopyPageText(InputData& /*data*/, const Page& from, Page& to) {
-  if (&from == &to) return;
-  to.SetText(from.Text());
-}
+// A page given itself keeps its text: SetText copies before it lets go.
+void CopyPageText(InputData& /*data*/, const Page& from, Page& to) { to.SetText(from.Text()); }
 
 }  // namespace data

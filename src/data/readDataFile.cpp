@@ -92,8 +92,7 @@ class CardReader {
   // new alternative.
   void CheckSectionHeader() {
     const int previous = data_.currentSection;
-    const int sections = std::clamp(static_cast<int>(data_.description.sectionCount), 1, description::kMaxSections);
-    for (int i = 1; i <= sections && held_; ++i) {
+    for (int i = 1; i <= SectionCount(data_) && held_; ++i) {
       const int firstScreen = data_.description.sections[static_cast<size_t>(i - 1)].firstScreen;
       if (firstScreen < 1 || firstScreen > static_cast<int>(data_.screens.size())) continue;
       const auto& name = ScreenOf(data_, firstScreen).sectionName;
@@ -350,13 +349,10 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
   if (request.recordCards) result.pages.push_back(std::move(screenOne));
 
   bool ranLow = false;
-  for (bool firstPass = true;; firstPass = false) {
-    // The page read last for screen 1 is handled first, even at the end.
-    if (!firstPass && reader.AtEnd()) break;
-    if (CheckMemory(data)) {
-      ranLow = true;
-      break;
-    }
+  // The page read last for screen 1 is handled first, even at the end.
+  for (bool firstPass = true; firstPass || !reader.AtEnd(); firstPass = false) {
+    ranLow = CheckMemory(data);
+    if (ranLow) break;
     if (!firstPass) s = reader.ReadPage();
     if (s == 0 || s == 1) {
       if (s == 0 && !reader.Holds()) continue;  // only comments or headers were left

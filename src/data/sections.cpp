@@ -4,13 +4,6 @@
 #include <algorithm>
 
 namespace data {
-namespace {
-
-int SectionCount(const InputData& data) {
-  return std::clamp(static_cast<int>(data.description.sectionCount), 1, description::kMaxSections);
-}
-
-}  // namespace
 
 const description::Section& CurrentSection(const InputData& data) {
   const int n = std::clamp(data.currentSection, 1, SectionCount(data));

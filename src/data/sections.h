@@ -2,10 +2,17 @@
 // an alternative as part of the saved input.
 #pragma once
 
+#include <algorithm>
+
 #include "data/inputData.h"
 
 namespace data {
 
+// How many sections the description has, kept within the table. Inline: the
+// load asks at every page.
+inline int SectionCount(const InputData& data) {
+  return std::clamp(static_cast<int>(data.description.sectionCount), 1, description::kMaxSections);
+}
 // The description's section numbered currentSection (kept within the table).
 const description::Section& CurrentSection(const InputData& data);
 // currentSection := the first section whose screens hold screenNumber, or

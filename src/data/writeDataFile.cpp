@@ -1,7 +1,10 @@
 // Saving the input data file without ever leaving a partial one in its place.
 #include "data/writeDataFile.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "data/cardLines.h"
 #include "data/dataFileCommit.h"
@@ -10,69 +13,36 @@
 namespace data {
 namespace {
 
-// The lines gathered into one string, a block at a time.
-class CardBytes final : public CardLineSink {
+// The lines in blocks, each block given to `write` once full, and the last
+// one after the end-of-file byte.
+class CardBlocks final : public CardLineSink {
  public:
-  CardBytes() : CardLineSink(64 * 1024) {}
-  std::string bytes;
+  CardBlocks(size_t blockBytes, std::function<void(std::string_view)> write)
+      : CardLineSink(blockBytes), write_(std::move(write)) {}
 
-  std::string Finish() {
+  void Finish() {
     block += static_cast<char>(0x1A);
     BlockFull();
-    return std::move(bytes);
   }
 
  protected:
   void BlockFull() override {
-    bytes += block;
-    block.clear();
-  }
-};
-
-// Lines are gathered into blocks of 256 KiB so that a large file is not
-// written a line at a time; every failed write, commit or close counts one
-// error, and writing goes on after one.
-class CardFileWriter final : public CardLineSink {
- public:
-  static constexpr size_t kBlockBytes = 256 * 1024;
-
-  explicit CardFileWriter(platform::DosResult<platform::DosFile> created) : CardLineSink(kBlockBytes) {
-    if (created) {
-      file_ = std::move(created).Value();
-    } else {
-      ++errors_;
-    }
-  }
-
-  // The end-of-file byte, the last block, the commit to the disk and the
-  // close; the number of errors in all.
-  uint32_t Finish() {
-    block += static_cast<char>(0x1A);
-    BlockFull();
-    if (file_.IsOpen()) {
-      if (!file_.Commit()) ++errors_;
-      if (!file_.Close()) ++errors_;
-    }
-    return errors_;
-  }
-
- protected:
-  void BlockFull() override {
-    if (file_.IsOpen() && !file_.Write(block)) ++errors_;
+    write_(block);
     block.clear();
   }
 
  private:
-  platform::DosFile file_;
-  uint32_t errors_ = 0;
+  std::function<void(std::string_view)> write_;
 };
 
 }  // namespace
 
 std::string DataFileBytes(InputData& data, bool metricUnits) {
-  CardBytes sink;
+  std::string bytes;
+  CardBlocks sink(64 * 1024, [&bytes](std::string_view block) { bytes += block; });
   WriteCardLines(data, metricUnits ? 1 : 0, sink);
-  return sink.Finish();
+  sink.Finish();
+  return bytes;
 }
 
 DataFileName SavedFileName(const InputData& data) {
@@ -95,10 +65,22 @@ DataFileWritten WriteDataFile(platform::DosFileSystem& files, InputData& data, b
       (attributes.Value() & platform::dosAttribute::kDirectory) == 0)
     return outcome;
   DataFileCommit commit(files, name, backup, temporary);
-  CardFileWriter writer(commit.CreateTemporary());
+  auto created = commit.CreateTemporary();
+  uint32_t errors = created ? 0 : 1;
+  platform::DosFile file = created ? std::move(created).Value() : platform::DosFile();
+  // Lines are gathered into blocks of 256 KiB so that a large file is not
+  // written a line at a time; every failed write, commit or close counts one
+  // error, and writing goes on after one.
+  CardBlocks writer(256 * 1024, [&](std::string_view block) {
+    if (file.IsOpen() && !file.Write(block)) ++errors;
+  });
   WriteCardLines(data, metricUnits ? 1 : 0, writer);
   outcome.valuesCut = writer.valuesCut;
-  uint32_t errors = writer.Finish();
+  writer.Finish();
+  if (file.IsOpen()) {
+    if (!file.Commit()) ++errors;
+    if (!file.Close()) ++errors;
+  }
   if (errors == 0) {
     if (!commit.PutInPlace()) ++errors;
   } else {
