@@ -10,7 +10,7 @@ cmake -S . -B "$buildDir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TY
 cmake --build "$buildDir" -j"$(nproc)" --target descriptionLoader_fuzz screenDump_fuzz dosNames_fuzz \
       inpcDecompile_fuzz memberFile_fuzz helpFile_fuzz formula_fuzz scheduleText_fuzz selectionList_fuzz \
       dataFile_fuzz optionsFile_fuzz rootMemory_fuzz keyDecoder_fuzz keyScript_fuzz dosPaths_fuzz \
-      inpcCompile_fuzz importJson_fuzz importCsv_fuzz descriptionSeeds examples
+      inpcCompile_fuzz importJson_fuzz importCsv_fuzz windowWire_fuzz descriptionSeeds examples
 
 run() {  # target, seed folders...
   local target=$1; shift
@@ -34,7 +34,7 @@ run helpFile_fuzz fuzz/helpFile_corpus || status=1
 run formula_fuzz fuzz/formula_corpus || status=1
 run scheduleText_fuzz fuzz/scheduleText_corpus || status=1
 run selectionList_fuzz fuzz/selectionList_corpus || status=1
-for target in dataFile optionsFile rootMemory keyDecoder keyScript dosPaths inpcCompile importJson importCsv; do
+for target in dataFile optionsFile rootMemory keyDecoder keyScript dosPaths inpcCompile importJson importCsv windowWire; do
   run "${target}_fuzz" "fuzz/${target}_corpus" || status=1
 done
 mkdir -p "$buildDir/inpcSeeds" && cp "$buildDir"/examples/*.INP "$buildDir/inpcSeeds/"
