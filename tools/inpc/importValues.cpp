@@ -225,7 +225,8 @@ class Assembler {
     placed_ = std::move(pages);
     if (metric) metric_ = *metric;
     if (placed_.empty() || placed_.front().first != PageKey{1, 1, 1})
-      placed_.emplace(placed_.begin(), PageKey{1, 1, 1}, NewPage(std::min<size_t>(Def(1).fieldCount, data::kValueEntries - 1), 1, 0));
+      placed_.emplace(placed_.begin(), PageKey{1, 1, 1},
+                      NewPage(std::min<size_t>(Def(1).fieldCount, data::kValueEntries - 1), 1, 0));
   }
 
   ImportedValues Finish() {
@@ -842,9 +843,9 @@ void PlaceRun(const description::ProgramDescription& description, std::string_vi
   }
 }
 
-// The rows past the header at `at` placed on pages on `threads` threads, a
-// run on each, and the runs' pages joined here in order; false, with
-// nothing placed, where one of them has a row that needs one walk.
+// The rows past the header at `at` placed on pages in runs of lines on up
+// to `threads` threads, and the runs' pages joined here in order; false,
+// with nothing placed, where a run has a row that needs one walk.
 bool PlaceCsvRows(const description::ProgramDescription& description, std::string_view text, size_t at, int line,
                   const CsvColumns& columns, unsigned threads, Assembler& out) {
   threads = std::min(threads, 8u);
