@@ -367,8 +367,7 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
     // Packed anew unless already as packing leaves it (no blank around a
     // value, no empty value at the end), so that a save writes what the
     // next load reads back the same.
-    const std::string_view pageText = reader.pageText;
-    if (reader.pageBlank || (!pageText.empty() && pageText.back() == '/')) {
+    if (reader.pageBlank || reader.pageText.ends_with('/')) {
       UnpackPage(page, values);
       PackPage(data, ScreenOf(data, s).fieldCount, page, values);
     }
