@@ -99,12 +99,10 @@ void WritePageCards(const InputData& data, int screenNumber, std::string_view te
     }
     const size_t bare = start + id.size();
     while (block.size() > bare && block.back() == '/') block.pop_back();
+    // The first card starts the page for the reader: without it the values
+    // of the later cards would be read as a line that fits nowhere.
+    if (block.size() == bare && c == 0) block += '/';
     if (block.size() > bare) {
-      sink.EndLine();
-    } else if (c == 0) {
-      // The first card starts the page for the reader: without it the
-      // values of the later cards would be read as a line that fits nowhere.
-      block += '/';
       sink.EndLine();
     } else {
       block.resize(start);

@@ -51,8 +51,7 @@ std::string_view Page::Text() const {
   char* to = own.get();
   for (std::string_view rest = lines;;) {
     const size_t lineEnd = rest.find('\r');
-    const std::string_view line = rest.substr(0, lineEnd);
-    to = std::copy(line.begin(), line.end(), to);
+    to = std::ranges::copy(rest.substr(0, lineEnd), to).out;
     if (lineEnd == std::string_view::npos) break;
     *to++ = '/';
     rest.remove_prefix(rest.find('/', lineEnd) + 1);

@@ -51,7 +51,7 @@ bool StartsWithCard(std::string_view line, std::string_view id) {
 class CardReader {
  public:
   CardReader(InputData& data, std::string_view text, uint16_t positionLine)
-      : data_(data), rest_(text), positionLine_(positionLine), text_(text) {}
+      : data_(data), rest_(text), positionLine_(positionLine) {}
 
   int lineCount = 0;        // lines read so far, comment lines included
   // The values of the page just read, joined by "/": put together unless
@@ -233,21 +233,18 @@ class CardReader {
 
  private:
   // A card line as the save writes it: ended by CR LF (not cut, not the end
-  // of the file), no empty value at its end, none longer than a value.
+  // of the file), no empty value at its end, none longer than a value. The
+  // line is the one taken last, so the text after its end is rest_.
   bool LineAsWritten(std::string_view line, size_t rest) const noexcept {
     const std::string_view values = line.substr(rest);
     const char* const end = line.data() + line.size();
-    if (values.empty() || values.back() == '/' || end + 2 > text_.data() + text_.size() || end[0] != '\r' ||
-        end[1] != '\n')
-      return false;
-    return !HasValueTooLong(values);
+    return !values.empty() && values.back() != '/' && rest_.data() == end + 2 && end[0] == '\r' && end[1] == '\n' &&
+           !HasValueTooLong(values);
   }
 
- private:
   InputData& data_;
   std::string_view rest_;  // the text after the lines read
   uint16_t positionLine_;
-  std::string_view text_;   // the whole text, which the lines are views of
   // The values of each card line of the page, and the "/" put before them.
   struct Piece {
     std::string_view values;
@@ -370,8 +367,7 @@ DataFileRead ReadDataFile(InputData& data, platform::WholeFile file, const ReadR
     // Packed anew unless already as packing leaves it (no blank around a
     // value, no empty value at the end), so that a save writes what the
     // next load reads back the same.
-    const std::string_view pageText = reader.pageText;
-    if (reader.pageBlank || (!pageText.empty() && pageText.back() == '/')) {
+    if (reader.pageBlank || reader.pageText.ends_with('/')) {
       UnpackPage(page, values);
       PackPage(data, ScreenOf(data, s).fieldCount, page, values);
     }
