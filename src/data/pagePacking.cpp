@@ -8,24 +8,13 @@
 namespace data {
 
 void UnpackPage(const Page& page, ValueBuffer& buffer) {
-  // Each value taken whole up to its separator (or, on a page that keeps its
-  // card lines, the end of its line, the next card's identifier after it);
-  // only the lengths of the entries past the last value are cleared (what
+  // Only the lengths of the entries past the last value are cleared (what
   // lies past a value's length is never read), since every check of a page
   // unpacks it.
-  std::string_view text = page.Lines();
-  const char lineEnd = page.KeepsLines() ? '\r' : kValueSeparator;
   buffer[0].Truncate(0);
-  size_t k = 1;
-  for (; k < buffer.size(); ++k) {
-    // By hand: a value is shorter than a call to memchr pays for.
-    size_t end = 0;
-    while (end < text.size() && text[end] != kValueSeparator && text[end] != lineEnd) ++end;
-    buffer[k].Assign(text.substr(0, end));
-    if (end == text.size()) break;
-    text.remove_prefix((text[end] == kValueSeparator ? end : text.find(kValueSeparator, end)) + 1);
-  }
-  for (++k; k < buffer.size(); ++k) buffer[k].Truncate(0);
+  const size_t taken =
+      ForEachPageValue(page, buffer.size() - 1, [&](size_t k, std::string_view value) { buffer[k].Assign(value); });
+  for (size_t k = taken + 1; k < buffer.size(); ++k) buffer[k].Truncate(0);
 }
 
 void PackPage(InputData& data, int count, Page& page, const ValueBuffer& buffer) {

@@ -22,6 +22,26 @@ inline bool HasValueTooLong(std::string_view values) noexcept {
   return false;
 }
 
+// Each value of a page in turn, as a view of its text (or, on a page that
+// keeps its card lines, of those lines: a line's end ends a value, the next
+// card's identifier after it is passed over), to take(k, value) for k from 1
+// up to `count`. Returns how many were taken. Inline: every check of a page
+// walks it.
+template <class Take>
+size_t ForEachPageValue(const Page& page, size_t count, Take&& take) {
+  std::string_view text = page.Lines();
+  const char lineEnd = page.KeepsLines() ? '\r' : kValueSeparator;
+  for (size_t k = 1; k <= count; ++k) {
+    // By hand: a value is shorter than a call to memchr pays for.
+    size_t end = 0;
+    while (end < text.size() && text[end] != kValueSeparator && text[end] != lineEnd) ++end;
+    take(k, text.substr(0, end));
+    if (end == text.size()) return k;
+    text.remove_prefix((text[end] == kValueSeparator ? end : text.find(kValueSeparator, end)) + 1);
+  }
+  return count;
+}
+
 // Clears all entries, then puts the k-th part of the text between "/" into
 // entry k. Parts past the last entry are not kept.
 void UnpackPage(const Page& page, ValueBuffer& buffer);

@@ -39,24 +39,14 @@ struct Session {
 };
 
 // The values as UnpackPage gives them (each cut to a value's capacity, the
-// missing ones empty), as views of the page's text: going through the value
-// buffer copied every value twice. A page that keeps its card lines is read
-// across them as UnpackPage reads it (a line's end ends a value, the next
-// card's identifier after it is passed over): asking for its text would copy
-// every such page.
+// missing ones empty), as views of the page's text or card lines: going
+// through the value buffer copied every value twice, and asking a page that
+// keeps its card lines for its text would copy every such page.
 void PageViewsOf(const data::Page& page, int fieldCount, std::vector<std::string_view>& values) {
   values.assign(static_cast<size_t>(fieldCount), std::string_view());
-  std::string_view text = page.Lines();
-  const char lineEnd = page.KeepsLines() ? '\r' : data::kValueSeparator;
-  for (auto& value : values) {
-    size_t end = 0;
-    while (end < text.size() && text[end] != data::kValueSeparator && text[end] != lineEnd) ++end;
-    value = text.substr(0, std::min(end, data::kValueCapacity));
-    if (end == text.size()) break;
-    const size_t next = text[end] == data::kValueSeparator ? end : text.find(data::kValueSeparator, end);
-    if (next == std::string_view::npos) break;
-    text.remove_prefix(next + 1);
-  }
+  data::ForEachPageValue(page, values.size(), [&](size_t k, std::string_view value) {
+    values[k - 1] = value.substr(0, std::min(value.size(), data::kValueCapacity));
+  });
 }
 
 int FieldsOf(const data::InputData& data, int screen) {
