@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -148,17 +149,34 @@ class RootEnd {
   platform::MouseDriver mouse_;
 };
 
-void BM_WholeScreenFrameThroughTheRootAt2x(benchmark::State& state) {
-  auto session = OpenWindow(state);
-  if (!session) return;
+// A link to the root's window: the root's end, and the input system's
+// window through the other; none (the bench skipped) when either fails.
+struct ThroughTheRoot {
+  platform::WindowLink rootEnd;
+  platform::WindowHandle window;
+};
+
+std::optional<ThroughTheRoot> ConnectThroughTheRoot(benchmark::State& state) {
   auto pair = platform::WindowLink::Pair();
+  if (!pair) {
+    state.SkipWithError(pair.Error().message.c_str());
+    return std::nullopt;
+  }
   auto window = platform::ConnectRootWindow(std::to_string(::dup(pair.Value().second.Descriptor())), {});
   if (!window) {
     state.SkipWithError(window.Error().message.c_str());
-    return;
+    return std::nullopt;
   }
-  auto sender = window.Value().TakeDisplay();
-  RootEnd root(std::move(pair.Value().first), *session);
+  return ThroughTheRoot{std::move(pair.Value().first), std::move(window).Value()};
+}
+
+void BM_WholeScreenFrameThroughTheRootAt2x(benchmark::State& state) {
+  auto session = OpenWindow(state);
+  if (!session) return;
+  auto link = ConnectThroughTheRoot(state);
+  if (!link) return;
+  auto sender = link->window.TakeDisplay();
+  RootEnd root(std::move(link->rootEnd), *session);
   VideoMemory screens[2];
   FillScreen(screens[0], 0);
   FillScreen(screens[1], 1);
@@ -175,17 +193,13 @@ void BM_WholeScreenFrameThroughTheRootAt2x(benchmark::State& state) {
 void BM_KeyToFrameThroughTheRootAt2x(benchmark::State& state) {
   auto session = OpenWindow(state);
   if (!session) return;
-  auto pair = platform::WindowLink::Pair();
-  auto window = platform::ConnectRootWindow(std::to_string(::dup(pair.Value().second.Descriptor())), {});
-  if (!window) {
-    state.SkipWithError(window.Error().message.c_str());
-    return;
-  }
-  RootEnd root(std::move(pair.Value().first), *session);
+  auto link = ConnectThroughTheRoot(state);
+  if (!link) return;
+  RootEnd root(std::move(link->rootEnd), *session);
   platform::WindowInput input(*session);
   // The input system: echoes each key where the field's cursor is, and presents.
   std::atomic<bool> stop = false;
-  std::thread inputSystem([&, display = window.Value().TakeDisplay(), keys = window.Value().TakeInput()] {
+  std::thread inputSystem([&, display = link->window.TakeDisplay(), keys = link->window.TakeInput()] {
     VideoMemory video;
     FillScreen(video, 0);
     platform::KeyboardBuffer keyboard;

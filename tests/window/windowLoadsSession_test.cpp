@@ -77,11 +77,8 @@ class WindowLoadsSessionTest : public ::testing::Test {
   bool FindWindow() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < end) {
-      std::istringstream ids(CommandOutput("xdotool search --name '^zerudaro$' 2>/dev/null"));
-      std::string id, last;
-      while (ids >> id) last = id;
-      if (!last.empty()) {
-        window_ = last;
+      if (const std::vector<std::string> ids = WindowIds(); !ids.empty()) {
+        window_ = ids.back();
         return Shell("xdotool windowfocus --sync " + window_ + " 2>/dev/null") == 0;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -111,6 +108,20 @@ class WindowLoadsSessionTest : public ::testing::Test {
     return WaitFor([&] { return Screen().find(text) != std::string::npos; });
   }
   void Keys(const std::string& keys) { ASSERT_EQ(Shell("xdotool key --delay 40 " + keys), 0) << keys; }
+  // What the root wrote to its terminal, once it has ended cleanly.
+  std::string OutputOnceTheRootEnds() {
+    int status = 0;
+    if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) {
+      ADD_FAILURE() << "the root did not end\n" << Screen();
+      return {};
+    }
+    pid_ = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::ifstream out(folder_ / "root.out");
+    std::stringstream text;
+    text << out.rdbuf();
+    return text.str();
+  }
 
   fs::path build_;
   fs::path folder_;
@@ -147,14 +158,8 @@ TEST_F(WindowLoadsSessionTest, NewFileRunAndBack) {
 
   // F10 saves and runs democalc; its clean run ends the system.
   Keys("F10");
-  int status = 0;
-  ASSERT_TRUE(WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) << Screen();
-  pid_ = -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  std::ifstream out(folder_ / "root.out");
-  std::stringstream text;
-  text << out.rdbuf();
-  EXPECT_NE(text.str().find("NO ERRORS - REPORT IN WINJOB.PRN"), std::string::npos) << text.str();
+  const std::string output = OutputOnceTheRootEnds();
+  EXPECT_NE(output.find("NO ERRORS - REPORT IN WINJOB.PRN"), std::string::npos) << output;
   EXPECT_TRUE(fs::exists(folder_ / "WINJOB.LDS"));
   EXPECT_TRUE(fs::exists(folder_ / "WINJOB.PRN"));
 }
@@ -229,15 +234,9 @@ TEST_F(WindowLoadsSessionTest, OneWindowForTheWholeSessionShowsTheProgramsOutput
   EXPECT_EQ(WindowIds(), std::vector<std::string>{first});
   // Nothing changed since the save before the run: yes ends the session.
   Keys("y");
-  int status = 0;
-  ASSERT_TRUE(WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) << Screen();
-  pid_ = -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   // And the output still reached the terminal the root runs in.
-  std::ifstream out(folder_ / "root.out");
-  std::stringstream text;
-  text << out.rdbuf();
-  EXPECT_NE(text.str().find("ERROR: WALL AREA BELOW ZERO"), std::string::npos) << text.str();
+  const std::string output = OutputOnceTheRootEnds();
+  EXPECT_NE(output.find("ERROR: WALL AREA BELOW ZERO"), std::string::npos) << output;
 }
 
 }  // namespace
